@@ -1,0 +1,33 @@
+#pragma once
+// Every wait and pause of the tool protocols, in one place.
+//
+// The values are the real ones and the program always runs with them. Tests may set a
+// scale below 1 (Timing::setScale) so that long chains finish quickly; nothing else may.
+//
+// Add a new wait here as a named constant in milliseconds and use Timing::ms() or
+// Timing::sleep() wherever it is waited for.
+
+namespace Timing {
+
+// --- serial link ---
+constexpr int AnswerPollMs = 10;          // one poll of the answer wait
+constexpr int AfterWritePauseMs = 100;    // pause before a write's completion is reported
+constexpr int ResendPauseMs = 3000;       // pause before the one resend, and after a failed resend
+constexpr int PortListPeriodMs = 200;     // the port watcher's listing period
+constexpr int WatcherStartPauseMs = 500;  // the pause after the port watcher is started
+
+// --- tool probe ---
+constexpr int ProbeReadTimeoutMs = 500;
+constexpr int ProbePauseMs = 200;
+
+// Scale applied to every wait; 1.0 unless a test changed it.
+double scale();
+void setScale(double factor);
+
+// A wait of the given real length under the current scale (at least 0, rounded).
+int ms(int realMs);
+
+// Blocks the calling thread for the scaled length of the given wait.
+void sleep(int realMs);
+
+} // namespace Timing
