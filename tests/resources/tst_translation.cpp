@@ -69,6 +69,7 @@ void TestTranslation::exactTexts_data()
         "无法找到固件，请确认地址是否正确");
     row("spelling kept", TransP5Strobe, "Specail setting for stobe function", "频闪特殊功能设定");
     row("ac input current", TransP11ACCurrent, "AC input Current: ", "AC输入电流: ");
+    row("chinese trailing blank only", TransChangeCLOState, "Setting CLO state...", "设定CLO状态... ");
     row("tip", TransTip, "Tip", "提示");
     row("disconnect", TransDisconnect, "Disconnect", "断开连接");
     row("tool disconnected", TransToolDisconnect, "Tool disconnected", "编程工具断开连接");
