@@ -65,6 +65,7 @@ void Ui_MainWindowPage3::setupPage3(QWidget *page)
     P3GroupBoxCurrentProgramming->setFlat(false);
     QWidget *g = P3GroupBoxCurrentProgramming;
     QHBoxLayout *groupLayout = new QHBoxLayout(g);
+    FormBuild::clearGroupTitle(groupLayout);
 
     QGridLayout *rows = new QGridLayout();
     int gridRow = 0;
@@ -121,6 +122,7 @@ void Ui_MainWindowPage3::setupPage3(QWidget *page)
     P3GroupBoxCurrentCurve->setMinimumSize(521, 111);
     P3GroupBoxCurrentCurve->setMaximumSize(900, 900);
     QVBoxLayout *curveLayout = new QVBoxLayout(P3GroupBoxCurrentCurve);
+    FormBuild::clearGroupTitle(curveLayout);
     P3ChartViewOutputCurrent = make<QtCharts::QChartView>(P3GroupBoxCurrentCurve, "P3ChartViewOutputCurrent");
     curveLayout->addWidget(P3ChartViewOutputCurrent);
     pageLayout->addWidget(P3GroupBoxCurrentCurve, 1);

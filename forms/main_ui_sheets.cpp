@@ -336,6 +336,20 @@ QFont arial(int pointSize, Weight weight)
         font.setBold(false);
     return font;
 }
+
+QFont inherited(const QFont &font, const QWidget *parent)
+{
+    if (font.resolve() & QFont::WeightResolved)
+        return font;
+    QFont result = font;
+    for (const QWidget *w = parent; w; w = w->parentWidget()) {
+        if (w->font().resolve() & QFont::WeightResolved) {
+            result.setWeight(w->font().weight());
+            break;
+        }
+    }
+    return result;
+}
 }
 
 namespace FormBuild {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLayout>
 #include <QString>
 #include <QWidget>
 
@@ -60,9 +61,28 @@ inline QFont bold11() { return arial(11, Weight::Bold); }
 inline QFont plain10() { return arial(10, Weight::Unset); }
 inline QFont bold10() { return arial(10, Weight::Bold); }
 inline QFont plain9() { return arial(9, Weight::Unset); }
+
+// The font a widget under parent shows: a font that leaves the weight unset takes the weight of
+// the nearest ancestor whose font sets one, as Qt's font inheritance would. Qt stops passing fonts
+// down below a widget that is styled by a sheet, and the window sheet reaches every widget, so the
+// form resolves the weight itself when it builds the widget.
+QFont inherited(const QFont &font, const QWidget *parent);
 }
 
 namespace FormBuild {
+// Top margin of a group box's layout. The group-box sheet draws the title in the box's top
+// margin with generous padding, further down than the box's contents start, so the layout
+// keeps its first row below the title with this margin.
+constexpr int GroupTitleMargin = 24;
+
+// Gives a group box's layout the top margin that clears the title.
+inline void clearGroupTitle(QLayout *groupLayout)
+{
+    QMargins m = groupLayout->contentsMargins();
+    m.setTop(GroupTitleMargin);
+    groupLayout->setContentsMargins(m);
+}
+
 // A form text, looked up under the context "MainWindow" (no translator is installed, so the
 // English text shows).
 QString tr(const char *text);
@@ -81,7 +101,7 @@ template <class W>
 W *make(QWidget *parent, const char *objectName, const QFont &font, const QString &sheet = QString())
 {
     W *w = make<W>(parent, objectName);
-    w->setFont(font);
+    w->setFont(FormFont::inherited(font, parent));
     if (!sheet.isEmpty())
         w->setStyleSheet(sheet);
     return w;
