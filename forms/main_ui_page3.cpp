@@ -2,6 +2,8 @@
 
 #include "main_ui_sheets.h"
 
+#include "DRV_uistyle.h"
+
 #include <QChartView>
 #include <QFrame>
 #include <QGridLayout>
@@ -78,7 +80,7 @@ void Ui_MainWindowPage3::setupPage3(QWidget *page)
         slider->setSingleStep(1);
         slider->setPageStep(10);
         slider->setTickPosition(QSlider::NoTicks);
-        slider->setStyleSheet(FormSheet::Slider);
+        slider->setStyleSheet(SliderEnable);
         QSpinBox *spin = this->*r.spin = make<QSpinBox>(g, r.spinName, FormFont::plain12(), FormSheet::SpinBox);
         spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         spin->setRange(currentMin, currentMax);

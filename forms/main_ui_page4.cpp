@@ -2,6 +2,8 @@
 
 #include "main_ui_sheets.h"
 
+#include "DRV_uistyle.h"
+
 #include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,7 +28,7 @@ QSlider *makeSlider(QWidget *parent, const char *name)
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setTickPosition(QSlider::NoTicks);
-    slider->setStyleSheet(FormSheet::Slider);
+    slider->setStyleSheet(SliderEnable);
     return slider;
 }
 

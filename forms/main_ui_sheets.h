@@ -31,8 +31,7 @@ extern const QString FunctionList;
 extern const QString PageStack;
 // Title label text colour.
 extern const QString Title;
-// Current and OTP sliders: the same text as the enabled slider sheet of the style unit.
-extern const QString Slider;
+// The current and OTP sliders carry the enabled slider sheet SliderEnable of DRV_uistyle.
 
 // "border-image: url(:/rc/rc/<file>);" for a picture label.
 QString picture(const QString &file);

@@ -5,6 +5,8 @@
 #include "main_ui.h"
 #include "main_ui_sheets.h"
 
+#include "DRV_uistyle.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -534,7 +536,7 @@ void TestForm::sheetsOfOtherWidgets_data()
     QTest::newRow("sliders") << "P3HSliderProgramCurrentAll P3HSliderProgramCurrentCH01 P3HSliderProgramCurrentCH02 "
                                 "P3HSliderProgramCurrentCH03 P3HSliderProgramCurrentCH04 P4HSliderOTPStartPoint "
                                 "P4HSliderOTPEndValue"
-                             << FormSheet::Slider;
+                             << SliderEnable;
     QTest::newRow("language buttons") << "ButtonChinese ButtonEnglish" << FormSheet::LanguageButton;
     QTest::newRow("function list") << "ItemFunctions" << FormSheet::FunctionList;
     QTest::newRow("page stack") << "stackedWidget" << FormSheet::PageStack;
@@ -810,6 +812,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(rc);
     TestForm test;
     return QTest::qExec(&test, argc, argv);
 }
