@@ -3,14 +3,11 @@
 #include "formb_pending_sheets.h"
 #include "main_ui_pagekit.h"
 
-#include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -23,270 +20,194 @@ namespace {
 
 using Self = Ui_MainWindowPage5;
 #define MEMBER(m) &Self::m, #m
-#define TEXT(t) QT_TRANSLATE_NOOP("MainWindow", t)
 
-// Target of the group's actions: the whole driver or one channel's short address.
-struct RadioRow
+// One caption and one spin box per output channel.
+struct ChannelRow
 {
-    QRadioButton *Self::*radio;
-    const char *name;
-    const char *text;
-    bool checked;
+    QLabel *Self::*caption;
+    const char *captionName;
+    const char *captionText;
+    QSpinBox *Self::*spin;
+    const char *spinName;
 };
 
-const RadioRow ChannelRadios[] = {
-    {MEMBER(P11RButtonAllDimPara), TEXT("All"), true},
-    {MEMBER(P11RButtonCH01DimPara), TEXT("CH01"), false},
-    {MEMBER(P11RButtonCH02DimPara), TEXT("CH02"), false},
-    {MEMBER(P11RButtonCH03DimPara), TEXT("CH03"), false},
-    {MEMBER(P11RButtonCH04DimPara), TEXT("CH04"), false},
+const ChannelRow AddressRows[] = {
+    {MEMBER(label_41), QT_TRANSLATE_NOOP("MainWindow", " CH01 Address"), MEMBER(P5SpinBoxAddressCH01)},
+    {MEMBER(label_42), QT_TRANSLATE_NOOP("MainWindow", " CH02 Address"), MEMBER(P5SpinBoxAddressCH02)},
+    {MEMBER(label_43), QT_TRANSLATE_NOOP("MainWindow", " CH03 Address"), MEMBER(P5SpinBoxAddressCH03)},
+    {MEMBER(label_47), QT_TRANSLATE_NOOP("MainWindow", " CH04 Address"), MEMBER(P5SpinBoxAddressCH04)},
 };
 
-enum class Sheet { Blue, Green };
-
-struct ButtonSpec
-{
-    QPushButton *Self::*button;
-    const char *name;
-    const char *text;
-    const char *toolTip; // nullptr: none
-    Sheet sheet;
-    int maximumWidth;    // 0: not limited
-    bool fixedPolicy;
+const ChannelRow StartupLevelRows[] = {
+    {MEMBER(label_194), QT_TRANSLATE_NOOP("MainWindow", "CH01 startup level"), MEMBER(P5SpinBoxDefaultlevelCH01)},
+    {MEMBER(label_211), QT_TRANSLATE_NOOP("MainWindow", "CH02 startup level"), MEMBER(P5SpinBoxDefaultlevelCH02)},
+    {MEMBER(label_212), QT_TRANSLATE_NOOP("MainWindow", "CH03 startup level"), MEMBER(P5SpinBoxDefaultlevelCH03)},
+    {MEMBER(label_216), QT_TRANSLATE_NOOP("MainWindow", "CH04 startup level"), MEMBER(P5SpinBoxDefaultlevelCH04)},
 };
-
-// The six set buttons, each beside its input, and the group's read-all / write-all pair.
-const ButtonSpec ParameterButtons[] = {
-    {MEMBER(P6ButtonSetPowerOnLevel), TEXT("Power on level"), TEXT("Set power on level"), Sheet::Blue, 147, false},
-    {MEMBER(P6ButtonSetSysFailLevel), TEXT("System failure level"), TEXT("Set system failure level"), Sheet::Blue,
-     0, false},
-    {MEMBER(P6ButtonSetDimCurve), TEXT("Dimming curve"), TEXT("Set dimming curve"), Sheet::Blue, 0, false},
-    {MEMBER(P6ButtonSetFadeTime), TEXT("Fade time"), TEXT("Set fade time"), Sheet::Blue, 200, true},
-    {MEMBER(P6ButtonSetExFadeTime), TEXT("Ex fade time"), TEXT("Set extended fade time"), Sheet::Blue, 147, true},
-    {MEMBER(P6ButtonSetFadeRate), TEXT("Fade rate"), TEXT("Set fade rate"), Sheet::Blue, 0, false},
-    {MEMBER(P6ButtonReadAllDimPara), TEXT("Read all"), TEXT("Read all dimming parameters"), Sheet::Green, 88, false},
-    {MEMBER(P6ButtonWriteAllDimPara), TEXT("Write all"), TEXT("Write all dimming parameters"), Sheet::Blue, 88,
-     false},
-};
-
-// Combo boxes of the group; the item index is the DALI code (fade rate: code - 1).
-struct ComboSpec
-{
-    QComboBox *Self::*combo;
-    const char *name;
-    const char *toolTip;
-    const char *const *items;
-    int itemCount;
-    int minimumWidth;
-    int maximumWidth;
-};
-
-const char *const DimCurveItems[] = {TEXT("Log"), TEXT("Linear")};
-
-const char *const FadeTimeItems[] = {
-    TEXT("0 (0s)"),    TEXT("1 (0.7s)"),  TEXT("2 (1.0s)"),   TEXT("3 (1.4s)"),   TEXT("4 (2.0s)"),   TEXT("5 (2.8s)"),
-    TEXT("6 (4.0s)"),  TEXT("7 (5.7s)"),  TEXT("8 (8.0s)"),   TEXT("9 (11.3s)"),  TEXT("10 (16.0s)"), TEXT("11 (22.6s)"),
-    TEXT("12 (32.0s)"), TEXT("13 (45.3s)"), TEXT("14 (64.0s)"), TEXT("15 (90.5s)"),
-};
-
-const char *const ExFadeBaseItems[] = {
-    TEXT("1"),  TEXT("2"),  TEXT("3"),  TEXT("4"),  TEXT("5"),  TEXT("6"),  TEXT("7"),  TEXT("8"),
-    TEXT("9"),  TEXT("10"), TEXT("11"), TEXT("12"), TEXT("13"), TEXT("14"), TEXT("15"), TEXT("16"),
-};
-
-// Multiplier codes 0 to 4 of the extended fade time.
-const char *const ExFadeMultiplierItems[] = {
-    TEXT("0 (0ms)"), TEXT("1 (100ms)"), TEXT("2 (1s)"), TEXT("3 (10s)"), TEXT("4 (1min)"),
-};
-
-const char *const FadeRateItems[] = {
-    TEXT("1 (358steps/s)"),  TEXT("2 (253steps/s)"),  TEXT("3 (179steps/s)"),  TEXT("4 (127steps/s)"),
-    TEXT("5 (89.4steps/s)"), TEXT("6 (63.3steps/s)"), TEXT("7 (44.7steps/s)"), TEXT("8 (31.6steps/s)"),
-    TEXT("9 (22.4steps/s)"), TEXT("10 (15.8steps/s)"), TEXT("11 (11.2steps/s)"), TEXT("12 (7.9steps/s)"),
-    TEXT("13 (5.6steps/s)"), TEXT("14 (4.0steps/s)"), TEXT("15 (2.8steps/s)"),
-};
-
-template <int N> constexpr int count(const char *const (&)[N]) { return N; }
-
-const ComboSpec ParameterCombos[] = {
-    {MEMBER(P6ComboBoxDimCurve), TEXT("Dimming curve: Log or linear"), DimCurveItems, count(DimCurveItems), 100, 200},
-    {MEMBER(P6ComboBoxFadeTime), TEXT("Fade time: 0-15"), FadeTimeItems, count(FadeTimeItems), 101, 500},
-    {MEMBER(P6ComboBoxExFadeTimeBase), TEXT("Extended fase time- base value: 1-16"), ExFadeBaseItems,
-     count(ExFadeBaseItems), 0, 101},
-    {MEMBER(P6ComboBoxExFadeTimeMultiplier), TEXT("Extended fade time - multiplier: 0-4"), ExFadeMultiplierItems,
-     count(ExFadeMultiplierItems), 0, 110},
-    {MEMBER(P6ComboBoxFadeRateStep), TEXT("Fade rate steps:1-15"), FadeRateItems, count(FadeRateItems), 101, 300},
-};
-
-const char PowerOnToolTip[] = TEXT("Power on level:0-254,255(Mask)");
-const char SysFailToolTip[] = TEXT("System failure level: 0-254, 255(Mask)");
-const char DimLevelToolTip[] = TEXT("Dimming level: 0-254");
 
 #undef MEMBER
-#undef TEXT
+
+// A column with "Write" over "Read", the actions of one group.
+QVBoxLayout *writeReadColumn(QPushButton *write, QPushButton *read)
+{
+    auto *column = new QVBoxLayout();
+    column->addWidget(write);
+    column->addWidget(read);
+    return column;
+}
 
 } // namespace
 
 void Ui_MainWindowPage5::setupPage5(QWidget *page)
 {
     const QFont groupFont = arial(12, Weight::Bold);
-    const QFont plainFont = arial(12, Weight::Normal);
-    const QFont inputFont = arial(11, Weight::Bold);
-    const QFont inheritFont = arial(12, Weight::Unset);
+    const QFont buttonFont = arial(12, Weight::Bold);
+    const QFont captionFont = arial(12, Weight::Normal);
+    const QFont spinFont = arial(12, Weight::Unset);
     const QString groupSheet = Pending::groupBoxSheet();
     const QString spinSheet = Pending::spinBoxSheet();
 
     auto *pageLayout = new QVBoxLayout(page);
 
-    // Row 1: the dimming parameters.
-    P6GroupBoxDimPara_2 = groupBox(page, "P6GroupBoxDimPara_2", groupFont, groupSheet);
-    QWidget *box = P6GroupBoxDimPara_2;
-    auto *boxLayout = new QHBoxLayout(box);
+    // Row 1: driver address and DMX512 startup level side by side.
+    auto *topRow = new QHBoxLayout();
 
-    auto *radioColumn = new QVBoxLayout();
-    for (const RadioRow &r : ChannelRadios) {
-        auto *radio = new QRadioButton(box);
-        radio->setObjectName(QString::fromLatin1(r.name));
-        setFont(radio, inheritFont);
-        radio->setChecked(r.checked);
-        radioColumn->addWidget(radio);
-        this->*r.radio = radio;
-    }
-    boxLayout->addLayout(radioColumn);
-    line_12 = line(box, "line_12");
-    boxLayout->addWidget(line_12);
-
-    for (const ButtonSpec &b : ParameterButtons) {
-        QPushButton *w = button(box, b.name, plainFont,
-                                b.sheet == Sheet::Blue ? Pending::blueButtonSheet() : Pending::greenButtonSheet());
-        w->setMinimumWidth(88);
-        if (b.maximumWidth)
-            w->setMaximumWidth(b.maximumWidth);
-        if (b.fixedPolicy)
-            w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        this->*b.button = w;
-    }
-    for (const ComboSpec &c : ParameterCombos) {
-        QComboBox *w = comboBox(box, c.name, inputFont, Pending::comboSheet(), c.itemCount);
-        w->setMinimumSize(c.minimumWidth, 28);
-        w->setMaximumWidth(c.maximumWidth);
-        this->*c.combo = w;
-    }
-    P6SpinBoxPoweronLevel = spinBox(box, "P6SpinBoxPoweronLevel", 0, 255, 254, inputFont, spinSheet);
-    setWidthRange(P6SpinBoxPoweronLevel, 150, 200);
-    P6SpinBoxSysFailLevel = spinBox(box, "P6SpinBoxSysFailLevel", 0, 255, 254, inputFont, spinSheet);
-    P6SpinBoxSysFailLevel->setMinimumWidth(100);
-    label_109 = label(box, "label_109", plainFont);
-
-    auto *levelGrid = new QGridLayout();
-    levelGrid->addWidget(P6ButtonSetPowerOnLevel, 0, 0);
-    levelGrid->addWidget(P6SpinBoxPoweronLevel, 0, 1);
-    levelGrid->addWidget(P6ButtonSetSysFailLevel, 1, 0);
-    levelGrid->addWidget(P6SpinBoxSysFailLevel, 1, 1);
-    levelGrid->addWidget(P6ButtonSetDimCurve, 2, 0);
-    levelGrid->addWidget(P6ComboBoxDimCurve, 2, 1);
-    boxLayout->addLayout(levelGrid);
-
-    auto *fadeGrid = new QGridLayout();
-    fadeGrid->addWidget(P6ButtonSetFadeTime, 0, 0);
-    fadeGrid->addWidget(P6ComboBoxFadeTime, 0, 1);
-    fadeGrid->addWidget(P6ButtonSetExFadeTime, 1, 0);
-    auto *extendedRow = new QHBoxLayout();
-    extendedRow->addWidget(P6ComboBoxExFadeTimeBase);
-    extendedRow->addWidget(label_109);
-    extendedRow->addWidget(P6ComboBoxExFadeTimeMultiplier);
-    fadeGrid->addLayout(extendedRow, 1, 1);
-    fadeGrid->addWidget(P6ButtonSetFadeRate, 2, 0);
-    fadeGrid->addWidget(P6ComboBoxFadeRateStep, 2, 1);
-    boxLayout->addLayout(fadeGrid);
-
-    boxLayout->addWidget(line(box, "line_daliDimParaActions"));
-    auto *allColumn = new QVBoxLayout();
-    allColumn->addWidget(P6ButtonReadAllDimPara);
-    allColumn->addWidget(P6ButtonWriteAllDimPara);
-    boxLayout->addLayout(allColumn);
-    pageLayout->addWidget(P6GroupBoxDimPara_2);
-
-    // Row 2: live dimming level; slider and spin box start apart and are not coupled here.
-    P6GroupBoxDimPara = groupBox(page, "P6GroupBoxDimPara", groupFont, groupSheet);
+    P5GroupBoxDriverAddress = groupBox(page, "P5GroupBoxDriverAddress", groupFont, groupSheet);
     {
-        auto *row = new QHBoxLayout(P6GroupBoxDimPara);
-        P6HSliderDimLevel = new QSlider(Qt::Horizontal, P6GroupBoxDimPara);
-        P6HSliderDimLevel->setObjectName(QStringLiteral("P6HSliderDimLevel"));
-        P6HSliderDimLevel->setRange(0, 255);
-        P6HSliderDimLevel->setValue(255);
-        P6HSliderDimLevel->setStyleSheet(QString::fromLatin1(DimmingSliderSheet));
-        P6SpinBoxDimLevel = spinBox(P6GroupBoxDimPara, "P6SpinBoxDimLevel", 0, 255, 254, plainFont, spinSheet);
-        row->addWidget(P6HSliderDimLevel);
-        row->addWidget(P6SpinBoxDimLevel);
+        auto *box = new QHBoxLayout(P5GroupBoxDriverAddress);
+        auto *grid = new QGridLayout();
+        int row = 0;
+        for (const ChannelRow &r : AddressRows) {
+            this->*r.caption = label(P5GroupBoxDriverAddress, r.captionName, captionFont);
+            QSpinBox *spin = spinBox(P5GroupBoxDriverAddress, r.spinName, 1, 512, 1, spinFont, spinSheet);
+            spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            this->*r.spin = spin;
+            grid->addWidget(this->*r.caption, row, 0);
+            grid->addWidget(spin, row, 1, 1, 2);
+            ++row;
+        }
+        box->addLayout(grid);
+        box->addWidget(line(P5GroupBoxDriverAddress, "line_rdmAddress"));
+        P5ButtonWriteRDMAddr = button(P5GroupBoxDriverAddress, "P5ButtonWriteRDMAddr", buttonFont,
+                                      Pending::blueButtonSheet());
+        P5ButtonReadRDMAddr = button(P5GroupBoxDriverAddress, "P5ButtonReadRDMAddr", buttonFont,
+                                     Pending::greenButtonSheet());
+        box->addLayout(writeReadColumn(P5ButtonWriteRDMAddr, P5ButtonReadRDMAddr));
     }
-    pageLayout->addWidget(P6GroupBoxDimPara);
+    topRow->addWidget(P5GroupBoxDriverAddress);
+
+    P5GroupBoxDMXDLevel = groupBox(page, "P5GroupBoxDMXDLevel", groupFont, groupSheet);
+    {
+        auto *box = new QHBoxLayout(P5GroupBoxDMXDLevel);
+        auto *grid = new QGridLayout();
+        int row = 0;
+        for (const ChannelRow &r : StartupLevelRows) {
+            this->*r.caption = label(P5GroupBoxDMXDLevel, r.captionName, captionFont);
+            QSpinBox *spin = spinBox(P5GroupBoxDMXDLevel, r.spinName, 0, 255, 255, spinFont, spinSheet);
+            spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            this->*r.spin = spin;
+            grid->addWidget(this->*r.caption, row, 0);
+            grid->addWidget(spin, row, 1);
+            ++row;
+        }
+        box->addLayout(grid);
+        box->addWidget(line(P5GroupBoxDMXDLevel, "line_rdmStartupLevel"));
+        P5ButtonWriteDMXDLevel = button(P5GroupBoxDMXDLevel, "P5ButtonWriteDMXDLevel", buttonFont,
+                                        Pending::blueButtonSheet());
+        P5ButtonWriteDMXDLevel->setMinimumWidth(88);
+        P5ButtonWriteDMXDLevel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        P5ButtonReadDMXDLevel = button(P5GroupBoxDMXDLevel, "P5ButtonReadDMXDLevel", buttonFont,
+                                       Pending::greenButtonSheet());
+        P5ButtonReadDMXDLevel->setMinimumWidth(88);
+        box->addLayout(writeReadColumn(P5ButtonWriteDMXDLevel, P5ButtonReadDMXDLevel));
+    }
+    topRow->addWidget(P5GroupBoxDMXDLevel);
+    pageLayout->addLayout(topRow);
+
+    // Row 2: live dimming level.
+    P5GroupBoxDim = groupBox(page, "P5GroupBoxDim", arial(11, Weight::Bold), groupSheet);
+    P5GroupBoxDim->setMinimumWidth(263);
+    P5GroupBoxDim->setMaximumSize(900, 111);
+    P5GroupBoxDim->setAlignment(Qt::AlignCenter);
+    {
+        auto *box = new QHBoxLayout(P5GroupBoxDim);
+        label_196 = label(P5GroupBoxDim, "label_196", captionFont);
+        P5HSliderLevel = new QSlider(Qt::Horizontal, P5GroupBoxDim);
+        P5HSliderLevel->setObjectName(QStringLiteral("P5HSliderLevel"));
+        P5HSliderLevel->setRange(0, 255);
+        P5HSliderLevel->setValue(0);
+        P5HSliderLevel->setStyleSheet(QString::fromLatin1(DimmingSliderSheet));
+        P5SpinBoxDimminglevel = spinBox(P5GroupBoxDim, "P5SpinBoxDimminglevel", 0, 255, 0, spinFont, spinSheet);
+        P5SpinBoxDimminglevel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        box->addWidget(label_196);
+        box->addWidget(P5HSliderLevel);
+        box->addWidget(P5SpinBoxDimminglevel);
+    }
+    pageLayout->addWidget(P5GroupBoxDim);
 
     // Row 3: standby delay.
-    P12GroupBoxDriverFeature_3 = groupBox(page, "P12GroupBoxDriverFeature_3", groupFont, groupSheet);
-    P12GroupBoxDriverFeature_3->setMinimumSize(10, 0);
-    P12GroupBoxDriverFeature_3->setMaximumSize(900, 500);
+    P12GroupBoxDriverFeature_2 = groupBox(page, "P12GroupBoxDriverFeature_2", groupFont, groupSheet);
+    P12GroupBoxDriverFeature_2->setMinimumWidth(10);
+    P12GroupBoxDriverFeature_2->setMaximumSize(900, 500);
     {
-        QWidget *g = P12GroupBoxDriverFeature_3;
-        auto *row = new QHBoxLayout(g);
-        const QFont buttonFont = arial(12, Weight::Bold);
-        label_235 = label(g, "label_235", plainFont);
-        P6SpinBoxStandbyTime = spinBox(g, "P6SpinBoxStandbyTime", 5, 60, 5, inheritFont, spinSheet);
-        P6SpinBoxStandbyTime->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        label_236 = label(g, "label_236", plainFont);
-        P6ButtonWriteStandby = button(g, "P6ButtonWriteStandby", buttonFont, Pending::blueButtonSheet());
-        P6ButtonWriteStandby->setMinimumWidth(88);
-        P6ButtonWriteStandby->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        P6ButtonReadStandby = button(g, "P6ButtonReadStandby", buttonFont, Pending::greenButtonSheet());
-        P6ButtonReadStandby->setMinimumWidth(88);
-        row->addWidget(label_235);
-        row->addWidget(P6SpinBoxStandbyTime);
-        row->addWidget(label_236);
-        row->addItem(hStretch());
-        row->addWidget(P6ButtonWriteStandby);
-        row->addWidget(P6ButtonReadStandby);
+        auto *box = new QHBoxLayout(P12GroupBoxDriverFeature_2);
+        label_233 = label(P12GroupBoxDriverFeature_2, "label_233", captionFont);
+        P12SpinBoxStandbyTime =
+            spinBox(P12GroupBoxDriverFeature_2, "P12SpinBoxStandbyTime", 5, 60, 5, spinFont, spinSheet);
+        P12SpinBoxStandbyTime->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        label_234 = label(P12GroupBoxDriverFeature_2, "label_234", captionFont);
+        P5ButtonWriteStandby = button(P12GroupBoxDriverFeature_2, "P5ButtonWriteStandby", buttonFont,
+                                      Pending::blueButtonSheet());
+        P5ButtonWriteStandby->setMinimumWidth(88);
+        P5ButtonWriteStandby->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        P5ButtonReadStandby = button(P12GroupBoxDriverFeature_2, "P5ButtonReadStandby", buttonFont,
+                                     Pending::greenButtonSheet());
+        P5ButtonReadStandby->setMinimumWidth(88);
+        box->addWidget(label_233);
+        box->addWidget(P12SpinBoxStandbyTime);
+        box->addWidget(label_234);
+        box->addItem(hStretch());
+        box->addWidget(P5ButtonWriteStandby);
+        box->addWidget(P5ButtonReadStandby);
     }
-    pageLayout->addWidget(P12GroupBoxDriverFeature_3);
+    pageLayout->addWidget(P12GroupBoxDriverFeature_2);
 
     // Row 4: the standby time line picture, centred.
     auto *pictureRow = new QHBoxLayout();
-    label_31 = new QLabel(page);
-    label_31->setObjectName(QStringLiteral("label_31"));
-    label_31->setMinimumWidth(400);
-    label_31->setStyleSheet(QString::fromLatin1(StandbyPictureSheet));
+    label_30 = new QLabel(page);
+    label_30->setObjectName(QStringLiteral("label_30"));
+    label_30->setMinimumSize(400, 79);
+    label_30->setStyleSheet(QString::fromLatin1(StandbyPictureSheet));
     pictureRow->addItem(hStretch());
-    pictureRow->addWidget(label_31);
+    pictureRow->addWidget(label_30);
     pictureRow->addItem(hStretch());
     pageLayout->addLayout(pictureRow);
+
+    pageLayout->addItem(vStretch(20, 40));
 }
 
 void Ui_MainWindowPage5::retranslatePage5()
 {
-    P6GroupBoxDimPara_2->setTitle(tr("Dimming parameters"));
-    for (const RadioRow &r : ChannelRadios)
-        (this->*r.radio)->setText(tr(r.text));
-    for (const ButtonSpec &b : ParameterButtons) {
-        (this->*b.button)->setText(tr(b.text));
-        (this->*b.button)->setToolTip(b.toolTip ? richToolTip(b.toolTip) : QString());
-    }
-    for (const ComboSpec &c : ParameterCombos) {
-        QComboBox *w = this->*c.combo;
-        for (int i = 0; i < c.itemCount; ++i)
-            w->setItemText(i, tr(c.items[i]));
-        w->setToolTip(richToolTip(c.toolTip));
-    }
-    P6SpinBoxPoweronLevel->setToolTip(richToolTip(PowerOnToolTip));
-    P6SpinBoxSysFailLevel->setToolTip(richToolTip(SysFailToolTip));
-    label_109->setText(tr("X"));
+    P5GroupBoxDriverAddress->setTitle(tr("Driver address"));
+    for (const ChannelRow &r : AddressRows)
+        (this->*r.caption)->setText(tr(r.captionText));
+    P5ButtonWriteRDMAddr->setText(tr("Write"));
+    P5ButtonReadRDMAddr->setText(tr("Read"));
 
-    P6GroupBoxDimPara->setTitle(tr("Dimming"));
-    P6SpinBoxDimLevel->setToolTip(richToolTip(DimLevelToolTip));
+    P5GroupBoxDMXDLevel->setTitle(tr("DMX512 startup level"));
+    for (const ChannelRow &r : StartupLevelRows)
+        (this->*r.caption)->setText(tr(r.captionText));
+    P5ButtonWriteDMXDLevel->setText(tr("Write"));
+    P5ButtonReadDMXDLevel->setText(tr("Read"));
 
-    P12GroupBoxDriverFeature_3->setTitle(tr("Special setting for Strobe function"));
-    label_235->setText(tr("Standby delay time"));
-    label_236->setText(tr("s"));
-    P6ButtonWriteStandby->setText(tr("Write"));
-    P6ButtonReadStandby->setText(tr("Read"));
+    P5GroupBoxDim->setTitle(tr("Dimming"));
+    label_196->setText(tr("Level"));
 
-    label_31->setText(QString());
+    P12GroupBoxDriverFeature_2->setTitle(tr("Special setting for Strobe function"));
+    label_233->setText(tr("Standby waiting time"));
+    label_234->setText(tr("s"));
+    P5ButtonWriteStandby->setText(tr("Write"));
+    P5ButtonReadStandby->setText(tr("Read"));
+
+    label_30->setText(QString());
 }

@@ -1,56 +1,54 @@
-// DALI configuration page of the main window form (stackedWidget index 5, pageDALIConfiguration):
-// DALI dimming parameters for all channels or one, live dimming level, standby delay.
+// RDM configuration page of the main window form (stackedWidget index 4, pageRDM): DMX512 start
+// addresses and startup levels per channel, live dimming level, standby delay.
 #ifndef MAIN_UI_PAGE5_H
 #define MAIN_UI_PAGE5_H
 
 class QWidget;
-class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QSlider;
 class QSpinBox;
 
 struct Ui_MainWindowPage5
 {
-    QGroupBox *P6GroupBoxDimPara_2;
-    QRadioButton *P11RButtonAllDimPara;
-    QRadioButton *P11RButtonCH01DimPara;
-    QRadioButton *P11RButtonCH02DimPara;
-    QRadioButton *P11RButtonCH03DimPara;
-    QRadioButton *P11RButtonCH04DimPara;
-    QFrame *line_12;
-    QPushButton *P6ButtonSetPowerOnLevel;
-    QSpinBox *P6SpinBoxPoweronLevel;
-    QPushButton *P6ButtonSetSysFailLevel;
-    QSpinBox *P6SpinBoxSysFailLevel;
-    QPushButton *P6ButtonSetDimCurve;
-    QComboBox *P6ComboBoxDimCurve;
-    QPushButton *P6ButtonSetFadeTime;
-    QComboBox *P6ComboBoxFadeTime;
-    QPushButton *P6ButtonSetExFadeTime;
-    QComboBox *P6ComboBoxExFadeTimeBase;
-    QLabel *label_109;
-    QComboBox *P6ComboBoxExFadeTimeMultiplier;
-    QPushButton *P6ButtonSetFadeRate;
-    QComboBox *P6ComboBoxFadeRateStep;
-    QPushButton *P6ButtonReadAllDimPara;
-    QPushButton *P6ButtonWriteAllDimPara;
+    QGroupBox *P5GroupBoxDriverAddress;
+    QLabel *label_41;
+    QLabel *label_42;
+    QLabel *label_43;
+    QLabel *label_47;
+    QSpinBox *P5SpinBoxAddressCH01;
+    QSpinBox *P5SpinBoxAddressCH02;
+    QSpinBox *P5SpinBoxAddressCH03;
+    QSpinBox *P5SpinBoxAddressCH04;
+    QPushButton *P5ButtonWriteRDMAddr;
+    QPushButton *P5ButtonReadRDMAddr;
 
-    QGroupBox *P6GroupBoxDimPara;
-    QSlider *P6HSliderDimLevel;
-    QSpinBox *P6SpinBoxDimLevel;
+    QGroupBox *P5GroupBoxDMXDLevel;
+    QLabel *label_194;
+    QLabel *label_211;
+    QLabel *label_212;
+    QLabel *label_216;
+    QSpinBox *P5SpinBoxDefaultlevelCH01;
+    QSpinBox *P5SpinBoxDefaultlevelCH02;
+    QSpinBox *P5SpinBoxDefaultlevelCH03;
+    QSpinBox *P5SpinBoxDefaultlevelCH04;
+    QPushButton *P5ButtonWriteDMXDLevel;
+    QPushButton *P5ButtonReadDMXDLevel;
 
-    QGroupBox *P12GroupBoxDriverFeature_3;
-    QLabel *label_235;
-    QSpinBox *P6SpinBoxStandbyTime;
-    QLabel *label_236;
-    QPushButton *P6ButtonWriteStandby;
-    QPushButton *P6ButtonReadStandby;
+    QGroupBox *P5GroupBoxDim;
+    QLabel *label_196;
+    QSlider *P5HSliderLevel;
+    QSpinBox *P5SpinBoxDimminglevel;
 
-    QLabel *label_31;
+    QGroupBox *P12GroupBoxDriverFeature_2;
+    QLabel *label_233;
+    QSpinBox *P12SpinBoxStandbyTime;
+    QLabel *label_234;
+    QPushButton *P5ButtonWriteStandby;
+    QPushButton *P5ButtonReadStandby;
+
+    QLabel *label_30;
 
     void setupPage5(QWidget *page);
     void retranslatePage5();

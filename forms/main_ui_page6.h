@@ -1,56 +1,56 @@
-// Constant lumen output page of the main window form (stackedWidget index 6, pageCLO): enable flag,
-// operating-time counter of one channel, the eight-step profile and its curve.
+// DALI configuration page of the main window form (stackedWidget index 5, pageDALIConfiguration):
+// DALI dimming parameters for all channels or one, live dimming level, standby delay.
 #ifndef MAIN_UI_PAGE6_H
 #define MAIN_UI_PAGE6_H
 
 class QWidget;
-class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QSlider;
 class QSpinBox;
-namespace QtCharts {
-class QChartView;
-}
 
 struct Ui_MainWindowPage6
 {
-    QGroupBox *P7GroupBoxCLOInfo;
-    QCheckBox *P7CheckBoxCLOEnable;
-    QLabel *label_213;
-    QComboBox *P7ComBoxCLOChannel;
-    QLabel *label_204;
-    QLineEdit *P7LineEditCLOCurrentTimes1;
-    QLabel *label_199;
-    QPushButton *P7ButtonReadCLOCurrentTime;
-    QPushButton *P7ButtonWriteCLOCurrentTime;
+    QGroupBox *P6GroupBoxDimPara_2;
+    QRadioButton *P11RButtonAllDimPara;
+    QRadioButton *P11RButtonCH01DimPara;
+    QRadioButton *P11RButtonCH02DimPara;
+    QRadioButton *P11RButtonCH03DimPara;
+    QRadioButton *P11RButtonCH04DimPara;
+    QFrame *line_12;
+    QPushButton *P6ButtonSetPowerOnLevel;
+    QSpinBox *P6SpinBoxPoweronLevel;
+    QPushButton *P6ButtonSetSysFailLevel;
+    QSpinBox *P6SpinBoxSysFailLevel;
+    QPushButton *P6ButtonSetDimCurve;
+    QComboBox *P6ComboBoxDimCurve;
+    QPushButton *P6ButtonSetFadeTime;
+    QComboBox *P6ComboBoxFadeTime;
+    QPushButton *P6ButtonSetExFadeTime;
+    QComboBox *P6ComboBoxExFadeTimeBase;
+    QLabel *label_109;
+    QComboBox *P6ComboBoxExFadeTimeMultiplier;
+    QPushButton *P6ButtonSetFadeRate;
+    QComboBox *P6ComboBoxFadeRateStep;
+    QPushButton *P6ButtonReadAllDimPara;
+    QPushButton *P6ButtonWriteAllDimPara;
 
-    QGroupBox *P7CLOCurve;
-    QtCharts::QChartView *P7ChartViewCLO;
+    QGroupBox *P6GroupBoxDimPara;
+    QSlider *P6HSliderDimLevel;
+    QSpinBox *P6SpinBoxDimLevel;
 
-    QGroupBox *P7CLOSetting;
-    QLabel *label_200;
-    QLabel *label_201;
-    QSpinBox *P7SpinBoxCLOHour1;
-    QSpinBox *P7SpinBoxCLOHour2;
-    QSpinBox *P7SpinBoxCLOHour3;
-    QSpinBox *P7SpinBoxCLOHour4;
-    QSpinBox *P7SpinBoxCLOHour5;
-    QSpinBox *P7SpinBoxCLOHour6;
-    QSpinBox *P7SpinBoxCLOHour7;
-    QSpinBox *P7SpinBoxCLOHour8;
-    QSpinBox *P7SpinBoxCLOPercent1;
-    QSpinBox *P7SpinBoxCLOPercent2;
-    QSpinBox *P7SpinBoxCLOPercent3;
-    QSpinBox *P7SpinBoxCLOPercent4;
-    QSpinBox *P7SpinBoxCLOPercent5;
-    QSpinBox *P7SpinBoxCLOPercent6;
-    QSpinBox *P7SpinBoxCLOPercent7;
-    QSpinBox *P7SpinBoxCLOPercent8;
-    QPushButton *P7ButtonReadCLO;
-    QPushButton *P7ButtonWriteCLO;
+    QGroupBox *P12GroupBoxDriverFeature_3;
+    QLabel *label_235;
+    QSpinBox *P6SpinBoxStandbyTime;
+    QLabel *label_236;
+    QPushButton *P6ButtonWriteStandby;
+    QPushButton *P6ButtonReadStandby;
+
+    QLabel *label_31;
 
     void setupPage6(QWidget *page);
     void retranslatePage6();

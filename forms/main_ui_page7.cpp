@@ -4,14 +4,15 @@
 #include "main_ui_pagekit.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 using namespace PageKit;
@@ -24,29 +25,29 @@ using Self = Ui_MainWindowPage7;
 #define MEMBER(m) &Self::m, #m
 #define TEXT(t) QT_TRANSLATE_NOOP("MainWindow", t)
 
-// One step of the night profile: a time, a level in percent and a fade time in seconds.
+// One step of the profile: thousands of operating hours against output level in percent.
 struct Step
 {
-    QTimeEdit *Self::*time;
-    const char *timeName;
-    int hour;
+    QSpinBox *Self::*hour;
+    const char *hourName;
+    int hourValue;
     QSpinBox *Self::*percent;
     const char *percentName;
     int percentValue;
-    QSpinBox *Self::*fade;
-    const char *fadeName;
 };
 
 const Step Steps[] = {
-    {MEMBER(P8TimeEditSTDTime1), 2, MEMBER(P8SpinBoxSTDPercent1), 10, MEMBER(P8SpinBoxSTDFadeTime1)},
-    {MEMBER(P8TimeEditSTDTime2), 5, MEMBER(P8SpinBoxSTDPercent2), 20, MEMBER(P8SpinBoxSTDFadeTime2)},
-    {MEMBER(P8TimeEditSTDTime3), 9, MEMBER(P8SpinBoxSTDPercent3), 30, MEMBER(P8SpinBoxSTDFadeTime3)},
-    {MEMBER(P8TimeEditSTDTime4), 12, MEMBER(P8SpinBoxSTDPercent4), 40, MEMBER(P8SpinBoxSTDFadeTime4)},
-    {MEMBER(P8TimeEditSTDTime5), 0, MEMBER(P8SpinBoxSTDPercent5), 50, MEMBER(P8SpinBoxSTDFadeTime5)},
+    {MEMBER(P7SpinBoxCLOHour1), 0, MEMBER(P7SpinBoxCLOPercent1), 50},
+    {MEMBER(P7SpinBoxCLOHour2), 10, MEMBER(P7SpinBoxCLOPercent2), 55},
+    {MEMBER(P7SpinBoxCLOHour3), 20, MEMBER(P7SpinBoxCLOPercent3), 60},
+    {MEMBER(P7SpinBoxCLOHour4), 30, MEMBER(P7SpinBoxCLOPercent4), 65},
+    {MEMBER(P7SpinBoxCLOHour5), 40, MEMBER(P7SpinBoxCLOPercent5), 70},
+    {MEMBER(P7SpinBoxCLOHour6), 50, MEMBER(P7SpinBoxCLOPercent6), 75},
+    {MEMBER(P7SpinBoxCLOHour7), 60, MEMBER(P7SpinBoxCLOPercent7), 80},
+    {MEMBER(P7SpinBoxCLOHour8), 70, MEMBER(P7SpinBoxCLOPercent8), 85},
 };
 
-const char *const ModeItems[] = {TEXT("Disable"), TEXT("Fixed timer"), TEXT("Midnight centric timer"),
-                                 TEXT("Ratio rescale timer")};
+const char *const ChannelItems[] = {TEXT("All"), TEXT("CH01"), TEXT("CH02"), TEXT("CH03")};
 
 #undef MEMBER
 #undef TEXT
@@ -58,118 +59,127 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
     const QFont groupFont = arial(12, Weight::Bold);
     const QFont plainFont = arial(12, Weight::Normal);
     const QFont boldFont = arial(12, Weight::Bold);
-    const QFont headFont = arial(10, Weight::Bold);
+    const QFont inheritFont = arial(12, Weight::Unset);
     const QString groupSheet = Pending::groupBoxSheet();
     const QString spinSheet = Pending::spinBoxSheet();
 
-    auto *pageLayout = new QHBoxLayout(page);
+    auto *pageLayout = new QVBoxLayout(page);
 
-    // Left: the chart.
-    P8GroupBoxSTDCurve = groupBox(page, "P8GroupBoxSTDCurve", groupFont, groupSheet);
-    setWidthRange(P8GroupBoxSTDCurve, 521, 521);
-    setHeightRange(P8GroupBoxSTDCurve, 111, 900);
+    // Row 1: enable flag and the operating-time counter of the chosen channel.
+    P7GroupBoxCLOInfo = groupBox(page, "P7GroupBoxCLOInfo", groupFont, groupSheet);
+    P7GroupBoxCLOInfo->setMaximumSize(900, 500);
     {
-        auto *box = new QVBoxLayout(P8GroupBoxSTDCurve);
-        P8ChartViewSTD = new QtCharts::QChartView(P8GroupBoxSTDCurve);
-        P8ChartViewSTD->setObjectName(QStringLiteral("P8ChartViewSTD"));
-        box->addWidget(P8ChartViewSTD);
+        QWidget *g = P7GroupBoxCLOInfo;
+        auto *row = new QHBoxLayout(g);
+        P7CheckBoxCLOEnable = new QCheckBox(g);
+        P7CheckBoxCLOEnable->setObjectName(QStringLiteral("P7CheckBoxCLOEnable"));
+        setFont(P7CheckBoxCLOEnable, inheritFont);
+        P7CheckBoxCLOEnable->setStyleSheet(QString::fromLatin1(CheckBoxSheet));
+        P7CheckBoxCLOEnable->setTristate(false);
+        label_213 = label(g, "label_213", plainFont);
+        P7ComBoxCLOChannel = comboBox(g, "P7ComBoxCLOChannel", inheritFont, Pending::comboSheet(), 4);
+        P7ComBoxCLOChannel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+        P7ComBoxCLOChannel->setMinimumSize(61, 28);
+        P7ComBoxCLOChannel->setMaximumSize(120, 31);
+        P7ComBoxCLOChannel->setEnabled(false);
+        label_204 = label(g, "label_204", plainFont);
+        P7LineEditCLOCurrentTimes1 = new QLineEdit(g);
+        P7LineEditCLOCurrentTimes1->setObjectName(QStringLiteral("P7LineEditCLOCurrentTimes1"));
+        setFont(P7LineEditCLOCurrentTimes1, boldFont);
+        P7LineEditCLOCurrentTimes1->setStyleSheet(QString::fromLatin1(LineEditSheet));
+        P7LineEditCLOCurrentTimes1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+        setWidthRange(P7LineEditCLOCurrentTimes1, 111, 111);
+        P7LineEditCLOCurrentTimes1->setMaxLength(599);
+        P7LineEditCLOCurrentTimes1->setEnabled(false);
+        label_199 = label(g, "label_199", plainFont);
+        P7ButtonReadCLOCurrentTime = button(g, "P7ButtonReadCLOCurrentTime", plainFont, Pending::greenButtonSheet());
+        P7ButtonReadCLOCurrentTime->setMinimumWidth(88);
+        P7ButtonReadCLOCurrentTime->setEnabled(false);
+        P7ButtonWriteCLOCurrentTime = button(g, "P7ButtonWriteCLOCurrentTime", plainFont, Pending::blueButtonSheet());
+        P7ButtonWriteCLOCurrentTime->setMinimumWidth(88);
+        P7ButtonWriteCLOCurrentTime->setEnabled(false);
+        row->addWidget(P7CheckBoxCLOEnable);
+        row->addWidget(label_213);
+        row->addWidget(P7ComBoxCLOChannel);
+        row->addWidget(label_204);
+        row->addWidget(P7LineEditCLOCurrentTimes1);
+        row->addWidget(label_199);
+        row->addWidget(P7ButtonReadCLOCurrentTime);
+        row->addWidget(P7ButtonWriteCLOCurrentTime);
     }
-    pageLayout->addWidget(P8GroupBoxSTDCurve);
+    pageLayout->addWidget(P7GroupBoxCLOInfo);
 
-    auto *right = new QVBoxLayout();
-
-    // Mode and midnight shift.
-    P8GroupBoxSTDConfig = groupBox(page, "P8GroupBoxSTDConfig", groupFont, groupSheet);
-    setWidthRange(P8GroupBoxSTDConfig, 200, 300);
-    setHeightRange(P8GroupBoxSTDConfig, 111, 150);
+    // Row 2: the curve beside the profile.
+    auto *lower = new QHBoxLayout();
+    P7CLOCurve = groupBox(page, "P7CLOCurve", groupFont, groupSheet);
+    P7CLOCurve->setMinimumSize(200, 111);
+    P7CLOCurve->setMaximumSize(900, 900);
     {
-        QWidget *g = P8GroupBoxSTDConfig;
-        auto *grid = new QGridLayout(g);
-        P8ComBoxSTDMode = comboBox(g, "P8ComBoxSTDMode", plainFont, Pending::comboSheet(), 4);
-        P8ComBoxSTDMode->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-        P8ComBoxSTDMode->setMinimumSize(100, 28);
-        P8ComBoxSTDMode->setMaximumSize(500, 100);
-        label_206 = label(g, "label_206", plainFont);
-        label_206->setMinimumWidth(100);
-        P8SpinBoxSTDMidnightShift = spinBox(g, "P8SpinBoxSTDMidnightShift", -120, 120, 0, boldFont, spinSheet);
-        P8SpinBoxSTDMidnightShift->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        label_205 = label(g, "label_205", plainFont);
-        P8ButtonReadSTDMode = button(g, "P8ButtonReadSTDMode", plainFont, Pending::greenButtonSheet());
-        P8ButtonReadSTDMode->setMinimumWidth(88);
-        P8ButtonWriteSTDMode = button(g, "P8ButtonWriteSTDMode", plainFont, Pending::blueButtonSheet());
-        P8ButtonWriteSTDMode->setMinimumWidth(88);
-        grid->addWidget(P8ComBoxSTDMode, 0, 0, 1, 3);
-        grid->addWidget(label_206, 1, 0);
-        grid->addWidget(P8SpinBoxSTDMidnightShift, 1, 1);
-        grid->addWidget(label_205, 1, 2);
-        grid->addWidget(P8ButtonReadSTDMode, 2, 0);
-        grid->addWidget(P8ButtonWriteSTDMode, 2, 2);
+        auto *box = new QVBoxLayout(P7CLOCurve);
+        P7ChartViewCLO = new QtCharts::QChartView(P7CLOCurve);
+        P7ChartViewCLO->setObjectName(QStringLiteral("P7ChartViewCLO"));
+        box->addWidget(P7ChartViewCLO);
     }
-    right->addWidget(P8GroupBoxSTDConfig);
+    lower->addWidget(P7CLOCurve);
 
-    // The five steps.
-    P8GroupBoxSTDPara = groupBox(page, "P8GroupBoxSTDPara", groupFont, groupSheet);
-    setWidthRange(P8GroupBoxSTDPara, 200, 300);
-    setHeightRange(P8GroupBoxSTDPara, 231, 500);
+    // The profile group starts disabled, which locks every widget inside it.
+    P7CLOSetting = groupBox(page, "P7CLOSetting", groupFont, groupSheet);
+    P7CLOSetting->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setWidthRange(P7CLOSetting, 191, 191);
+    P7CLOSetting->setMaximumHeight(900);
+    P7CLOSetting->setEnabled(false);
     {
-        QWidget *g = P8GroupBoxSTDPara;
-        auto *grid = new QGridLayout(g);
-        label_259 = label(g, "label_259", headFont);
-        label_260 = label(g, "label_260", headFont);
-        label_261 = label(g, "label_261", headFont);
-        for (QLabel *head : {label_259, label_260, label_261})
-            head->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        grid->addWidget(label_259, 0, 0);
-        grid->addWidget(label_260, 0, 1, 1, 2);
-        grid->addWidget(label_261, 0, 3);
+        QWidget *g = P7CLOSetting;
+        auto *column = new QVBoxLayout(g);
+        auto *grid = new QGridLayout();
+        label_200 = label(g, "label_200", plainFont);
+        label_201 = label(g, "label_201", plainFont);
+        grid->addWidget(label_200, 0, 0);
+        grid->addWidget(label_201, 0, 1);
         int row = 1;
         for (const Step &s : Steps) {
-            auto *time = new QTimeEdit(g);
-            time->setObjectName(QString::fromLatin1(s.timeName));
-            setFont(time, boldFont);
-            time->setStyleSheet(spinSheet);
-            time->setFixedSize(71, 22);
-            time->setTime(QTime(s.hour, 0));
+            QSpinBox *hour = spinBox(g, s.hourName, 0, 255, s.hourValue, boldFont, spinSheet);
             QSpinBox *percent = spinBox(g, s.percentName, 0, 100, s.percentValue, boldFont, spinSheet);
-            percent->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-            QSpinBox *fade = spinBox(g, s.fadeName, 0, 10, 1, boldFont, spinSheet);
-            fade->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-            this->*s.time = time;
+            hour->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            percent->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            this->*s.hour = hour;
             this->*s.percent = percent;
-            this->*s.fade = fade;
-            grid->addWidget(time, row, 0);
-            grid->addWidget(percent, row, 1, 1, 2);
-            grid->addWidget(fade, row, 3);
+            grid->addWidget(hour, row, 0);
+            grid->addWidget(percent, row, 1);
             ++row;
         }
-        P8ButtonReadSTD = button(g, "P8ButtonReadSTD", plainFont, Pending::greenButtonSheet());
-        P8ButtonReadSTD->setMinimumWidth(88);
-        P8ButtonWriteSTD = button(g, "P8ButtonWriteSTD", plainFont, Pending::blueButtonSheet());
-        P8ButtonWriteSTD->setMinimumWidth(88);
-        grid->addWidget(P8ButtonReadSTD, row, 0);
-        grid->addItem(hStretch(), row, 1);
-        grid->addWidget(P8ButtonWriteSTD, row, 2, 1, 2);
+        column->addLayout(grid);
+        auto *buttons = new QHBoxLayout();
+        P7ButtonReadCLO = button(g, "P7ButtonReadCLO", plainFont, Pending::greenButtonSheet());
+        setWidthRange(P7ButtonReadCLO, 88, 88);
+        P7ButtonWriteCLO = button(g, "P7ButtonWriteCLO", plainFont, Pending::blueButtonSheet());
+        setWidthRange(P7ButtonWriteCLO, 88, 88);
+        buttons->addWidget(P7ButtonReadCLO);
+        buttons->addWidget(P7ButtonWriteCLO);
+        column->addLayout(buttons);
     }
-    right->addWidget(P8GroupBoxSTDPara);
-    pageLayout->addLayout(right);
+    lower->addWidget(P7CLOSetting);
+    pageLayout->addLayout(lower);
 }
 
 void Ui_MainWindowPage7::retranslatePage7()
 {
-    P8GroupBoxSTDCurve->setTitle(tr("Smart timer dimming curve"));
-
-    P8GroupBoxSTDConfig->setTitle(tr("Configuration"));
+    P7GroupBoxCLOInfo->setTitle(tr("Information"));
+    P7CheckBoxCLOEnable->setText(tr(" Function Enable"));
+    label_213->setText(tr("Channel"));
     for (int i = 0; i < 4; ++i)
-        P8ComBoxSTDMode->setItemText(i, tr(ModeItems[i]));
-    label_206->setText(tr("Midnight Shfit"));
-    label_205->setText(tr("mins"));
-    P8ButtonReadSTDMode->setText(tr("Read"));
-    P8ButtonWriteSTDMode->setText(tr("Write"));
+        P7ComBoxCLOChannel->setItemText(i, tr(ChannelItems[i]));
+    label_204->setText(tr("Current time"));
+    P7LineEditCLOCurrentTimes1->setText(tr("0"));
+    label_199->setText(tr("hours"));
+    P7ButtonReadCLOCurrentTime->setText(tr("Read"));
+    P7ButtonWriteCLOCurrentTime->setText(tr("Write"));
 
-    P8GroupBoxSTDPara->setTitle(tr("Parameters"));
-    label_259->setText(tr("Steps/6min"));
-    label_260->setText(tr("Percent/%"));
-    label_261->setText(tr("FadeTime/s"));
-    P8ButtonReadSTD->setText(tr("Read"));
-    P8ButtonWriteSTD->setText(tr("Write"));
+    P7CLOCurve->setTitle(tr("Constant lumen output curve"));
+
+    P7CLOSetting->setTitle(tr("Setting"));
+    label_200->setText(tr("kHours"));
+    label_201->setText(tr("Percent/%"));
+    P7ButtonReadCLO->setText(tr("Read"));
+    P7ButtonWriteCLO->setText(tr("Write"));
 }

@@ -1,53 +1,56 @@
-// Smart timer dimming page of the main window form (stackedWidget index 7, pageSTD): mode and
-// midnight shift, the five-step night profile and its chart.
+// Constant lumen output page of the main window form (stackedWidget index 6, pageCLO): enable flag,
+// operating-time counter of one channel, the eight-step profile and its curve.
 #ifndef MAIN_UI_PAGE7_H
 #define MAIN_UI_PAGE7_H
 
 class QWidget;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTimeEdit;
 namespace QtCharts {
 class QChartView;
 }
 
 struct Ui_MainWindowPage7
 {
-    QGroupBox *P8GroupBoxSTDCurve;
-    QtCharts::QChartView *P8ChartViewSTD;
+    QGroupBox *P7GroupBoxCLOInfo;
+    QCheckBox *P7CheckBoxCLOEnable;
+    QLabel *label_213;
+    QComboBox *P7ComBoxCLOChannel;
+    QLabel *label_204;
+    QLineEdit *P7LineEditCLOCurrentTimes1;
+    QLabel *label_199;
+    QPushButton *P7ButtonReadCLOCurrentTime;
+    QPushButton *P7ButtonWriteCLOCurrentTime;
 
-    QGroupBox *P8GroupBoxSTDConfig;
-    QComboBox *P8ComBoxSTDMode;
-    QLabel *label_206;
-    QSpinBox *P8SpinBoxSTDMidnightShift;
-    QLabel *label_205;
-    QPushButton *P8ButtonReadSTDMode;
-    QPushButton *P8ButtonWriteSTDMode;
+    QGroupBox *P7CLOCurve;
+    QtCharts::QChartView *P7ChartViewCLO;
 
-    QGroupBox *P8GroupBoxSTDPara;
-    QLabel *label_259;
-    QLabel *label_260;
-    QLabel *label_261;
-    QTimeEdit *P8TimeEditSTDTime1;
-    QTimeEdit *P8TimeEditSTDTime2;
-    QTimeEdit *P8TimeEditSTDTime3;
-    QTimeEdit *P8TimeEditSTDTime4;
-    QTimeEdit *P8TimeEditSTDTime5;
-    QSpinBox *P8SpinBoxSTDPercent1;
-    QSpinBox *P8SpinBoxSTDPercent2;
-    QSpinBox *P8SpinBoxSTDPercent3;
-    QSpinBox *P8SpinBoxSTDPercent4;
-    QSpinBox *P8SpinBoxSTDPercent5;
-    QSpinBox *P8SpinBoxSTDFadeTime1;
-    QSpinBox *P8SpinBoxSTDFadeTime2;
-    QSpinBox *P8SpinBoxSTDFadeTime3;
-    QSpinBox *P8SpinBoxSTDFadeTime4;
-    QSpinBox *P8SpinBoxSTDFadeTime5;
-    QPushButton *P8ButtonReadSTD;
-    QPushButton *P8ButtonWriteSTD;
+    QGroupBox *P7CLOSetting;
+    QLabel *label_200;
+    QLabel *label_201;
+    QSpinBox *P7SpinBoxCLOHour1;
+    QSpinBox *P7SpinBoxCLOHour2;
+    QSpinBox *P7SpinBoxCLOHour3;
+    QSpinBox *P7SpinBoxCLOHour4;
+    QSpinBox *P7SpinBoxCLOHour5;
+    QSpinBox *P7SpinBoxCLOHour6;
+    QSpinBox *P7SpinBoxCLOHour7;
+    QSpinBox *P7SpinBoxCLOHour8;
+    QSpinBox *P7SpinBoxCLOPercent1;
+    QSpinBox *P7SpinBoxCLOPercent2;
+    QSpinBox *P7SpinBoxCLOPercent3;
+    QSpinBox *P7SpinBoxCLOPercent4;
+    QSpinBox *P7SpinBoxCLOPercent5;
+    QSpinBox *P7SpinBoxCLOPercent6;
+    QSpinBox *P7SpinBoxCLOPercent7;
+    QSpinBox *P7SpinBoxCLOPercent8;
+    QPushButton *P7ButtonReadCLO;
+    QPushButton *P7ButtonWriteCLO;
 
     void setupPage7(QWidget *page);
     void retranslatePage7();

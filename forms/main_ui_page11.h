@@ -1,7 +1,7 @@
 // Diagnostics and maintenance page of the main window form (stackedWidget index 10,
 // pageRDMMoreFunc): power meter, protection lamps per channel, operating hours.
-#ifndef MAIN_UI_PAGE10_H
-#define MAIN_UI_PAGE10_H
+#ifndef MAIN_UI_PAGE11_H
+#define MAIN_UI_PAGE11_H
 
 class QWidget;
 class QGroupBox;
@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-struct Ui_MainWindowPage10
+struct Ui_MainWindowPage11
 {
     // Power metering
     QGroupBox *P11GroupBoxDriverStatus;
@@ -87,8 +87,8 @@ struct Ui_MainWindowPage10
     QLabel *label_232;
     QPushButton *P11ButtonReadOPHours;
 
-    void setupPage10(QWidget *page);
-    void retranslatePage10();
+    void setupPage11(QWidget *page);
+    void retranslatePage11();
 };
 
 #endif

@@ -1,4 +1,4 @@
-#include "main_ui_page10.h"
+#include "main_ui_page11.h"
 
 #include "formb_pending_sheets.h"
 #include "main_ui_pagekit.h"
@@ -18,7 +18,7 @@ using Pending::Weight;
 
 namespace {
 
-using Self = Ui_MainWindowPage10;
+using Self = Ui_MainWindowPage11;
 #define MEMBER(m) &Self::m, #m
 #define TEXT(t) QT_TRANSLATE_NOOP("MainWindow", t)
 
@@ -133,7 +133,7 @@ void limitGroup(QGroupBox *g)
 
 } // namespace
 
-void Ui_MainWindowPage10::setupPage10(QWidget *page)
+void Ui_MainWindowPage11::setupPage11(QWidget *page)
 {
     const QFont groupFont = arial(12, Weight::Bold);
     const QFont plainFont = arial(12, Weight::Normal);
@@ -269,7 +269,7 @@ void Ui_MainWindowPage10::setupPage10(QWidget *page)
     pageLayout->addItem(vStretch(20, 55));
 }
 
-void Ui_MainWindowPage10::retranslatePage10()
+void Ui_MainWindowPage11::retranslatePage11()
 {
     auto setReading = [this](const Reading &r) {
         (this->*r.caption)->setText(tr(r.captionText));
