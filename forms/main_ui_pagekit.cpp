@@ -1,7 +1,8 @@
 #include "main_ui_pagekit.h"
 
+#include "main_ui_sheets.h"
+
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,14 +12,9 @@
 
 namespace PageKit {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString richToolTip(const char *text)
 {
-    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(tr(text));
+    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(FormBuild::tr(text));
 }
 
 QFont inherited(const QFont &font, const QWidget *parent)

@@ -17,8 +17,6 @@ class QSpacerItem;
 
 namespace PageKit {
 
-// Every text of the form passes through the translation lookup with the context "MainWindow".
-QString tr(const char *text);
 // A tool tip as a rich-text document of one paragraph.
 QString richToolTip(const char *text);
 
