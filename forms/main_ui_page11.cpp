@@ -268,6 +268,8 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
     pageLayout->addWidget(P11GroupBoxDriverFeature);
 
     pageLayout->addItem(vStretch(20, 55));
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage11::retranslatePage11()

@@ -185,6 +185,8 @@ void Ui_MainWindowPage5::setupPage5(QWidget *page)
     pageLayout->addLayout(pictureRow);
 
     pageLayout->addItem(vStretch(20, 40));
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage5::retranslatePage5()

@@ -259,6 +259,8 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     pictureRow->addWidget(label_31);
     pictureRow->addItem(hStretch());
     pageLayout->addLayout(pictureRow);
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage6::retranslatePage6()

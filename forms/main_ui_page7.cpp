@@ -161,6 +161,8 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
     }
     lower->addWidget(P7CLOSetting);
     pageLayout->addLayout(lower);
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage7::retranslatePage7()

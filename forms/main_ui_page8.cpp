@@ -153,6 +153,8 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
     }
     right->addWidget(P8GroupBoxSTDPara);
     pageLayout->addLayout(right);
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage8::retranslatePage8()

@@ -3,6 +3,8 @@
 #include "main_ui_sheets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,6 +119,15 @@ QSpacerItem *hStretch(int width, int height)
 QSpacerItem *vStretch(int width, int height)
 {
     return new QSpacerItem(width, height, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+void settleGroupBoxes(QWidget *page)
+{
+    page->ensurePolished();
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        QEvent styleChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(box, &styleChange);
+    }
 }
 
 void setWidthRange(QWidget *w, int minimum, int maximum)

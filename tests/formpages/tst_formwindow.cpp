@@ -3,6 +3,7 @@
 
 #include <QChartView>
 #include <QDir>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -68,6 +69,14 @@ private slots:
             seen.insert(name);
         }
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char(' '))));
+    }
+
+    // The first row of a group box starts below the group's title, not on it.
+    void groupRowsClearTheirTitles()
+    {
+        for (int index : {4, 5, 6, 7, 8, 10})
+            for (QGroupBox *box : ui.stackedWidget->widget(index)->findChildren<QGroupBox *>())
+                QVERIFY2(box->contentsMargins().top() >= 16, qPrintable(box->objectName()));
     }
 
     // Pictures of the pages inside the real window, for a person to look at.
