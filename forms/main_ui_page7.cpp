@@ -131,7 +131,9 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
     P7CLOSetting->setEnabled(false);
     {
         QWidget *g = P7CLOSetting;
+        // The column is narrow (191 px for two 88 px buttons): no side margins, tight spacing.
         auto *column = new QVBoxLayout(g);
+        column->setContentsMargins(0, 6, 0, 4);
         auto *grid = new QGridLayout();
         label_200 = label(g, "label_200", plainFont);
         label_201 = label(g, "label_201", plainFont);
@@ -151,6 +153,7 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
         }
         column->addLayout(grid);
         auto *buttons = new QHBoxLayout();
+        buttons->setSpacing(4);
         P7ButtonReadCLO = button(g, "P7ButtonReadCLO", plainFont, FormSheet::GreenButton);
         setWidthRange(P7ButtonReadCLO, 88, 88);
         P7ButtonWriteCLO = button(g, "P7ButtonWriteCLO", plainFont, FormSheet::BlueButton);

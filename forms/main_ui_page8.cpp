@@ -52,6 +52,13 @@ const char *const ModeItems[] = {TEXT("Disable"), TEXT("Fixed timer"), TEXT("Mid
 #undef MEMBER
 #undef TEXT
 
+// The right-hand groups are at most 300 px wide; small margins keep their captions whole.
+void tightenGrid(QGridLayout *grid)
+{
+    grid->setContentsMargins(4, 6, 4, 4);
+    grid->setHorizontalSpacing(4);
+}
+
 } // namespace
 
 void Ui_MainWindowPage8::setupPage8(QWidget *page)
@@ -86,6 +93,7 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
     {
         QWidget *g = P8GroupBoxSTDConfig;
         auto *grid = new QGridLayout(g);
+        tightenGrid(grid);
         P8ComBoxSTDMode = comboBox(g, "P8ComBoxSTDMode", plainFont, FormSheet::Combo, 4);
         P8ComBoxSTDMode->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
         P8ComBoxSTDMode->setMinimumSize(100, 28);
@@ -115,6 +123,7 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
     {
         QWidget *g = P8GroupBoxSTDPara;
         auto *grid = new QGridLayout(g);
+        tightenGrid(grid);
         label_259 = label(g, "label_259", headFont);
         label_260 = label(g, "label_260", headFont);
         label_261 = label(g, "label_261", headFont);
