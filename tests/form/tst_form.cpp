@@ -611,9 +611,13 @@ void TestForm::everythingStartsEnabledAndShown()
     // (the stacks themselves hide the pages they do not show).
     const QList<QWidget *> all = window->findChildren<QWidget *>();
     for (QWidget *w : all) {
-        if (ui->pageCLO->isAncestorOf(w) || w->objectName().startsWith(QLatin1String("qt_")))
+        // Combo-box popups are windows of their own, outside every page.
+        if (w->window() != window || ui->pageCLO->isAncestorOf(w) || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        QString where = w->objectName() + QLatin1Char('/') + QLatin1String(w->metaObject()->className());
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            where += QLatin1String(" in ") + p->objectName();
+        QVERIFY2(w->isEnabled(), qPrintable(where));
         const bool stackPage = qobject_cast<const QStackedWidget *>(w->parentWidget()) != nullptr;
         if (!stackPage && !w->objectName().isEmpty())
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
