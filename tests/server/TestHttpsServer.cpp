@@ -175,6 +175,13 @@ private:
     {
         const QByteArray path = req.path();
         const QUrl url(QString::fromLatin1("https://x" + req.target));
+        if (req.method == "GET" && path == "/s/go") {
+            // A short share link that forwards to the share page.
+            m_socket->write("HTTP/1.1 302 Found\r\nLocation: /File/SharedVerify?" + url.query().toUtf8()
+                            + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            finish();
+            return;
+        }
         if (req.method == "GET" && path == "/File/SharedVerify") {
             const QString id = url.query().startsWith(QLatin1String("id=")) ? url.query().mid(3) : QString();
             const TestShare *share = findShare(shares, id);

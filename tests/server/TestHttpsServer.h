@@ -1,7 +1,7 @@
 #pragma once
 // A local HTTPS server on 127.0.0.1 that plays the file-sharing server for the update tests.
 //
-// Shares are reached at /File/SharedVerify?id=<id>. The share page sets the cookies
+// Shares are reached at /File/SharedVerify?id=<id>, or through /s/go?id=<id>, which forwards there. The share page sets the cookies
 // __RequestVerificationToken and ASP.NET_SessionId (in that order) and carries a form token; the
 // password post opens the share for the session; the explorer page carries a second token and the
 // share's file name; the file request streams the share's file. Every request is recorded.

@@ -349,6 +349,13 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("second!"));
 
+        // A link that is forwarded to the share page: redirects are followed, the final status counts.
+        const QString target = newShareId();
+        env.addFileShare(target, "pw", "moved.bin", "moved");
+        ThreadDownloadFile w5(dir, env.server->baseAddress() + "/s/go?id=" + target, "pw");
+        QCOMPARE(UpdateTestEnv::waitResult(&w5), false);
+        QCOMPARE(QFileInfo(dir + "moved.bin").size(), qint64(5));
+
         // A slow body still arrives whole, reported step by step.
         TestHttpsServer::Switches sw;
         sw.slowChunkBytes = 700;
