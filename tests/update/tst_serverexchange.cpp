@@ -410,8 +410,8 @@ private slots:
         case 6: sw.untrustedCertificate = true; break;
         case 7:
             sw.slowChunkBytes = 1000;
-            sw.slowChunkDelayMs = 1500;
-            Timing::setScale(0.01); // 0.3 s without data ends the request
+            sw.slowChunkDelayMs = 8000;
+            Timing::setScale(0.05); // 1.5 s without data ends the request
             break;
         }
         env.server->setSwitches(sw);
