@@ -533,7 +533,7 @@ bool ThreadDownloadFile::download()
         return false;
 
     QString explorer, token;
-    if (!session.login(DownloadLink, DownloadPassword, &explorer, &token))
+    if (!session.login(DownloadLink, DownloadPassword, &explorer, &token) || isInterruptionRequested())
         return false;
 
     const QString serverName = ExplorerFileName(explorer);

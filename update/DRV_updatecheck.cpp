@@ -31,7 +31,7 @@ UpdateCheck::~UpdateCheck()
 
 bool UpdateCheck::lan() const { return m_lanType ? m_lanType() : true; }
 
-bool UpdateCheck::lookupRunning() const { return ThreadReadVersion && !ThreadReadVersion->isFinished(); }
+bool UpdateCheck::lookupRunning() const { return m_pending; }
 
 qint64 UpdateCheck::readIgnoredVersion(const QString &path)
 {
@@ -75,6 +75,7 @@ bool UpdateCheck::startLookup(void (UpdateCheck::*slot)(bool))
     ThreadReadVersion = new ThreadGetServerInfo;
     ThreadReadVersion->DriverType = QStringLiteral("GUI");
     connect(ThreadReadVersion, &ThreadGetServerInfo::SigResult, this, slot);
+    m_pending = true;
     ThreadReadVersion->start();
     return true;
 }
@@ -86,6 +87,7 @@ void UpdateCheck::slot_ActionUpdate() { startLookup(&UpdateCheck::slotresult_Act
 // Copies the results of the lookup that reported, before any box can run a nested event loop.
 bool UpdateCheck::takeResult(bool state, Result *result)
 {
+    m_pending = false;
     auto *worker = qobject_cast<ThreadGetServerInfo *>(sender());
     if (!worker)
         worker = ThreadReadVersion.data();

@@ -40,7 +40,7 @@ public:
 
     void setVersionFile(const QString &path) { dirVersionFile = path; }
 
-    // True while a lookup is under way; a further start is refused until it has reported.
+    // True from a lookup's start until its result has arrived; a further start is refused meanwhile.
     bool lookupRunning() const;
 
     // Reads IgnoreVersion from the settings file: 0 when the file is missing or the value isn't
@@ -86,4 +86,5 @@ private:
     std::function<bool()> m_lanType;
     QPointer<QLabel> m_status;
     QPointer<QAction> m_action;
+    bool m_pending = false; // a lookup has started and not yet reported
 };
