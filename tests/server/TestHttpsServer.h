@@ -52,7 +52,7 @@ public:
         bool noContentLength = false;     // the file answer has no content-length
         int fileStatus = 200;             // status of the file answer (404, 403, ...)
         int sharePageStatus = 200;        // status of the share page
-        int slowChunkBytes = 0;           // > 0: the file body comes in pieces of this size ...
+        int slowChunkBytes = 0;           // > 0: the file body comes in chunks of this size ...
         int slowChunkDelayMs = 0;         // ... with this pause before each
         int extraBodyBytes = 0;           // bytes sent beyond the announced length
         int missingBodyBytes = 0;         // announced but never sent (the connection then closes)
