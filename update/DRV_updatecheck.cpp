@@ -158,6 +158,7 @@ int UpdateCheck::showUpdateBox(const Result &r, bool withIgnore)
     const bool l = lan();
     QMessageBox box;
     box.setWindowTitle(QStringLiteral("Tip"));
+    box.setTextFormat(Qt::PlainText); // the server's texts are shown as they stand, never as markup
     box.setText(updateBoxText(l, r.version, r.history));
     QList<QAbstractButton *> buttons;
     buttons << box.addButton(TransUpdateDownload[l], QMessageBox::AcceptRole);

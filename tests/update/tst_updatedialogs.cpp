@@ -25,6 +25,7 @@ struct SeenBox
     QString text;
     QStringList buttons;
     bool survivedEscape = false;
+    bool plainText = false;
     int resultsBefore = -1; // the watched signal's count when the box came up
 };
 
@@ -51,6 +52,7 @@ private:
         SeenBox s;
         s.title = box->windowTitle();
         s.text = box->text();
+        s.plainText = box->textFormat() == Qt::PlainText;
         for (QAbstractButton *b : box->buttons())
             s.buttons << b->text();
         s.resultsBefore = m_counter ? m_counter() : -1;
@@ -297,6 +299,7 @@ private slots:
             for (const char *b : {"Download", "Ignore", "Cancle"})
                 QVERIFY(seen[0].buttons.contains(QString::fromLatin1(b)));
             QVERIFY(seen[0].survivedEscape); // no escape button: only the three buttons leave it
+            QVERIFY(seen[0].plainText);      // server texts are never taken as markup
             QVERIFY(action.isEnabled());
             QSettings ini(versionFile(), QSettings::IniFormat);
             QCOMPARE(ini.allKeys(), QStringList{"IgnoreVersion"});
