@@ -24,6 +24,16 @@ constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blo
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
 
+// --- bootloader flashing (counts of answer polls are given as polls of AnswerPollMs) ---
+constexpr int BLStartPauseMs = 100;        // before the engine touches the port
+constexpr int BLAfterErasePauseMs = 200;   // after the erase was acknowledged
+constexpr int BLBlockPauseMs = 100;        // before each block header
+constexpr int BLHeaderToBlockPauseMs = 100; // between a header's acknowledgement and its block
+constexpr int BLPortReadTimeoutMs = 5000;  // read time-out set on the shared port (and left so)
+constexpr int BLEraseAckPolls = 700;       // erase acknowledgement: 7 s
+constexpr int BLHeaderAckPolls = 50;       // block header acknowledgement: 0.5 s
+constexpr int BLBlockAckPolls = 500;       // block acknowledgement: 5 s
+
 // Scale applied to every wait; 1.0 unless a test changed it.
 double scale();
 void setScale(double factor);
