@@ -203,16 +203,16 @@ void ThreadDownloadAppFLash::run()
 
     Timing::sleep(Timing::BLStartPauseMs);
     if (!CurrentSerial->discardInput() || !CurrentSerial->drain()) {
-        fail(QStringLiteral("The serial port failed."));
+        fail(QStringLiteral("The serial port failed: ") + CurrentSerial->errorString());
         return;
     }
     CurrentSerial->setReadTimeout(Timing::BLPortReadTimeoutMs);
 
-    const QString portFailed = QStringLiteral("The serial port failed.");
+    auto portFailed = [this] { return QStringLiteral("The serial port failed: ") + CurrentSerial->errorString(); };
     switch (sendFrame(erase, Timing::BLEraseAckPolls)) {
     case Ack::Yes: break;
     case Ack::No: fail(QStringLiteral("Erase not acknowledged.")); return;
-    case Ack::PortFailed: fail(portFailed); return;
+    case Ack::PortFailed: fail(portFailed()); return;
     }
     Timing::sleep(Timing::BLAfterErasePauseMs);
 
@@ -222,13 +222,13 @@ void ThreadDownloadAppFLash::run()
         switch (sendFrame(BLFrame::blockHeader(MCUType, block), Timing::BLHeaderAckPolls)) {
         case Ack::Yes: break;
         case Ack::No: fail(QStringLiteral("Header of block %1 not acknowledged.").arg(k + 1)); return;
-        case Ack::PortFailed: fail(portFailed); return;
+        case Ack::PortFailed: fail(portFailed()); return;
         }
         Timing::sleep(Timing::BLHeaderToBlockPauseMs);
         switch (sendFrame(block, Timing::BLBlockAckPolls)) {
         case Ack::Yes: break;
         case Ack::No: fail(QStringLiteral("Block %1 not acknowledged.").arg(k + 1)); return;
-        case Ack::PortFailed: fail(portFailed); return;
+        case Ack::PortFailed: fail(portFailed()); return;
         }
         emit SigUpdateProcess(int((qint64(k) + 1) * 100 / n));
     }

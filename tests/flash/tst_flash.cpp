@@ -68,6 +68,8 @@ RunLog runEngine(ThreadDownloadAppFLash &engine, int timeoutMs = 20000)
     while (log.results.isEmpty() && t.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     engine.wait(5000);
+    if (!engine.FailReason.isEmpty())
+        qInfo("run ended: %s", qPrintable(engine.FailReason));
     // Anything queued after the result still arrives here, so a second result would be seen.
     QTest::qWait(50);
     return log;
