@@ -93,6 +93,19 @@ QByteArray writeInfoFlag()
     return f;
 }
 
+bool patchSetBaudRate(QByteArray &frame, quint32 rate)
+{
+    if (frame.size() != 9 || quint8(frame.at(0)) != 0xFA || quint8(frame.at(2)) != 0xFD
+        || quint8(frame.at(3)) != 0x03)
+        return false;
+    frame[4] = char(rate >> 24);
+    frame[5] = char((rate >> 16) & 0xFF);
+    frame[6] = char((rate >> 8) & 0xFF);
+    frame[7] = char(rate & 0xFF);
+    setChecksum(frame);
+    return true;
+}
+
 QByteArray writeInfoSizeFrom(const QByteArray &flashData)
 {
     FirmwareInfoBlock info;

@@ -36,6 +36,10 @@ QByteArray writeInfoSizeFrom(const QByteArray &flashData);
 QByteArray writeInfoChecksumFrom(const QByteArray &flashData);
 QByteArray writeInfoVersionFrom(const QByteArray &flashData);
 
+// Writes a transfer rate (bits per second) into a rate frame FA 09 FD 03 r3 r2 r1 r0 cs in place,
+// checksum last; a frame of another shape is left as it is and false returned.
+bool patchSetBaudRate(QByteArray &frame, quint32 rate);
+
 // Sets the last byte of a tool frame: 0 first, then the sum of the whole frame modulo 256.
 void setChecksum(QByteArray &frame);
 } // namespace BLFrame

@@ -17,6 +17,7 @@ private slots:
     void blockSplit_data();
     void blockSplit();
     void infoWrites();
+    void baudRatePatch();
 };
 
 void TestBLFrames::eraseByMcuType()
@@ -91,6 +92,20 @@ void TestBLFrames::infoWrites()
     QCOMPARE(BLFrame::writeInfoChecksumFrom(block), BLFrame::writeInfoChecksum(0x12345678));
     QCOMPARE(BLFrame::writeInfoVersionFrom(block), hex("FA060525052F"));
     QVERIFY(BLFrame::writeInfoSizeFrom(block.left(40)).isEmpty());
+}
+
+void TestBLFrames::baudRatePatch()
+{
+    QByteArray row = hex("FA09FD03000009606C");
+    QVERIFY(BLFrame::patchSetBaudRate(row, 4800));
+    QCOMPARE(row, hex("FA09FD03000012C0D5"));
+    QVERIFY(BLFrame::patchSetBaudRate(row, 19200));
+    QCOMPARE(row, hex("FA09FD0300004B004E"));
+    QVERIFY(BLFrame::patchSetBaudRate(row, 2400));
+    QCOMPARE(row, hex("FA09FD03000009606C"));
+    QByteArray other = hex("FA05FD02FE");
+    QVERIFY(!BLFrame::patchSetBaudRate(other, 4800));
+    QCOMPARE(other, hex("FA05FD02FE"));
 }
 
 QTEST_GUILESS_MAIN(TestBLFrames)

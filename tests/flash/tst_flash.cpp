@@ -101,6 +101,7 @@ private slots:
     void portVanishes_data();
     void portVanishes();
     void refusedStarts();
+    void informationWritesAfterFlash();
 };
 
 void TestFlash::initTestCase() { Timing::setScale(Scale); }
@@ -350,6 +351,43 @@ void TestFlash::refusedStarts()
     QCOMPARE(runEngine(notOpen).results, QList<bool>{false});
     QTest::qWait(Timing::ms(500));
     QCOMPARE(rig.bootloader.frames().size(), framesBefore);
+}
+
+void TestFlash::informationWritesAfterFlash()
+{
+    // After a flash the port is free again: the information writes and the exit reach the
+    // bootloader, which keeps their values (the simulator serves the later steps' tests).
+    Rig rig;
+    QVERIFY(rig.open());
+    const QByteArray image = randomImage(1500, 23);
+    ThreadDownloadAppFLash engine(&rig.port, image, 3);
+    QCOMPARE(runEngine(engine).results, QList<bool>{true});
+
+    QByteArray block(2048, char(0xFF));
+    block[32] = char(7);
+    const quint32 size = quint32(image.size());
+    quint32 sum = 0;
+    for (char c : image)
+        sum += quint8(c);
+    for (int i = 0; i < 4; ++i) {
+        block[40 + i] = char((sum >> (8 * i)) & 0xFF);
+        block[72 + i] = char((size >> (8 * i)) & 0xFF);
+    }
+    const QList<QByteArray> writes = {BLFrame::writeInfoSizeFrom(block), BLFrame::writeInfoChecksumFrom(block),
+                                      BLFrame::writeInfoVersionFrom(block), BLFrame::writeInfoFlag(),
+                                      QByteArray::fromHex("FA040402")};
+    for (const QByteArray &frame : writes) {
+        QVERIFY(rig.port.discardInput());
+        QVERIFY(rig.port.write(frame));
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT(!(answer += rig.port.readAll()).isEmpty(), 2000);
+        QCOMPARE(int(answer.at(0)), 1);
+    }
+    QCOMPARE(rig.bootloader.infoSize(), size);
+    QCOMPARE(rig.bootloader.infoChecksum(), sum);
+    QCOMPARE(rig.bootloader.infoVersion(), 7);
+    QVERIFY(rig.bootloader.infoFlag());
+    QVERIFY(rig.bootloader.exited());
 }
 
 QTEST_GUILESS_MAIN(TestFlash)
