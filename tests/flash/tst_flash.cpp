@@ -274,7 +274,7 @@ void TestFlash::lateAnswers()
 
 void TestFlash::splitHeaderAckIsNotTheBlockAck()
 {
-    // The header's acknowledgement comes in two pieces; the second (another 01) arrives during
+    // The header's acknowledgement comes in two chunks; the second (another 01) arrives during
     // the pause before the block and must be thrown away, not taken as the block's answer.
     for (bool blockAnswers : {true, false}) {
         Rig rig;

@@ -159,11 +159,11 @@ void SimBootloader::perform(const Reply &r)
         first = QByteArray(1, char(1)) + m_ackTail;
     if (m_send)
         m_send(first);
-    if (!r.rule.secondPiece.isEmpty()) {
+    if (!r.rule.secondChunk.isEmpty()) {
         if (r.rule.gapMs > 0)
             QThread::msleep(ulong(r.rule.gapMs));
         if (m_send)
-            m_send(r.rule.secondPiece);
+            m_send(r.rule.secondChunk);
     }
 }
 

@@ -28,9 +28,9 @@ public:
     // What to do with one frame instead of the normal acknowledgement.
     struct Rule {
         enum Action { Ack, Refuse, Silent, Custom, Vanish } action = Ack;
-        QByteArray answer;      // Custom: the first piece, as given
-        int delayMs = 0;        // before the (first piece of the) answer
-        QByteArray secondPiece; // non-empty: sent after gapMs as a second piece
+        QByteArray answer;      // Custom: the first chunk, as given
+        int delayMs = 0;        // before the (first chunk of the) answer
+        QByteArray secondChunk; // non-empty: sent after gapMs as a second chunk
         int gapMs = 0;
     };
 
@@ -51,9 +51,9 @@ public:
     void silentAt(int n) { Rule r; r.action = Rule::Silent; setRule(n, r); }
     void vanishAt(int n) { Rule r; r.action = Rule::Vanish; setRule(n, r); }
     void lateAt(int n, int delayMs) { Rule r; r.delayMs = delayMs; setRule(n, r); }
-    void splitAt(int n, const QByteArray &secondPiece, int gapMs)
+    void splitAt(int n, const QByteArray &secondChunk, int gapMs)
     {
-        Rule r; r.secondPiece = secondPiece; r.gapMs = gapMs; setRule(n, r);
+        Rule r; r.secondChunk = secondChunk; r.gapMs = gapMs; setRule(n, r);
     }
     void answerAt(int n, const QByteArray &answer) { Rule r; r.action = Rule::Custom; r.answer = answer; setRule(n, r); }
     // Bytes appended to every acknowledgement after the leading 01.
