@@ -65,7 +65,8 @@ HexImage ParseHexImage(const QByteArray &text, quint32 first, quint32 last)
     quint64 base = 0;
 
     int lineNo = 0;
-    int pos = 0;
+    // A byte-order mark, as some editors save text, is not part of the first record.
+    int pos = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     QByteArray bytes;
     while (pos < text.size()) {
         int end = text.indexOf('\n', pos);

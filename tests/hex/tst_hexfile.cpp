@@ -114,6 +114,8 @@ void TestHexFile::goodFiles_data()
     QTest::newRow("lower case digits, CRLF and blank lines")
         << (data(0, 0x4000, a).toLower().replace("\n", "\r\n") + "\r\n\n" + eof) << 0x4000u
         << 0x1FBFFu << a;
+    QTest::newRow("byte-order mark before the first record")
+        << ("\xEF\xBB\xBF" + data(0, 0x4000, a) + eof) << 0x4000u << 0x1FBFFu << a;
     QTest::newRow("unknown record type is skipped")
         << (rec(6, 0, bytesOf({1})) + data(0, 0x4000, a) + eof) << 0x4000u << 0x1FBFFu << a;
     QTest::newRow("full information range")
