@@ -260,7 +260,7 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     pictureRow->addItem(hStretch());
     pageLayout->addLayout(pictureRow);
 
-    settleGroupBoxes(page);
+    clearGroupTitles(page);
 }
 
 void Ui_MainWindowPage6::retranslatePage6()

@@ -71,12 +71,21 @@ private slots:
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char(' '))));
     }
 
-    // The first row of a group box starts below the group's title, not on it.
+    // The first row of a group box starts below the group's title text, not on it (the group-box
+    // sheet puts the title 8 px below the box's top edge).
     void groupRowsClearTheirTitles()
     {
-        for (int index : {4, 5, 6, 7, 8, 10})
-            for (QGroupBox *box : ui.stackedWidget->widget(index)->findChildren<QGroupBox *>())
-                QVERIFY2(box->contentsMargins().top() >= 16, qPrintable(box->objectName()));
+        for (int index : {4, 5, 6, 7, 8, 10}) {
+            ui.stackedWidget->setCurrentIndex(index);
+            for (QGroupBox *box : ui.stackedWidget->widget(index)->findChildren<QGroupBox *>()) {
+                const int titleBottom = 8 + QFontMetrics(box->font()).height();
+                for (QWidget *child : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                    if (!child->isWindow())
+                        QVERIFY2(child->y() >= titleBottom,
+                                 qPrintable(box->objectName() + QLatin1Char(' ') + child->objectName()));
+            }
+        }
+        ui.stackedWidget->setCurrentIndex(4);
     }
 
     // Pictures of the pages inside the real window, for a person to look at.
