@@ -142,7 +142,10 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     // Row 1: the dimming parameters.
     P6GroupBoxDimPara_2 = groupBox(page, "P6GroupBoxDimPara_2", groupFont, groupSheet);
     QWidget *box = P6GroupBoxDimPara_2;
+    // The group's row is as wide as the page allows; keep spacing small so no button text is cut.
     auto *boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(4, 9, 4, 6);
+    boxLayout->setSpacing(4);
 
     auto *radioColumn = new QVBoxLayout();
     for (const RadioRow &r : ChannelRadios) {
@@ -180,6 +183,7 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     label_109 = label(box, "label_109", plainFont);
 
     auto *levelGrid = new QGridLayout();
+    levelGrid->setHorizontalSpacing(4);
     levelGrid->addWidget(P6ButtonSetPowerOnLevel, 0, 0);
     levelGrid->addWidget(P6SpinBoxPoweronLevel, 0, 1);
     levelGrid->addWidget(P6ButtonSetSysFailLevel, 1, 0);
@@ -189,10 +193,12 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     boxLayout->addLayout(levelGrid);
 
     auto *fadeGrid = new QGridLayout();
+    fadeGrid->setHorizontalSpacing(4);
     fadeGrid->addWidget(P6ButtonSetFadeTime, 0, 0);
     fadeGrid->addWidget(P6ComboBoxFadeTime, 0, 1);
     fadeGrid->addWidget(P6ButtonSetExFadeTime, 1, 0);
     auto *extendedRow = new QHBoxLayout();
+    extendedRow->setSpacing(2);
     extendedRow->addWidget(P6ComboBoxExFadeTimeBase);
     extendedRow->addWidget(label_109);
     extendedRow->addWidget(P6ComboBoxExFadeTimeMultiplier);

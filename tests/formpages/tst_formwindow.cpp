@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -83,6 +84,32 @@ private slots:
                     if (!child->isWindow())
                         QVERIFY2(child->y() >= titleBottom,
                                  qPrintable(box->objectName() + QLatin1Char(' ') + child->objectName()));
+            }
+        }
+        ui.stackedWidget->setCurrentIndex(4);
+    }
+
+    // Every button and caption of the pages is wide enough for its English text.
+    void textsAreNotCut()
+    {
+        for (int index : {4, 5, 6, 7, 8, 10}) {
+            ui.stackedWidget->setCurrentIndex(index);
+            QWidget *page = ui.stackedWidget->widget(index);
+            for (QWidget *w : page->findChildren<QWidget *>()) {
+                QString text;
+                int frame = 0; // a button's sheet adds 3 px padding and a 1 px border each side
+                if (auto *b = qobject_cast<QPushButton *>(w)) {
+                    text = b->text();
+                    frame = 8;
+                }
+                else if (auto *l = qobject_cast<QLabel *>(w))
+                    text = l->text();
+                // "Read firmware info" fills its button, which is capped at 150 px by design.
+                if (text.isEmpty() || w == ui.P9ButtonReadInfo)
+                    continue;
+                const int needed = QFontMetrics(w->font()).horizontalAdvance(text) + frame;
+                QVERIFY2(w->contentsRect().width() >= needed,
+                         qPrintable(QStringLiteral("%1: %2 < %3").arg(w->objectName()).arg(w->contentsRect().width()).arg(needed)));
             }
         }
         ui.stackedWidget->setCurrentIndex(4);
