@@ -6,6 +6,7 @@
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
 #include "DRV_uistyle.h"
+#include "FM_dalinormalfunc.h"
 #include "main_ui.h"
 
 #include <QAbstractButton>
@@ -179,7 +180,7 @@ const RelabelEntry kPageLabels[] = {
     {"P11ButtonRDMFeatureRead", TransP1Read},
     {"P11ButtonReadProtecionStatus", TransP1Read},
     {"P11ButtonReadOPHours", TransP1Read},
-    };
+};
 
 } // namespace
 
@@ -207,6 +208,7 @@ MainWindow::MainWindow(SerialPort *toolSerial, QWidget *parent)
     SignalAndSlot();
     ReadServerVersion();
     StartToolScanning();
+    DALINormalFunction = new ModuleDALInormal(ToolSerial, this);
 
     // No tool until the first probe has found one.
     ui->btnState->setEnabled(false);
