@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -434,7 +435,7 @@ void iconEnglish(QPainter &p, int w, int h)
     p.scale(w / 512.0, h / 512.0);
     speechBubble(p, DeepBlue);
     // Letters "EN" drawn as strokes so they do not depend on a font.
-    p.setPen(QPen(Qt::white, 34, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(Qt::white, 34, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawPolyline(QPolygonF() << QPointF(232, 136) << QPointF(136, 136) << QPointF(136, 306) << QPointF(232, 306));
     p.drawLine(QPointF(136, 221), QPointF(218, 221));
     p.drawPolyline(QPolygonF() << QPointF(290, 306) << QPointF(290, 136) << QPointF(376, 306) << QPointF(376, 136));
@@ -502,7 +503,10 @@ void logo(QPainter &p, int w, int h)
     p.setBrush(Orange);
     p.drawEllipse(QPointF(21.5, 23.5), 5, 5);
     p.setPen(QColor(0x37, 0x47, 0x4F));
-    p.setFont(font(21, true));
+    int size = 21;
+    while (size > 8 && QFontMetricsF(font(size, true)).horizontalAdvance(QStringLiteral("CORVANE")) > 102)
+        --size;
+    p.setFont(font(size, true));
     p.drawText(QRectF(44, 4, 106, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CORVANE"));
     p.setPen(Grey);
     QFont small = font(8);
@@ -614,9 +618,18 @@ void modelPicture(QPainter &p, int w, int h, const ModelLook &m)
     bandPath.addRoundedRect(band, 4, 4);
     p.drawPath(bandPath);
     p.setPen(Qt::white);
-    p.setFont(font(qMax(8, int(band.height() * 0.6)), true));
+    // Maker and model name share the band; shrink both until they fit side by side.
+    int brandSize = qMax(6, int(band.height() * 0.6)), nameSize = qMax(6, int(band.height() * 0.5));
+    while (brandSize > 6
+           && QFontMetricsF(font(brandSize, true)).horizontalAdvance(QStringLiteral("CORVANE"))
+                      + QFontMetricsF(font(nameSize, true)).horizontalAdvance(m.name)
+                  > label.width() * 0.84) {
+        --brandSize;
+        nameSize = qMax(6, nameSize - 1);
+    }
+    p.setFont(font(brandSize, true));
     p.drawText(band.adjusted(label.width() * 0.04, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CORVANE"));
-    p.setFont(font(qMax(8, int(band.height() * 0.5)), true));
+    p.setFont(font(nameSize, true));
     p.drawText(band.adjusted(0, 0, -label.width() * 0.04, 0), Qt::AlignRight | Qt::AlignVCenter, m.name);
     p.setPen(QColor(0x45, 0x5A, 0x64));
     p.setFont(font(qMax(7, int(label.height() * 0.11))));
@@ -779,7 +792,7 @@ void standbyFigure(QPainter &p, int w, int h)
     p.drawPolygon(QPolygonF() << QPointF(t0, yArrow) << QPointF(t0 + 9, yArrow - 5) << QPointF(t0 + 9, yArrow + 5));
     p.drawPolygon(QPolygonF() << QPointF(t1, yArrow) << QPointF(t1 - 9, yArrow - 5) << QPointF(t1 - 9, yArrow + 5));
     p.setPen(QPen(Grey, 1, Qt::DotLine));
-    p.drawLine(QPointF(t1, plot.top()), QPointF(t1, plot.bottom()));
+    p.drawLine(QPointF(t1, on), QPointF(t1, plot.bottom()));
     p.setPen(Ink);
     p.setFont(font(14, true));
     p.drawText(QRectF(t0, yArrow - 26, t1 - t0, 22), Qt::AlignCenter, QStringLiteral("Standby delay time"));
