@@ -24,6 +24,10 @@ constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blo
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
 
+// --- file-sharing server ---
+constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails
+constexpr int DownloadStopPollMs = 100;         // how often a running download looks for a stop request
+
 // Scale applied to every wait; 1.0 unless a test changed it.
 double scale();
 void setScale(double factor);
