@@ -5,6 +5,7 @@
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_translation.h"
+#include "DRV_updatecheck.h"
 #include "SimTool.h"
 #include "main_ui.h"
 #include "mainwindow.h"
@@ -100,9 +101,6 @@ private:
         m_win->show();
     }
 
-    // Pages 5 to 11 of the form are still being built on their own branch.
-    bool formComplete() const { return m_win->findChild<QWidget *>("P11GroupBoxDriverFeature") != nullptr; }
-
     // Lets the port watcher's first listing and the probe it may start pass.
     void settle() { QTest::qWait(Timing::ms(1500)); }
 
@@ -192,22 +190,23 @@ private slots:
         QCOMPARE(ui->ComboBoxModelName->count(), 10);
         QCOMPARE(ui->ComboBoxModelName->currentText(), QString("KAMRO-A40LDx"));
         auto *log = m_win->findChild<QTextBrowser *>("P8ButtontextBrowserUpdateLog");
-        QVERIFY(log || !formComplete());
-        if (log) {
+        QVERIFY(log);
         QVERIFY(log->isReadOnly());
         QCOMPARE(log->textInteractionFlags(), Qt::NoTextInteraction);
-        }
         QCOMPARE(m_win->dirLanFile, QDir(m_dir->path()).filePath("Profile/lan.ini"));
         QCOMPARE(m_win->dirVersionFile, QDir(m_dir->path()).filePath("Profile/Version.ini"));
         QVERIFY(m_win->LanType);
         QCOMPARE(m_win->DALIAddr, 255);
         QCOMPARE(ui->labelStatus->text(), TransToolDisconnect[true]);
 
-        // A failed update lookup: its text in the status line, the Update action disabled.
-        settle();
-        ui->actionUpdate->setEnabled(true);
-        m_win->slot_ReadServerVersion(1);
-        QCOMPARE(ui->labelStatus->text(), TransUpdateConnectFailed[true]);
+        // The update lookup fails without server settings: its text in the status line (until the
+        // next status text), the Update action disabled.
+        QVERIFY(m_win->ProgramUpdate);
+        QString statusAtResult;
+        connect(m_win->ProgramUpdate, &UpdateCheck::SigLookupHandled, this,
+                [&] { statusAtResult = ui->labelStatus->text(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->ProgramUpdate->lookupRunning(), 10000);
+        QTRY_COMPARE(statusAtResult, TransUpdateConnectFailed[true]);
         QVERIFY(!ui->actionUpdate->isEnabled());
     }
 
@@ -215,8 +214,6 @@ private slots:
     void relabelledWidgetsExist()
     {
         start(false);
-        if (!formComplete())
-            QSKIP("form pages incomplete");
         for (const QString &name : MainWindow::RelabelledPageWidgets())
             QVERIFY2(m_win->findChild<QWidget *>(name), qPrintable(name));
     }
@@ -441,14 +438,12 @@ private slots:
         QCOMPARE(textOf("P1GroupBoxQuickConfig"), TransP1QuickConfig[false]);
         QCOMPARE(textOf("P3ButtonCurrentPrgrammingWrite"), TransP1Write[false]);
         QCOMPARE(textOf("P4GroupBoxNTCType"), TransP4LEDOTP[false]);
-        if (formComplete()) {
-            QCOMPARE(textOf("label_47"), TransP5CH04Addr[false]);
-            QCOMPARE(textOf("P12GroupBoxDriverFeature_3"), TransP5Strobe[false]);
-            QCOMPARE(textOf("P7CheckBoxCLOEnable"), TransP7FunctionEnable[false]);
-            QCOMPARE(textOf("P8GroupBoxSTDPara"), TransP8STDPara[false]);
-            QCOMPARE(textOf("P9ButtonFirmwareUpdate"), TransP9FWUpdate[false]);
-            QCOMPARE(textOf("label_231"), TransP11LampHours[false]);
-        }
+        QCOMPARE(textOf("label_47"), TransP5CH04Addr[false]);
+        QCOMPARE(textOf("P12GroupBoxDriverFeature_3"), TransP5Strobe[false]);
+        QCOMPARE(textOf("P7CheckBoxCLOEnable"), TransP7FunctionEnable[false]);
+        QCOMPARE(textOf("P8GroupBoxSTDPara"), TransP8STDPara[false]);
+        QCOMPARE(textOf("P9ButtonFirmwareUpdate"), TransP9FWUpdate[false]);
+        QCOMPARE(textOf("label_231"), TransP11LampHours[false]);
         QCOMPARE(textOf("P10GroupBoxAddrMode"), TransP2AddrMode[false]);
         QCOMPARE(ui->P10ComBoxAddrMode->count(), 6);
         QCOMPARE(ui->P10ComBoxAddrMode->itemText(0), TransP10Mode[false].at(0));
@@ -490,9 +485,7 @@ private slots:
     {
         start(false);
         settle();
-        QFile blocker(m_dir->filePath("Profile"));  // a file where the folder should be
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QVERIFY(QDir(m_dir->path()).mkpath("Profile/lan.ini"));  // a folder where the file should be
         BoxCloser closer;
         QTest::mouseClick(m_win->ui->ButtonChinese, Qt::LeftButton);
         QTRY_COMPARE(closer.texts.size(), 1);
