@@ -150,6 +150,7 @@ private:
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(rc);
         Timing::setScale(0.1);
         m_startDir = QDir::currentPath();
     }
@@ -223,6 +224,9 @@ private slots:
         start();
         verifyToolFound();
         QVERIFY(m_sim->frames().contains(QByteArray::fromHex("FF9001")));
+        const QString shots = qEnvironmentVariable("SHELL_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(m_win->grab().save(QDir(shots).filePath("tool-found.png")));
     }
 
     // A port that answers, but not as the tool, or too late, is not taken.
