@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -505,6 +506,25 @@ private slots:
         QVERIFY(m_win->ended);
         QVERIFY(!m_link->CurrentSerial->isOpen());
         QVERIFY(!m_link->ThreadScanPort || m_link->ThreadScanPort->isFinished());
+    }
+
+    // The real shutdown, in a process of its own: closing while a frame write waits for its
+    // answer ends the process at once with status 0.
+    void shutdownEndsProcess()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(m_dir->path());
+        QElapsedTimer t;
+        t.start();
+        child.start(SHELL_CLOSER, QStringList());
+        QVERIFY(child.waitForFinished(15000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
     }
 };
 
