@@ -616,7 +616,11 @@ void TestForm::everythingStartsEnabledAndShown()
     // (the stacks themselves hide the pages they do not show).
     const QList<QWidget *> all = window->findChildren<QWidget *>();
     for (QWidget *w : all) {
-        if (ui->pageCLO->isAncestorOf(w) || w->objectName().startsWith(QLatin1String("qt_")))
+        // Popups (a combo box's list) are windows of their own, so follow parents across windows.
+        bool onCLOPage = false;
+        for (QWidget *p = w; p && !onCLOPage; p = p->parentWidget())
+            onCLOPage = p == ui->pageCLO;
+        if (onCLOPage || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         const bool stackPage = qobject_cast<const QStackedWidget *>(w->parentWidget()) != nullptr;
