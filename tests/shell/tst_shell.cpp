@@ -276,6 +276,8 @@ private slots:
         ui->stackedWidget->setEnabled(true);
         ui->actionSave->setEnabled(true);
         ui->ButtonConnect->setText(TransDisconnect[true]);
+        ui->ComboBoxInterface->setCurrentIndex(1);
+        ui->ComboBoxModelName->setCurrentIndex(4);
         {
             BoxCloser closer;
             ui->CheckBoxCommWay->setChecked(true);  // shows the broadcast message
@@ -294,6 +296,9 @@ private slots:
         QVERIFY(!ui->stackedWidget->isEnabled());
         QVERIFY(!ui->actionSave->isEnabled());
         QVERIFY(ui->ButtonDetect->isEnabled());
+        QCOMPARE(ui->ComboBoxInterface->currentIndex(), 0);
+        QCOMPARE(ui->ComboBoxModelName->count(), 10);
+        QCOMPARE(ui->ComboBoxModelName->currentText(), QString("KAMRO-A40LDx"));
         QTest::qWait(50);
         QVERIFY(closer.texts.isEmpty());
 
