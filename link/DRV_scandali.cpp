@@ -274,8 +274,16 @@ QMap<int, int> ThreadScanAllDALIDrivers::CheckTheChannelNumber(int channelnumber
             if (m_portLost)
                 return map;
             if (!answered(answer)) {
-                map[c] = entry;
                 maskWrite(mask);
+                // Only a device that answers again once its channel is back on is that channel's
+                // device; one that stays silent with the full mask (its channel switched off for
+                // good, or a device that never answers this query) says nothing about channel c.
+                pause(Timing::ScanStepPauseMs);
+                const QByteArray again = blockingWrite(CMDDALIQueryGearPreset, w);
+                if (m_portLost)
+                    return map;
+                if (answered(again))
+                    map[c] = entry;
             }
         }
         maskWrite(mask);
