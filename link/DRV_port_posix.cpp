@@ -114,22 +114,20 @@ public:
                 continue;
             }
             if (n == 0) {
-                // End of file on a terminal: the other side hung up.
-                *error = QStringLiteral("port hung up");
-                return false;
-            }
-            if (errno == EINTR)
+                // With VMIN = VTIME = 0 a terminal reads 0 when nothing is waiting, and a hung-up
+                // terminal reads 0 for ever: only the hang-up flag tells them apart.
+                if (hungUp()) {
+                    *error = QStringLiteral("port hung up");
+                    return false;
+                }
+            } else if (errno == EINTR) {
                 continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 *error = sysError("read");
                 return false;
             }
             const int left = timeoutMs - int(t.elapsed());
             if (timeoutMs <= 0 || left <= 0) {
-                if (out->isEmpty() && hungUp()) {
-                    *error = QStringLiteral("port hung up");
-                    return false;
-                }
                 break;
             }
             pollfd pfd{m_fd, POLLIN, 0};
@@ -138,7 +136,7 @@ public:
                 *error = sysError("poll");
                 return false;
             }
-            if (r > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(pfd.revents & POLLIN)) {
+            if (r > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL))) {
                 *error = QStringLiteral("port hung up");
                 return false;
             }
@@ -176,8 +174,7 @@ private:
     bool hungUp() const
     {
         pollfd pfd{m_fd, POLLIN, 0};
-        return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL))
-               && !(pfd.revents & POLLIN);
+        return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL));
     }
 
     int m_fd = -1;

@@ -11,6 +11,13 @@
 // Sets the last byte of a tool frame to the sum of all earlier bytes modulo 256.
 void ToolCmdSetChecksum(QByteArray &frame);
 
+// Every row with its name, in table order (for tests and diagnostics).
+struct ToolCmdRow {
+    const char *name;
+    QByteArray *row;
+};
+const ToolCmdRow *ToolCmdAllRows(int *count);
+
 // --- DALI frames ---
 extern QByteArray CMDCheckTool;
 extern QByteArray CMDDALIDTR0;
