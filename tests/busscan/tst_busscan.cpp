@@ -17,7 +17,9 @@ const QString ScanText = QStringLiteral("Start to scan all drivers in multiple a
 const QString Failed = QStringLiteral("Failed");
 const QString Success = QStringLiteral("Successfully");
 
-constexpr double Scale = 0.05;
+// The search reads COMPARE and QUERY SHORT ADDRESS answers after a fixed pause; scaled below about
+// 5 ms that pause races the simulator's thread on a loaded machine.
+constexpr double Scale = 0.1;
 constexpr int None = 255;
 
 using IntMap = QMap<int, int>;
@@ -165,7 +167,6 @@ void TstBusScan::endingsWithoutSearch()
 // The frames of a run on a one-device bus, and its fixed pauses.
 void TstBusScan::oneDeviceFramesAndPauses()
 {
-    Timing::setScale(0.1); // every pause of the search scales to whole milliseconds
     Rig rig;
     rig.bus.addRoot(0x01);
     QVERIFY(rig.open());
@@ -194,7 +195,8 @@ void TstBusScan::oneDeviceFramesAndPauses()
     QVERIFY(rig.tool.frames().contains(QByteArray("\x01\xC5\x03", 3)));
 
     // Fixed pauses of this run: steps 1-3 0.3 s, initialisation 0.9 s, one pass with programming
-    // 9.35 s, final probe 0.25 s, mask read and unlock 0.6 s = 11.4 s, here scaled by 0.1.
+    // 9.35 s, final probe 0.25 s, mask read and unlock 0.6 s = 11.4 s, scaled by 0.1 (each pause
+    // to whole milliseconds).
     QVERIFY2(o.ms >= 1140, qPrintable(QString::number(o.ms)));
     QVERIFY2(o.ms < 4000, qPrintable(QString::number(o.ms)));
 }
@@ -367,6 +369,7 @@ void TstBusScan::noRootDevice()
 // A device that stays in the search is found again and again; after 64 devices the run gives up.
 void TstBusScan::neverWithdrawingDevice()
 {
+    Timing::setScale(0.05); // 64 passes; a missed answer here changes nothing that is checked
     Rig rig;
     rig.bus.addRoot(0x03)->neverWithdraws = true;
     QVERIFY(rig.open());
