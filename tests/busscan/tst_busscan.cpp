@@ -104,12 +104,14 @@ private slots:
     void neverWithdrawingDevice();
     void portVanishes_data();
     void portVanishes();
+    void secondSearchRefused();
 };
 
 // The endings reached before (or instead of) a search.
 void TstBusScan::endingsWithoutSearch_data()
 {
     QTest::addColumn<bool>("silentTool");
+    QTest::addColumn<int>("refusedFrame"); // the tool answers 00 to this frame, 0 = none
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("rootShortAddr");
     QTest::addColumn<int>("givenRoot");
@@ -119,22 +121,27 @@ void TstBusScan::endingsWithoutSearch_data()
     QTest::addColumn<QVector<int>>("driverAddr");
     QTest::addColumn<bool>("searched");
 
-    QTest::newRow("tool silent") << true << 1 << -1 << 255 << QStringList{Opening, Failed} << 1 << None
+    QTest::newRow("tool silent") << true << 0 << 1 << -1 << 255 << QStringList{Opening, Failed} << 1 << None
                                  << noneList(3) << false;
-    QTest::newRow("single-address mode") << false << 0 << 4 << 9 << QStringList{Opening, Success} << 0 << None
-                                         << noneList(3) << false;
-    QTest::newRow("known root answers") << false << 1 << 4 << 9 << QStringList{Opening, Opening, Success} << 0
-                                        << 9 << QVector<int>{} << false;
-    QTest::newRow("known root gone") << false << 1 << -1 << 9
+    QTest::newRow("single-address mode") << false << 0 << 0 << 4 << 9 << QStringList{Opening, Success} << 0
+                                         << None << noneList(3) << false;
+    QTest::newRow("known root answers") << false << 0 << 1 << 4 << 9 << QStringList{Opening, Opening, Success}
+                                        << 0 << 9 << QVector<int>{} << false;
+    QTest::newRow("known root gone") << false << 0 << 1 << -1 << 9
                                      << QStringList{Opening, Opening, ScanText, Success} << 0 << 1
                                      << QVector<int>{1} << true;
-    QTest::newRow("no root given") << false << 1 << 4 << 255 << QStringList{Opening, ScanText, Success} << 0 << 9
-                                   << QVector<int>{9} << true;
+    QTest::newRow("no root given") << false << 0 << 1 << 4 << 255 << QStringList{Opening, ScanText, Success} << 0
+                                   << 9 << QVector<int>{9} << true;
+    // Frame 12 is the first COMPARE (mode read 3, initialisation 5, search address 3).
+    QTest::newRow("first COMPARE unanswered") << false << 12 << 1 << -1 << 255
+                                              << QStringList{Opening, ScanText, Failed} << 1 << None
+                                              << noneList(3) << true;
 }
 
 void TstBusScan::endingsWithoutSearch()
 {
     QFETCH(bool, silentTool);
+    QFETCH(int, refusedFrame);
     QFETCH(int, mode);
     QFETCH(int, rootShortAddr);
     QFETCH(int, givenRoot);
@@ -142,6 +149,8 @@ void TstBusScan::endingsWithoutSearch()
     rig.bus.addRoot(0x01, quint8(mode), rootShortAddr);
     if (silentTool)
         rig.tool.setAnswerMode(SimTool::AnswerMode::Silent);
+    if (refusedFrame)
+        rig.tool.refuseFrame(refusedFrame);
     QVERIFY(rig.open());
 
     const Outcome o = scan(&rig.link, givenRoot, 3);
@@ -412,6 +421,39 @@ void TstBusScan::portVanishes()
     QCOMPARE(o.channels, channelMap(None, None, None, None));
     QCOMPARE(rig.tool.frameCount(), atFrame);
     QVERIFY2(o.ms < 3000, qPrintable(QString::number(o.ms)));
+}
+
+// A second worker on the link while one runs sends nothing and fails at once; the first one is
+// not disturbed.
+void TstBusScan::secondSearchRefused()
+{
+    Rig rig;
+    rig.bus.addRoot(0x01);
+    QVERIFY(rig.open());
+
+    ThreadScanAllDALIDrivers first(&rig.link, 255, 2), second(&rig.link, 255, 2);
+    QStringList firstTexts, secondTexts;
+    QList<int> firstCodes, secondCodes;
+    QObject context;
+    connect(&first, &ThreadScanAllDALIDrivers::SigProcess, &context, [&](const QString &t) { firstTexts << t; });
+    connect(&first, &ThreadScanAllDALIDrivers::SigOPState, &context, [&](int c) { firstCodes << c; });
+    connect(&second, &ThreadScanAllDALIDrivers::SigProcess, &context, [&](const QString &t) { secondTexts << t; });
+    connect(&second, &ThreadScanAllDALIDrivers::SigOPState, &context, [&](int c) { secondCodes << c; });
+
+    first.start();
+    QVERIFY(rig.tool.waitForFrames(1, 2000));
+    second.start();
+    QTRY_COMPARE_WITH_TIMEOUT(secondCodes, QList<int>{1}, 2000);
+    QCOMPARE(secondTexts, QStringList{Failed});
+    QCOMPARE(second.DriverAddr, noneList(2));
+    QTRY_COMPARE_WITH_TIMEOUT(firstCodes, QList<int>{0}, 30000);
+    QCOMPARE(firstTexts.last(), Success);
+    QCOMPARE(first.RootDriverAddr, 1);
+
+    // Once it has ended, the next search may run.
+    const Outcome o = scan(&rig.link, 1, 2);
+    QCOMPARE(o.codes, QList<int>{0});
+    QCOMPARE(o.texts.last(), Success);
 }
 
 QTEST_GUILESS_MAIN(TstBusScan)
