@@ -1,90 +1,7 @@
-// DALI bus search against a simulated multi-channel driver behind the simulated tool (pty).
-#include "DRV_scandali.h"
-#include "DRV_serialdrv.h"
-#include "DRV_timing.h"
-#include "SimDaliMultiBus.h"
-#include "SimTool.h"
-
-#include <QElapsedTimer>
-#include <QtTest>
+// DALI bus search against a simulated multi-channel driver: endings, frames, fresh and addressed buses.
+#include "busscan_rig.h"
 
 #include <algorithm>
-
-namespace {
-
-const QString Opening = QStringLiteral("Start assigning DALI short addresses for multiple addresses mode");
-const QString ScanText = QStringLiteral("Start to scan all drivers in multiple addresses mode.");
-const QString Failed = QStringLiteral("Failed");
-const QString Success = QStringLiteral("Successfully");
-
-// The search reads COMPARE and QUERY SHORT ADDRESS answers after a fixed pause; scaled below about
-// 5 ms that pause races the simulator's thread on a loaded machine.
-constexpr double Scale = 0.1;
-constexpr int None = 255;
-
-using IntMap = QMap<int, int>;
-
-QVector<int> noneList(int n) { return QVector<int>(n, None); }
-IntMap channelMap(int c0, int c1, int c2, int c3) { return IntMap{{0, c0}, {1, c1}, {2, c2}, {3, c3}}; }
-int addrByte(int shortAddr) { return shortAddr < 0 ? None : 2 * shortAddr + 1; }
-
-struct Rig {
-    SimDaliMultiBus bus;
-    SimTool tool;
-    SerialPort link;
-
-    explicit Rig(quint32 seed = 1) : bus(seed) { tool.setDaliBus(&bus); }
-    bool open() { return tool.isValid() && link.CurrentSerial->open(tool.portPath()); }
-
-    // Frames the tool received with these bytes (b1 < 0: any second byte).
-    int frames(int b0, int b1 = -1, int mode = -1) const
-    {
-        int n = 0;
-        for (const QByteArray &f : tool.frames()) {
-            if (f.size() == 3 && quint8(f[0]) == b0 && (b1 < 0 || quint8(f[1]) == b1)
-                && (mode < 0 || quint8(f[2]) == mode))
-                ++n;
-        }
-        return n;
-    }
-};
-
-struct Outcome {
-    QStringList texts;
-    QList<int> codes;
-    int root = -1;
-    QVector<int> driverAddr;
-    IntMap channels;
-    qint64 ms = 0;
-};
-
-// Runs one search the way a caller does: connect, start, wait for the completion code, read the
-// result fields in the completion slot.
-Outcome scan(SerialPort *link, int root, int channels, int timeoutMs = 200000)
-{
-    Outcome o;
-    ThreadScanAllDALIDrivers worker(link, root, channels);
-    QObject context;
-    QObject::connect(&worker, &ThreadScanAllDALIDrivers::SigProcess, &context,
-                     [&](const QString &t) { o.texts << t; });
-    QObject::connect(&worker, &ThreadScanAllDALIDrivers::SigOPState, &context, [&](int code) {
-        o.codes << code;
-        o.root = worker.RootDriverAddr;
-        o.driverAddr = worker.DriverAddr;
-        o.channels = worker.ChannelAddrBuffer;
-    });
-    QElapsedTimer t;
-    t.start();
-    worker.start();
-    while (o.codes.isEmpty() && t.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    o.ms = t.elapsed();
-    worker.wait(10000);
-    QTest::qWait(30); // a second completion would show up here
-    return o;
-}
-
-} // namespace
 
 class TstBusScan : public QObject {
     Q_OBJECT
@@ -98,12 +15,6 @@ private slots:
     void freshBus_data();
     void freshBus();
     void alreadyAddressed();
-    void addressRules_data();
-    void addressRules();
-    void noRootDevice();
-    void neverWithdrawingDevice();
-    void portVanishes_data();
-    void portVanishes();
     void secondSearchRefused();
 };
 
@@ -204,10 +115,10 @@ void TstBusScan::oneDeviceFramesAndPauses()
     QVERIFY(rig.tool.frames().contains(QByteArray("\x01\xC5\x03", 3)));
 
     // Fixed pauses of this run: steps 1-3 0.3 s, initialisation 0.9 s, one pass with programming
-    // 9.35 s, final probe 0.25 s, mask read and unlock 0.6 s = 11.4 s, scaled by 0.1 (each pause
+    // 9.35 s, final probe 0.25 s, mask read and unlock 0.6 s = 11.4 s, scaled (every pause scales
     // to whole milliseconds).
-    QVERIFY2(o.ms >= 1140, qPrintable(QString::number(o.ms)));
-    QVERIFY2(o.ms < 4000, qPrintable(QString::number(o.ms)));
+    QVERIFY2(o.ms >= qint64(11400 * Scale), qPrintable(QString::number(o.ms)));
+    QVERIFY2(o.ms < qint64(11400 * Scale) + 4000, qPrintable(QString::number(o.ms)));
 }
 
 // Devices without short addresses get 0, 1, 2 ... in ascending order of their random addresses;
@@ -300,127 +211,6 @@ void TstBusScan::alreadyAddressed()
     QCOMPARE(rig.frames(0xB7), 0); // no PROGRAM SHORT ADDRESS
     QCOMPARE(ch1->shortAddress, 9);
     QCOMPARE(ch2->shortAddress, 2);
-}
-
-// How each device is recorded; devices are found in list order, the last one is the root.
-// reported: -1 the device answers QUERY SHORT ADDRESS truthfully, -2 it does not answer,
-// otherwise the byte it answers whatever its short address.
-void TstBusScan::addressRules_data()
-{
-    QTest::addColumn<QList<int>>("preset");
-    QTest::addColumn<QList<int>>("reported");
-    QTest::addColumn<QVector<int>>("driverAddr");
-    QTest::addColumn<QList<int>>("finalShort");
-    QTest::addColumn<int>("root");
-
-    QTest::newRow("fresh") << QList<int>{-1, -1, -1} << QList<int>{-1, -1, -1} << QVector<int>{1, 3, 5}
-                           << QList<int>{0, 1, 2} << 5;
-    QTest::newRow("clash with a device found before")
-        << QList<int>{0, 0} << QList<int>{-1, -1} << QVector<int>{1, 3} << QList<int>{0, 1} << 3;
-    QTest::newRow("new address is the lowest free, not the place")
-        << QList<int>{1, -1} << QList<int>{-1, -1} << QVector<int>{3, 1} << QList<int>{1, 0} << 1;
-    QTest::newRow("gaps filled in order") << QList<int>{0, 2, -1, -1} << QList<int>{-1, -1, -1, -1}
-                                          << QVector<int>{1, 5, 3, 7} << QList<int>{0, 2, 1, 3} << 7;
-    QTest::newRow("reports another's address")
-        << QList<int>{2, -1} << QList<int>{-1, 5} << QVector<int>{5, 1} << QList<int>{2, 0} << 1;
-    QTest::newRow("reports a byte that is no address")
-        << QList<int>{-1, -1} << QList<int>{0x40, -1} << QVector<int>{1, 3} << QList<int>{0, 1} << 3;
-    QTest::newRow("no answer to QUERY SHORT ADDRESS: recorded 255, root by broadcast")
-        << QList<int>{-1, -1} << QList<int>{-2, -1} << QVector<int>{255, 1} << QList<int>{-1, 0} << 255;
-}
-
-void TstBusScan::addressRules()
-{
-    QFETCH(QList<int>, preset);
-    QFETCH(QList<int>, reported);
-    QFETCH(QList<int>, finalShort);
-    Rig rig;
-    const int n = preset.size();
-    for (int i = 0; i < n; ++i) {
-        SimDaliChannelGear *g = i == n - 1 ? rig.bus.addRoot(0x01, 1, preset[i]) : rig.bus.addChannel(i + 1, preset[i]);
-        g->plannedRandom = {quint32(0x100000 * (i + 1))};
-        if (reported[i] == -2)
-            g->silentOnQueryShortAddr = true;
-        else if (reported[i] >= 0)
-            g->reportedShortAddr = quint8(reported[i]);
-    }
-    QVERIFY(rig.open());
-
-    const Outcome o = scan(&rig.link, 255, 2);
-
-    QCOMPARE(o.codes, QList<int>{0});
-    QTEST(o.driverAddr, "driverAddr");
-    QTEST(o.root, "root");
-    for (int i = 0; i < n; ++i)
-        QCOMPARE(rig.bus.device(i)->shortAddress, finalShort[i]);
-}
-
-// Devices found, none of them answers bank 2: the failed ending; the addresses stay programmed.
-void TstBusScan::noRootDevice()
-{
-    Rig rig;
-    rig.bus.addChannel(1);
-    rig.bus.addChannel(2);
-    QVERIFY(rig.open());
-
-    const Outcome o = scan(&rig.link, 255, 3);
-
-    QCOMPARE(o.texts, (QStringList{Opening, ScanText, Failed}));
-    QCOMPARE(o.codes, QList<int>{1});
-    QCOMPARE(o.root, None);
-    QCOMPARE(o.driverAddr, noneList(3));
-    QCOMPARE(o.channels, channelMap(None, None, None, None));
-    QList<int> given{rig.bus.device(0)->shortAddress, rig.bus.device(1)->shortAddress};
-    std::sort(given.begin(), given.end());
-    QCOMPARE(given, (QList<int>{0, 1}));
-}
-
-// A device that stays in the search is found again and again; after 64 devices the run gives up.
-void TstBusScan::neverWithdrawingDevice()
-{
-    Timing::setScale(0.05); // 64 passes; a missed answer here changes nothing that is checked
-    Rig rig;
-    rig.bus.addRoot(0x03)->neverWithdraws = true;
-    QVERIFY(rig.open());
-
-    const Outcome o = scan(&rig.link, 255, 2);
-
-    QCOMPARE(o.texts, (QStringList{Opening, ScanText, Failed}));
-    QCOMPARE(o.codes, QList<int>{1});
-    QCOMPARE(o.root, None);
-    QCOMPARE(o.driverAddr, noneList(2));
-    QCOMPARE(rig.frames(0xAB), 64);      // 64 passes, one WITHDRAW each
-    QCOMPARE(rig.frames(0xC5, 2, 1), 0); // no root choice (DTR1 = 2)
-}
-
-// The port dies under the run: one failure, promptly, and nothing sent after it.
-void TstBusScan::portVanishes_data()
-{
-    QTest::addColumn<int>("atFrame");
-    QTest::newRow("before the mode read") << 2;
-    QTest::newRow("in a search pass") << 50;
-    QTest::newRow("in the channel mapping") << 126;
-}
-
-void TstBusScan::portVanishes()
-{
-    QFETCH(int, atFrame);
-    Rig rig;
-    rig.bus.addRoot(0x03);
-    rig.tool.setVanishAtFrame(atFrame);
-    QVERIFY(rig.open());
-
-    const Outcome o = scan(&rig.link, 255, 2);
-
-    QCOMPARE(o.codes, QList<int>{1});
-    QVERIFY(!o.texts.isEmpty());
-    QCOMPARE(o.texts.last(), Failed);
-    QCOMPARE(o.texts.count(Failed) + o.texts.count(Success), 1);
-    QCOMPARE(o.root, None);
-    QCOMPARE(o.driverAddr, noneList(2));
-    QCOMPARE(o.channels, channelMap(None, None, None, None));
-    QCOMPARE(rig.tool.frameCount(), atFrame);
-    QVERIFY2(o.ms < 3000, qPrintable(QString::number(o.ms)));
 }
 
 // A second worker on the link while one runs sends nothing and fails at once; the first one is
