@@ -16,6 +16,10 @@ constexpr int ResendPauseMs = 3000;       // pause before the one resend, and af
 constexpr int PortListPeriodMs = 200;     // the port watcher's listing period
 constexpr int WatcherStartPauseMs = 500;  // the pause after the port watcher is started
 
+// --- DALI memory-bank access ---
+constexpr int ChainStepPauseMs = 100;     // pause before each frame of a memory-bank chain
+constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blocking bank write
+
 // --- tool probe ---
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;

@@ -1,0 +1,73 @@
+#pragma once
+// The serial port under the tool link: one port object that every thread of the program may call
+// (the user-interface thread, each frame writer, the bus search and the flashing worker).
+//
+// All operations are serialised by an internal lock. An operation on a port that is not open fails
+// at once; the first I/O error closes the port, so a vanished adapter (or a pseudo-terminal whose
+// other end went away) turns into a closed port instead of a stream of errors.
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ToolPortBackend;
+
+class ToolPort {
+public:
+    // One entry of the port listing.
+    struct Info {
+        QString name;        // device name, the name that opens the port
+        QString description; // what the system tells about it (may be empty)
+        QString listText() const { return name + QStringLiteral(" - ") + description; }
+    };
+
+    // The system's serial ports (as Qt lists them), followed by the paths named in the environment
+    // variable TOOL_EXTRA_PORTS (colon-separated; semicolon on Windows) that exist right now.
+    static QList<Info> availablePorts();
+    static QStringList availablePortNames();
+
+    static constexpr int DefaultBaudRate = 19200;
+    static constexpr int ReadSliceMs = 5; // how often read() looks for input while it waits
+
+    ToolPort();
+    ~ToolPort();
+    ToolPort(const ToolPort &) = delete;
+    ToolPort &operator=(const ToolPort &) = delete;
+
+    // Opens the named port at 19200 baud, 8 data bits, no parity, one stop bit, no flow control.
+    // A port that is already open is closed first. The name is a device name as listed
+    // ("ttyUSB0", "COM3") or a full path ("/dev/pts/7").
+    bool open(const QString &name);
+    void close(); // harmless on a port that is not open
+    bool isOpen() const;
+    QString portName() const; // the name the port was last opened under (kept after close)
+    QString errorString() const;
+
+    // Blocks until every written byte has been transmitted.
+    bool drain();
+    // Throws away every byte waiting in the input.
+    bool discardInput();
+    // Every byte waiting in the input, at once (possibly none). ok = false on a closed port or error.
+    QByteArray readAll(bool *ok = nullptr);
+    // Waits up to the read timeout until some input has arrived, then returns what is waiting (at
+    // most maxBytes bytes; none when the time ran out). ok = false on a closed port or error.
+    QByteArray read(int maxBytes, bool *ok = nullptr);
+    // Writes all bytes.
+    bool write(const QByteArray &data);
+
+    void setReadTimeout(int ms);
+    int readTimeout() const;
+
+private:
+    bool failLocked(const QString &what); // records the error, closes the port, returns false
+
+    mutable QMutex m_lock;
+    std::unique_ptr<ToolPortBackend> m_backend;
+    QString m_name;
+    QString m_error;
+    int m_readTimeoutMs = 500;
+};

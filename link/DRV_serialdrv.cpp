@@ -1,0 +1,212 @@
+#include "DRV_serialdrv.h"
+
+#include "DRV_timing.h"
+
+#include <QMutexLocker>
+#include <QtDebug>
+
+namespace {
+
+bool acknowledged(const QByteArray &answer)
+{
+    return !answer.isEmpty() && static_cast<unsigned char>(answer.at(0)) == 1;
+}
+
+// Drain the output, throw away what is waiting in the input, write the frame.
+bool writeFrame(ToolPort *port, const QByteArray &data)
+{
+    return port && port->drain() && port->discardInput() && port->write(data);
+}
+
+} // namespace
+
+QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok)
+{
+    bool good = port != nullptr;
+    QByteArray answer;
+    if (good)
+        answer = port->readAll(&good);
+    for (int polls = 0; good && answer.isEmpty() && polls < waittime; ++polls) {
+        Timing::sleep(Timing::AnswerPollMs);
+        answer += port->readAll(&good);
+    }
+    if (ok)
+        *ok = good;
+    return answer;
+}
+
+// ---------------------------------------------------------------------------------------------
+// ThreadSerialWrite
+
+ThreadSerialWrite::ThreadSerialWrite(ToolPort *serialport, const QByteArray &data, int waittime, QObject *parent)
+    : QThread(parent), CurrentSerial(serialport), WritedData(data), AckDelay(waittime)
+{
+}
+
+QByteArray ThreadSerialWrite::WaitForAck(int waittime, bool *ok)
+{
+    return ToolWaitForAck(CurrentSerial, waittime, ok);
+}
+
+bool ThreadSerialWrite::writeOnce()
+{
+    return writeFrame(CurrentSerial, WritedData);
+}
+
+void ThreadSerialWrite::run()
+{
+    // A port that fails (not open, or unplugged under the frame) ends the write at once with 1:
+    // a resend on a dead port cannot succeed, and the chain's owner must hear of it exactly once.
+    AckBuffer.clear();
+    bool ok = writeOnce();
+    if (ok)
+        AckBuffer = WaitForAck(AckDelay, &ok);
+    if (ok && acknowledged(AckBuffer)) {
+        emit SigState(0);
+        return;
+    }
+    if (!ok) {
+        emit SigState(1);
+        return;
+    }
+
+    Timing::sleep(Timing::ResendPauseMs);
+    AckBuffer.clear();
+    ok = writeOnce();
+    if (ok)
+        AckBuffer = WaitForAck(AckDelay, &ok);
+    if (ok && acknowledged(AckBuffer)) {
+        emit SigState(0);
+        return;
+    }
+    if (ok)
+        Timing::sleep(Timing::ResendPauseMs);
+    emit SigState(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// ThreadScanPortChange
+
+ThreadScanPortChange::ThreadScanPortChange(QObject *parent) : QThread(parent), FlagStopThread(true) {}
+
+QStringList ThreadScanPortChange::listedNames() const
+{
+    QMutexLocker l(&m_lock);
+    return UARTListName;
+}
+
+void ThreadScanPortChange::run()
+{
+    while (FlagStopThread.load()) {
+        Timing::sleep(Timing::PortListPeriodMs);
+        if (!FlagStopThread.load())
+            break;
+        // Device names as listed; a name is never cut at a "-" of its own.
+        const QStringList names = ToolPort::availablePortNames();
+        {
+            QMutexLocker l(&m_lock);
+            UARTListName = names;
+        }
+        if (names != UARTBackupListName) {
+            UARTBackupListName = names;
+            emit ChangeState();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// SerialPort
+
+SerialPort::SerialPort(QObject *parent) : QThread(parent), CurrentSerial(new ToolPort) {}
+
+SerialPort::~SerialPort()
+{
+    StopScanSerialDetect();
+    if (ThreadWrite) {
+        ThreadWrite->wait();
+        delete ThreadWrite;
+        ThreadWrite = nullptr;
+    }
+    delete CurrentSerial;
+}
+
+void SerialPort::SerialWrite(const QByteArray &data, int waittime)
+{
+    // One frame in flight: a second write would swallow the first one's answer with its discard
+    // step and take over its completion. It is refused instead: nothing is written, the caller
+    // still gets its one completion (1, queued), and the write in flight finishes undisturbed.
+    if (m_inFlight.exchange(true)) {
+        qWarning("SerialWrite refused: another frame is in flight");
+        QMetaObject::invokeMethod(
+            this, [this] { emit SigOPState(1); }, Qt::QueuedConnection);
+        return;
+    }
+    if (ThreadWrite) {
+        ThreadWrite->wait(); // it has already reported; only its return is left
+        delete ThreadWrite;
+    }
+    ThreadWrite = new ThreadSerialWrite(CurrentSerial, data, waittime);
+    connect(ThreadWrite, &ThreadSerialWrite::SigState, this, &SerialPort::slot_SerialWrite, Qt::QueuedConnection);
+    ThreadWrite->start();
+}
+
+void SerialPort::slot_SerialWrite(int state)
+{
+    auto *writer = qobject_cast<ThreadSerialWrite *>(sender());
+    if (!writer || writer != ThreadWrite)
+        return;
+    disconnect(writer, &ThreadSerialWrite::SigState, this, &SerialPort::slot_SerialWrite);
+    Timing::sleep(Timing::AfterWritePauseMs);
+    AckData = writer->AckBuffer;
+    m_inFlight.store(false);
+    emit SigOPState(state); // receivers may send the next frame from here
+}
+
+QByteArray SerialPort::SerialWriteAbort(const QByteArray &data, int waittime)
+{
+    if (m_inFlight.exchange(true)) {
+        qWarning("SerialWriteAbort refused: another frame is in flight");
+        return QByteArray();
+    }
+    QByteArray answer;
+    if (writeFrame(CurrentSerial, data))
+        answer = ToolWaitForAck(CurrentSerial, waittime);
+    m_inFlight.store(false);
+    return answer;
+}
+
+QByteArray SerialPort::WaitForAck(int waittime)
+{
+    return ToolWaitForAck(CurrentSerial, waittime);
+}
+
+void SerialPort::StartScanSerialDetect()
+{
+    if (ThreadScanPort)
+        return;
+    ThreadScanPort = new ThreadScanPortChange;
+    connect(ThreadScanPort, &ThreadScanPortChange::ChangeState, this, &SerialPort::CheckPortConnectedState,
+            Qt::QueuedConnection);
+    ThreadScanPort->start();
+    Timing::sleep(Timing::WatcherStartPauseMs);
+}
+
+void SerialPort::StopScanSerialDetect()
+{
+    if (!ThreadScanPort)
+        return;
+    ThreadScanPort->FlagStopThread.store(false);
+    ThreadScanPort->wait();
+    delete ThreadScanPort;
+    ThreadScanPort = nullptr;
+}
+
+QStringList SerialPort::listedPortNames() const
+{
+    return ThreadScanPort ? ThreadScanPort->listedNames() : QStringList();
+}
+
+void SerialPort::CheckPortConnectedState()
+{
+    emit SigConnectedState();
+}

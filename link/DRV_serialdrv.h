@@ -1,0 +1,107 @@
+#pragma once
+// The serial link to the tool: the one link object, its frame writer and the port watcher.
+//
+// One frame is in flight at a time. SerialWrite writes a frame on a fresh worker thread, waits for
+// the tool's answer (byte 0 = 1 acknowledges), resends once after 3 s and reports exactly one
+// SigOPState(0 or 1) on the thread that owns the link; SerialWriteAbort writes and waits on the
+// caller's thread and returns the answer bytes. The port watcher lists the serial ports every 0.2 s
+// and reports a changed list with SigConnectedState.
+
+#include "DRV_port.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+
+// Answer wait shared by the frame writer and the link: one immediate read, then up to waittime
+// polls of 10 ms, ending at the first poll that finds bytes. ok = false when the port failed.
+QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok = nullptr);
+
+class ThreadSerialWrite : public QThread {
+    Q_OBJECT
+public:
+    ThreadSerialWrite(ToolPort *serialport, const QByteArray &data, int waittime, QObject *parent = nullptr);
+
+    ToolPort *CurrentSerial;
+    QByteArray WritedData;
+    int AckDelay;
+    QByteArray AckBuffer; // answer of the last attempt; set before SigState is emitted
+
+    QByteArray WaitForAck(int waittime, bool *ok = nullptr);
+
+signals:
+    void SigState(int state);
+
+protected:
+    void run() override;
+
+private:
+    bool writeOnce(); // drain, discard waiting input, write; false when the port failed
+};
+
+class ThreadScanPortChange : public QThread {
+    Q_OBJECT
+public:
+    explicit ThreadScanPortChange(QObject *parent = nullptr);
+
+    std::atomic<bool> FlagStopThread; // run flag: true while the watcher is to keep listing
+
+    // The names of the latest listing (device names, in the system's order); thread-safe copy.
+    QStringList listedNames() const;
+
+signals:
+    void ChangeState();
+
+protected:
+    void run() override;
+
+private:
+    mutable QMutex m_lock;
+    QStringList UARTListName;       // latest listing
+    QStringList UARTBackupListName; // last listing reported as a change (watcher thread only)
+};
+
+class SerialPort : public QThread {
+    Q_OBJECT
+public:
+    explicit SerialPort(QObject *parent = nullptr);
+    ~SerialPort() override;
+
+    ToolPort *CurrentSerial;      // owned; opened and closed by the tool probe, never replaced
+    QByteArray AckData;           // answer of the most recent SerialWrite, set at its completion
+    ThreadSerialWrite *ThreadWrite = nullptr;       // writer of the most recent SerialWrite
+    ThreadScanPortChange *ThreadScanPort = nullptr; // the port watcher, once started
+
+    // Asynchronous write: returns at once; exactly one SigOPState follows, never from inside the
+    // call. A call while another SerialWrite is in flight is refused: nothing is written and a
+    // queued SigOPState(1) follows (the in-flight write still completes with its own code).
+    void SerialWrite(const QByteArray &data, int waittime);
+    // Blocking write on the caller's thread: drain, discard input, write, answer wait; no resend,
+    // no signal, AckData untouched. Empty when nothing arrived, the port failed, or a SerialWrite
+    // is in flight (then nothing is written).
+    QByteArray SerialWriteAbort(const QByteArray &data, int waittime);
+    QByteArray WaitForAck(int waittime);
+
+    bool writeInFlight() const { return m_inFlight.load(); }
+
+    // Creates and starts the port watcher, then blocks for 0.5 s. A second call does nothing.
+    void StartScanSerialDetect();
+    // Stops the watcher and waits for its thread (within one listing period).
+    void StopScanSerialDetect();
+    // The watcher's latest listing (empty before the first one).
+    QStringList listedPortNames() const;
+
+signals:
+    void SigOPState(int state);
+    void SigConnectedState();
+
+public slots:
+    void CheckPortConnectedState();
+    void slot_SerialWrite(int state);
+
+private:
+    std::atomic<bool> m_inFlight{false};
+};

@@ -1,0 +1,344 @@
+#include "FM_dalinormalfunc.h"
+
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_toolcmd.h"
+
+#include <QtDebug>
+
+namespace {
+
+constexpr int LockByteLocation = 2;
+constexpr int UnlockValue = 0x55;
+constexpr int Broadcast = 255;
+
+bool fitsByte(int v)
+{
+    return v >= 0 && v <= 255;
+}
+
+void setByte(QByteArray &row, int index, int value)
+{
+    row[index] = char(value & 0xFF);
+}
+
+} // namespace
+
+ModuleDALInormal::ModuleDALInormal(SerialPort *serialport, QObject *parent) : QObject(parent), CurrentSerial(serialport)
+{
+}
+
+bool ModuleDALInormal::refuse(const char *why)
+{
+    qWarning("ModuleDALInormal: operation refused: %s", why);
+    QMetaObject::invokeMethod(
+        this, [this] { emit SigOPState(1); }, Qt::QueuedConnection);
+    return false;
+}
+
+bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step)
+{
+    if (m_step)
+        return refuse("a chain is still running");
+    for (int v : args) {
+        if (!fitsByte(v))
+            return refuse("argument outside 0 to 255");
+    }
+    InputPara = args;
+    OutputPara.clear();
+    m_step = connect(CurrentSerial, &SerialPort::SigOPState, this, step);
+    return true;
+}
+
+void ModuleDALInormal::send(QByteArray &row, bool pause)
+{
+    if (pause)
+        Timing::sleep(Timing::ChainStepPauseMs);
+    CurrentSerial->SerialWrite(row, ChainWaitCount);
+}
+
+void ModuleDALInormal::finish(int state)
+{
+    disconnect(m_step);
+    m_step = QMetaObject::Connection();
+    emit SigOPState(state);
+}
+
+bool ModuleDALInormal::takeAnswerByte()
+{
+    const QByteArray &ack = CurrentSerial->AckData;
+    if (ack.size() < 2)
+        return false;
+    OutputPara.append(static_cast<unsigned char>(ack.at(1)));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Single-location reads: DTR0 = location, DTR1 = bank, READ.
+
+bool ModuleDALInormal::ReadMemoryBank(int bank, int location)
+{
+    if (!begin({bank, location}, &ModuleDALInormal::slot_ReadMemoryBank))
+        return false;
+    setByte(CMDDALIDTR0, 1, location);
+    CMDType = QStringLiteral("ReadMemBank_DTR0");
+    send(CMDDALIDTR0);
+    return true;
+}
+
+bool ModuleDALInormal::ReadSingleAddrMemoryBank(int address, int bank, int location)
+{
+    if (!begin({address, bank, location}, &ModuleDALInormal::slot_ReadSingleAddrMemoryBank))
+        return false;
+    setByte(CMDDALIDTR0, 1, location);
+    CMDType = QStringLiteral("ReadMemBank_DTR0");
+    send(CMDDALIDTR0);
+    return true;
+}
+
+void ModuleDALInormal::slot_ReadMemoryBank(int state)
+{
+    stepSingleRead(state, false);
+}
+
+void ModuleDALInormal::slot_ReadSingleAddrMemoryBank(int state)
+{
+    stepSingleRead(state, true);
+}
+
+void ModuleDALInormal::stepSingleRead(int state, bool addressed)
+{
+    if (state != 0)
+        return finish(1);
+    const int off = addressed ? 1 : 0;
+    if (CMDType == QLatin1String("ReadMemBank_DTR0")) {
+        setByte(CMDDALIDTR1, 1, InputPara.at(off));
+        CMDType = QStringLiteral("ReadMemBank_DTR1");
+        send(CMDDALIDTR1);
+    } else if (CMDType == QLatin1String("ReadMemBank_DTR1")) {
+        setByte(CMDDALIReadMemLocation, 0, addressed ? InputPara.at(0) : Broadcast);
+        CMDType = QStringLiteral("ReadMemBank_Read");
+        send(CMDDALIReadMemLocation);
+    } else if (CMDType == QLatin1String("ReadMemBank_Read")) {
+        CMDType.clear();
+        finish(takeAnswerByte() ? 0 : 1);
+    } else {
+        finish(1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Consecutive reads: DTR1 = bank, DTR0 = first, one READ per location (the gear increments DTR0).
+
+bool ModuleDALInormal::ReadConsecutiveMemBank(int bank, int first, int last)
+{
+    if (!begin({bank, first, last}, &ModuleDALInormal::slot_ReadConsecutiveMemBank))
+        return false;
+    setByte(CMDDALIDTR1, 1, bank);
+    CMDType = QStringLiteral("ReadMemBankc_DTR1");
+    send(CMDDALIDTR1, false); // the one step that goes out without the pause
+    return true;
+}
+
+bool ModuleDALInormal::ReadSingleAddrConsecutiveMemBank(int address, int bank, int first, int last)
+{
+    if (!begin({address, bank, first, last}, &ModuleDALInormal::slot_ReadSingleAddrConsecutiveMemBank))
+        return false;
+    setByte(CMDDALIDTR1, 1, bank);
+    CMDType = QStringLiteral("ReadMemBankc_DTR1");
+    send(CMDDALIDTR1);
+    return true;
+}
+
+void ModuleDALInormal::slot_ReadConsecutiveMemBank(int state)
+{
+    stepConsecutiveRead(state, false);
+}
+
+void ModuleDALInormal::slot_ReadSingleAddrConsecutiveMemBank(int state)
+{
+    stepConsecutiveRead(state, true);
+}
+
+void ModuleDALInormal::stepConsecutiveRead(int state, bool addressed)
+{
+    if (state != 0)
+        return finish(1);
+    const int off = addressed ? 1 : 0;
+    int &running = InputPara[off + 1];
+    const int last = InputPara.at(off + 2);
+    static const QString locPrefix = QStringLiteral("ReadMemBankc_Loc");
+
+    if (CMDType == QLatin1String("ReadMemBankc_DTR1")) {
+        setByte(CMDDALIDTR0, 1, running);
+        CMDType = QStringLiteral("ReadMemBankc_DTR0");
+        send(CMDDALIDTR0);
+    } else if (CMDType == QLatin1String("ReadMemBankc_DTR0")) {
+        setByte(CMDDALIReadMemLocation, 0, addressed ? InputPara.at(0) : Broadcast);
+        CMDType = locPrefix + QString::number(running);
+        send(CMDDALIReadMemLocation);
+    } else if (CMDType.startsWith(locPrefix)) {
+        if (!takeAnswerByte())
+            return finish(1);
+        ++running;
+        CMDType = locPrefix + QString::number(running);
+        if (running > last)
+            return finish(0);
+        if (addressed)
+            setByte(CMDDALIReadMemLocation, 0, InputPara.at(0));
+        send(CMDDALIReadMemLocation);
+    } else {
+        finish(1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writes: DTR1 = bank, DTR0 = 2, ENABLE WRITE MEMORY twice, WRITE 0x55 (unlock), DTR0 = location,
+// then one WRITE per location.
+
+bool ModuleDALInormal::WriteMemoryBank(int bank, int location, int data)
+{
+    if (!begin({bank, location, data}, &ModuleDALInormal::slot_WriteMemoryBank))
+        return false;
+    setByte(CMDDALIDTR1, 1, bank);
+    CMDType = QStringLiteral("WriteMemoryBank_DTR1");
+    send(CMDDALIDTR1);
+    return true;
+}
+
+void ModuleDALInormal::slot_WriteMemoryBank(int state)
+{
+    if (state != 0)
+        return finish(1);
+    if (CMDType == QLatin1String("WriteMemoryBank_DTR1")) {
+        setByte(CMDDALIDTR0, 1, LockByteLocation);
+        CMDType = QStringLiteral("WriteMemoryBank_DTR0_2");
+        send(CMDDALIDTR0);
+    } else if (CMDType == QLatin1String("WriteMemoryBank_DTR0_2")) {
+        CMDType = QStringLiteral("WriteMemoryBank_Enable1");
+        send(CMDDALIEnableMemBank2);
+    } else if (CMDType == QLatin1String("WriteMemoryBank_Enable1")) {
+        CMDType = QStringLiteral("WriteMemoryBank_Enable2");
+        send(CMDDALIEnableMemBank1);
+    } else if (CMDType == QLatin1String("WriteMemoryBank_Enable2")) {
+        setByte(CMDDALIWriteMem, 1, UnlockValue);
+        CMDType = QStringLiteral("WriteMemoryBank_UnLock");
+        send(CMDDALIWriteMem);
+    } else if (CMDType == QLatin1String("WriteMemoryBank_UnLock")) {
+        setByte(CMDDALIDTR0, 1, InputPara.at(1));
+        CMDType = QStringLiteral("WriteMemoryBank_DTR0");
+        send(CMDDALIDTR0);
+    } else if (CMDType == QLatin1String("WriteMemoryBank_DTR0")) {
+        setByte(CMDDALIWriteMem, 1, InputPara.at(2));
+        CMDType = QStringLiteral("WriteMemoryBank_Write");
+        send(CMDDALIWriteMem);
+    } else if (CMDType == QLatin1String("WriteMemoryBank_Write")) {
+        finish(0);
+    } else {
+        finish(1);
+    }
+}
+
+bool ModuleDALInormal::WriteConsecutiveMemBank(int bank, int first, int last, const QVector<int> &data)
+{
+    const int count = last >= first ? last - first + 1 : 1;
+    if (!m_step && data.size() < count)
+        return refuse("data list shorter than the range");
+    QVector<int> args{bank, first, last};
+    args += data.mid(0, count); // elements beyond the range are never sent
+    if (!begin(args, &ModuleDALInormal::slot_WriteConsecutiveMemBank))
+        return false;
+    m_first = first;
+    setByte(CMDDALIDTR1, 1, bank);
+    CMDType = QStringLiteral("WriteMemoryBankc_DTR1");
+    send(CMDDALIDTR1);
+    return true;
+}
+
+void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
+{
+    if (state != 0)
+        return finish(1);
+    int &running = InputPara[1];
+    const int last = InputPara.at(2);
+    static const QString writePrefix = QStringLiteral("WriteMemoryBankc_Write");
+
+    if (CMDType == QLatin1String("WriteMemoryBankc_DTR1")) {
+        setByte(CMDDALIDTR0, 1, LockByteLocation);
+        CMDType = QStringLiteral("WriteMemoryBankc_DTR0_2");
+        send(CMDDALIDTR0);
+    } else if (CMDType == QLatin1String("WriteMemoryBankc_DTR0_2")) {
+        CMDType = QStringLiteral("WriteMemoryBankc_Enable1");
+        send(CMDDALIEnableMemBank2);
+    } else if (CMDType == QLatin1String("WriteMemoryBankc_Enable1")) {
+        CMDType = QStringLiteral("WriteMemoryBankc_Enable2");
+        send(CMDDALIEnableMemBank1);
+    } else if (CMDType == QLatin1String("WriteMemoryBankc_Enable2")) {
+        setByte(CMDDALIWriteMem, 1, UnlockValue);
+        CMDType = QStringLiteral("WriteMemoryBankc_UnLock");
+        send(CMDDALIWriteMem);
+    } else if (CMDType == QLatin1String("WriteMemoryBankc_UnLock")) {
+        setByte(CMDDALIDTR0, 1, m_first);
+        CMDType = QStringLiteral("WriteMemoryBankc_DTR0");
+        send(CMDDALIDTR0);
+    } else if (CMDType == QLatin1String("WriteMemoryBankc_DTR0")) {
+        setByte(CMDDALIWriteMem, 1, InputPara.at(3));
+        CMDType = writePrefix + QString::number(running);
+        send(CMDDALIWriteMem);
+    } else if (CMDType.startsWith(writePrefix)) {
+        ++running;
+        CMDType = writePrefix + QString::number(running);
+        if (running > last)
+            return finish(0);
+        setByte(CMDDALIWriteMem, 1, InputPara.at(3 + running - m_first));
+        send(CMDDALIWriteMem);
+    } else {
+        finish(1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Blocking operations.
+
+QByteArray ModuleDALInormal::abortSend(QByteArray &row, int pauseMs)
+{
+    Timing::sleep(pauseMs);
+    return CurrentSerial->SerialWriteAbort(row, AbortWaitCount);
+}
+
+QByteArray ModuleDALInormal::ReadMemorybankAbort(int bank, int location)
+{
+    OutputPara.clear();
+    setByte(CMDDALIDTR0, 1, location);
+    abortSend(CMDDALIDTR0, Timing::ChainStepPauseMs);
+    setByte(CMDDALIDTR1, 1, bank);
+    abortSend(CMDDALIDTR1, Timing::ChainStepPauseMs);
+    setByte(CMDDALIReadMemLocation, 0, Broadcast);
+    const QByteArray answer = abortSend(CMDDALIReadMemLocation, Timing::ChainStepPauseMs);
+    for (char c : answer)
+        OutputPara.append(static_cast<unsigned char>(c));
+    return answer;
+}
+
+QByteArray ModuleDALInormal::WriteMemoryBankAbort(int bank, int location, int data)
+{
+    const int pause = Timing::AbortWriteStepPauseMs;
+    OutputPara.clear();
+    setByte(CMDDALIDTR1, 1, bank);
+    abortSend(CMDDALIDTR1, pause);
+    setByte(CMDDALIDTR0, 1, LockByteLocation);
+    abortSend(CMDDALIDTR0, pause);
+    abortSend(CMDDALIEnableMemBank2, pause);
+    abortSend(CMDDALIEnableMemBank1, pause);
+    setByte(CMDDALIWriteMem, 1, UnlockValue);
+    abortSend(CMDDALIWriteMem, pause);
+    setByte(CMDDALIDTR0, 1, location);
+    abortSend(CMDDALIDTR0, pause);
+    abortSend(CMDDALIEnableMemBank2, pause);
+    abortSend(CMDDALIEnableMemBank1, pause);
+    setByte(CMDDALIWriteMem, 1, data);
+    const QByteArray answer = abortSend(CMDDALIWriteMem, pause);
+    for (char c : answer)
+        OutputPara.append(static_cast<unsigned char>(c));
+    return answer;
+}

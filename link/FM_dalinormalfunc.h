@@ -1,0 +1,75 @@
+#pragma once
+// DALI memory-bank access through the tool.
+//
+// The six chained operations turn one read or write of memory-bank locations into DALI frames sent
+// one at a time with SerialWrite, each step taken from the link's completion, and report the whole
+// chain once with SigOPState(0 or 1); read bytes are in OutputPara. The two blocking operations send
+// with SerialWriteAbort on the calling thread and return the raw answer of their last frame.
+//
+// Reads go to the broadcast address or to an address byte the caller passes ready-made (2A+1 for
+// short address A). Writes always go to every gear on the bus, after the bank's lock byte
+// (location 2) has been set to 0x55.
+//
+// A chained operation is refused (returns false, nothing is sent, a queued SigOPState(1) follows)
+// when a chain of this object is still running, when an argument does not fit a byte, or when the
+// data list of a consecutive write is shorter than its range. A READ whose successful answer lacks
+// the data byte fails the chain.
+
+#include <QByteArray>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class SerialPort;
+
+class ModuleDALInormal : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int ChainWaitCount = 20; // answer polls per frame of a chain
+    static constexpr int AbortWaitCount = 10; // answer polls per frame of the blocking operations
+
+    explicit ModuleDALInormal(SerialPort *serialport, QObject *parent = nullptr);
+
+    SerialPort *CurrentSerial;
+    QVector<int> InputPara;
+    QVector<int> OutputPara;
+    QString CMDType;
+
+    bool ReadMemoryBank(int bank, int location);
+    bool ReadSingleAddrMemoryBank(int address, int bank, int location);
+    bool ReadConsecutiveMemBank(int bank, int first, int last);
+    bool ReadSingleAddrConsecutiveMemBank(int address, int bank, int first, int last);
+    bool WriteMemoryBank(int bank, int location, int data);
+    bool WriteConsecutiveMemBank(int bank, int first, int last, const QVector<int> &data);
+
+    QByteArray ReadMemorybankAbort(int bank, int location);
+    QByteArray WriteMemoryBankAbort(int bank, int location, int data);
+
+    bool isRunning() const { return bool(m_step); }
+
+signals:
+    void SigOPState(int state);
+
+public slots:
+    void slot_ReadMemoryBank(int state);
+    void slot_ReadSingleAddrMemoryBank(int state);
+    void slot_ReadConsecutiveMemBank(int state);
+    void slot_ReadSingleAddrConsecutiveMemBank(int state);
+    void slot_WriteMemoryBank(int state);
+    void slot_WriteConsecutiveMemBank(int state);
+
+private:
+    using StepSlot = void (ModuleDALInormal::*)(int);
+    bool begin(const QVector<int> &args, StepSlot step); // checks, stores the arguments, attaches
+    bool refuse(const char *why);
+    void send(QByteArray &row, bool pause = true);
+    void finish(int state); // detach, then emit
+    void stepSingleRead(int state, bool addressed);
+    void stepConsecutiveRead(int state, bool addressed);
+    bool takeAnswerByte(); // appends the data byte of the link's answer; false when it is missing
+    QByteArray abortSend(QByteArray &row, int pauseMs);
+
+    QMetaObject::Connection m_step;
+    int m_first = 0; // first location of a consecutive write
+};

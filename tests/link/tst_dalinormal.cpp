@@ -1,0 +1,288 @@
+// DALI memory-bank chains through the real serial link, against a simulated gear on a pseudo-terminal.
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_toolcmd.h"
+#include "FM_dalinormalfunc.h"
+#include "SimTool.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The frames the tool received, each as its three bytes in decimal, separated by ", ".
+QString lineOf(const QList<QByteArray> &frames)
+{
+    QStringList out;
+    for (const QByteArray &f : frames) {
+        QStringList b;
+        for (char c : f)
+            b << QString::number(quint8(c));
+        out << b.join(QLatin1Char(' '));
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+using ChainOp = std::function<bool(ModuleDALInormal *)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ChainOp)
+
+class TstDaliNormal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Timing::setScale(0.1); }
+    void init();
+    void cleanup();
+
+    void chains_data();
+    void chains();
+    void blockingWrite();
+    void blockingReadWithoutAnswer();
+    void failureInTheMiddle();
+    void shortAnswerFailsTheRead_data();
+    void shortAnswerFailsTheRead();
+    void broadcastReadAfterAddressedRead();
+    void nextOperationFromTheHandler();
+    void refusedOperations();
+
+private:
+    int runChain(const std::function<bool()> &start, int timeoutMs = 10000);
+
+    std::unique_ptr<SimTool> sim;
+    std::unique_ptr<SimDaliGear> gear;
+    std::unique_ptr<SerialPort> link;
+    std::unique_ptr<ModuleDALInormal> dali;
+};
+
+void TstDaliNormal::init()
+{
+    sim = std::make_unique<SimTool>();
+    QVERIFY(sim->isValid());
+    gear = std::make_unique<SimDaliGear>();
+    gear->shortAddress = 2;
+    gear->addBank(0, 0x1A, QByteArray::fromHex("0A0B0C0D0E0F"));
+    gear->addBank(3, 20, QByteArray::fromHex("0710111213141516171819"));
+    gear->addBank(8, 16);
+    gear->addBank(205, 30);
+    gear->setMemory(205, 17, 0x37);
+    sim->setDaliBus(gear.get());
+    link = std::make_unique<SerialPort>();
+    QVERIFY(link->CurrentSerial->open(sim->portPath()));
+    dali = std::make_unique<ModuleDALInormal>(link.get());
+}
+
+void TstDaliNormal::cleanup()
+{
+    dali.reset();
+    link.reset();
+    sim.reset();
+    gear.reset();
+}
+
+// Starts a chain, waits for its completion, checks that it came exactly once and not from inside
+// the starting call, and returns the code.
+int TstDaliNormal::runChain(const std::function<bool()> &start, int timeoutMs)
+{
+    QSignalSpy spy(dali.get(), &ModuleDALInormal::SigOPState);
+    start();
+    if (spy.count() != 0)
+        return -2;
+    if (!spy.wait(timeoutMs))
+        return -1;
+    QTest::qWait(30);
+    if (spy.count() != 1)
+        return -3;
+    return spy.at(0).at(0).toInt();
+}
+
+void TstDaliNormal::chains_data()
+{
+    QTest::addColumn<ChainOp>("op");
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QVector<int>>("output");
+
+    using Op = ChainOp;
+    QTest::newRow("addressed single read")
+        << Op([](ModuleDALInormal *d) { return d->ReadSingleAddrMemoryBank(5, 205, 17); })
+        << "163 17 1, 195 205 1, 5 197 3" << QVector<int>{0x37};
+    QTest::newRow("broadcast single read")
+        << Op([](ModuleDALInormal *d) { return d->ReadMemoryBank(3, 3); }) << "163 3 1, 195 3 1, 255 197 3"
+        << QVector<int>{0x07};
+    QTest::newRow("consecutive read of bank 0")
+        << Op([](ModuleDALInormal *d) { return d->ReadConsecutiveMemBank(0, 3, 8); })
+        << "195 0 1, 163 3 1, 255 197 3, 255 197 3, 255 197 3, 255 197 3, 255 197 3, 255 197 3"
+        << QVector<int>{10, 11, 12, 13, 14, 15};
+    QTest::newRow("bank 3, 4 to 11")
+        << Op([](ModuleDALInormal *d) { return d->ReadConsecutiveMemBank(3, 4, 11); })
+        << "195 3 1, 163 4 1, 255 197 3, 255 197 3, 255 197 3, 255 197 3, 255 197 3, 255 197 3, 255 197 3, 255 197 3"
+        << QVector<int>{0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};
+    QTest::newRow("addressed consecutive read")
+        << Op([](ModuleDALInormal *d) { return d->ReadSingleAddrConsecutiveMemBank(5, 0, 3, 4); })
+        << "195 0 1, 163 3 1, 5 197 3, 5 197 3" << QVector<int>{10, 11};
+    QTest::newRow("consecutive read, first = last")
+        << Op([](ModuleDALInormal *d) { return d->ReadConsecutiveMemBank(3, 4, 4); })
+        << "195 3 1, 163 4 1, 255 197 3" << QVector<int>{0x10};
+    QTest::newRow("consecutive read, last < first")
+        << Op([](ModuleDALInormal *d) { return d->ReadConsecutiveMemBank(3, 5, 4); })
+        << "195 3 1, 163 5 1, 255 197 3" << QVector<int>{0x11};
+    QTest::newRow("single write")
+        << Op([](ModuleDALInormal *d) { return d->WriteMemoryBank(8, 4, 1); })
+        << "195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 1 3" << QVector<int>{};
+    QTest::newRow("consecutive write")
+        << Op([](ModuleDALInormal *d) { return d->WriteConsecutiveMemBank(3, 4, 5, {1, 244}); })
+        << "195 3 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 1 3, 199 244 3" << QVector<int>{};
+    QTest::newRow("consecutive write, first = last, extra data unsent")
+        << Op([](ModuleDALInormal *d) { return d->WriteConsecutiveMemBank(8, 4, 4, {1, 2, 3}); })
+        << "195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 1 3" << QVector<int>{};
+    QTest::newRow("consecutive write, last < first")
+        << Op([](ModuleDALInormal *d) { return d->WriteConsecutiveMemBank(8, 4, 3, {9}); })
+        << "195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 9 3" << QVector<int>{};
+}
+
+void TstDaliNormal::chains()
+{
+    QFETCH(ChainOp, op);
+    QFETCH(QString, frames);
+    QFETCH(QVector<int>, output);
+    ModuleDALInormal *d = dali.get();
+    QCOMPARE(runChain([&] { return op(d); }), 0);
+    QCOMPARE(lineOf(sim->frames()), frames);
+    QCOMPARE(dali->OutputPara, output);
+    if (QByteArray(QTest::currentDataTag()).contains("write")) {
+        QCOMPARE(*gear->memory(8, 2) == 0x55 || *gear->memory(3, 2) == 0x55, true);
+        if (QByteArray(QTest::currentDataTag()) == "consecutive write") {
+            QCOMPARE(*gear->memory(3, 4), quint8(1));
+            QCOMPARE(*gear->memory(3, 5), quint8(244));
+        } else if (QByteArray(QTest::currentDataTag()) == "single write") {
+            QCOMPARE(*gear->memory(8, 4), quint8(1));
+        }
+    }
+}
+
+void TstDaliNormal::blockingWrite()
+{
+    QSignalSpy spy(dali.get(), &ModuleDALInormal::SigOPState);
+    const QByteArray answer = dali->WriteMemoryBankAbort(8, 4, 1);
+    QCOMPARE(lineOf(sim->frames()),
+             QStringLiteral("195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 255 129 2, 255 129 1, 199 1 3"));
+    QCOMPARE(answer, QByteArray::fromHex("0101"));
+    QCOMPARE(dali->OutputPara, (QVector<int>{1, 1}));
+    QCOMPARE(*gear->memory(8, 4), quint8(1));
+
+    // All nine frames go out even when none is answered; nothing is ever emitted.
+    sim->clearFrames();
+    sim->setAnswerMode(SimTool::AnswerMode::Silent);
+    QCOMPARE(dali->WriteMemoryBankAbort(8, 4, 2), QByteArray());
+    QCOMPARE(sim->frameCount(), 9);
+    QTest::qWait(30);
+    QCOMPARE(spy.count(), 0);
+}
+
+void TstDaliNormal::blockingReadWithoutAnswer()
+{
+    QCOMPARE(dali->ReadMemorybankAbort(3, 3), QByteArray::fromHex("0107"));
+    QCOMPARE(lineOf(sim->frames()), QStringLiteral("163 3 1, 195 3 1, 255 197 3"));
+    sim->setAnswerMode(SimTool::AnswerMode::Silent);
+    QCOMPARE(dali->ReadMemorybankAbort(3, 3), QByteArray());
+    QVERIFY(dali->OutputPara.isEmpty());
+}
+
+void TstDaliNormal::failureInTheMiddle()
+{
+    // Consecutive read whose third READ fails on both attempts (frames 5 and 6).
+    sim->refuseFrame(5);
+    sim->refuseFrame(6);
+    QCOMPARE(runChain([&] { return dali->ReadConsecutiveMemBank(3, 4, 11); }), 1);
+    QCOMPARE(sim->frameCount(), 6);
+    QCOMPARE(dali->OutputPara, (QVector<int>{0x10, 0x11}));
+    QVERIFY(!dali->isRunning());
+
+    // A write whose WRITE of 0x55 fails: nothing more is sent, the bank stays locked.
+    sim->clearFrames();
+    sim->refuseFrame(6 + 5);
+    sim->refuseFrame(6 + 6);
+    QCOMPARE(runChain([&] { return dali->WriteMemoryBank(8, 4, 1); }), 1);
+    QCOMPARE(lineOf(sim->frames()),
+             QStringLiteral("195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 199 85 3"));
+    QCOMPARE(*gear->memory(8, 2), quint8(0xFF));
+    QCOMPARE(*gear->memory(8, 4), quint8(0));
+    QVERIFY(dali->OutputPara.isEmpty());
+}
+
+void TstDaliNormal::shortAnswerFailsTheRead_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::newRow("tool answers 01 only") << false;
+    QTest::newRow("answer arrives in two pieces") << true;
+}
+
+void TstDaliNormal::shortAnswerFailsTheRead()
+{
+    QFETCH(bool, split);
+    if (split)
+        sim->setSplitAnswer(true, 40);
+    else
+        sim->setAnswerMode(SimTool::AnswerMode::Short);
+    QCOMPARE(runChain([&] { return dali->ReadMemoryBank(3, 3); }), 1);
+    QCOMPARE(sim->frameCount(), 3); // acknowledged, so no resend: the missing byte fails the step
+    QVERIFY(dali->OutputPara.isEmpty());
+
+    sim->clearFrames();
+    QCOMPARE(runChain([&] { return dali->ReadConsecutiveMemBank(3, 4, 6); }), 1);
+    QCOMPARE(sim->frameCount(), 3);
+}
+
+void TstDaliNormal::broadcastReadAfterAddressedRead()
+{
+    QCOMPARE(runChain([&] { return dali->ReadSingleAddrMemoryBank(5, 3, 3); }), 0);
+    sim->clearFrames();
+    QCOMPARE(runChain([&] { return dali->ReadConsecutiveMemBank(3, 4, 6); }), 0);
+    QCOMPARE(lineOf(sim->frames()), QStringLiteral("195 3 1, 163 4 1, 255 197 3, 255 197 3, 255 197 3"));
+}
+
+void TstDaliNormal::nextOperationFromTheHandler()
+{
+    QVector<int> codes;
+    QVector<int> first;
+    connect(dali.get(), &ModuleDALInormal::SigOPState, this, [&](int code) {
+        codes << code;
+        if (codes.size() == 1) {
+            first = dali->OutputPara;
+            dali->ReadMemoryBank(3, 4);
+        }
+    });
+    dali->ReadMemoryBank(3, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(codes.size(), 2, 5000);
+    QTest::qWait(30);
+    QCOMPARE(codes, (QVector<int>{0, 0}));
+    QCOMPARE(first, QVector<int>{0x07});
+    QCOMPARE(dali->OutputPara, QVector<int>{0x10});
+    QCOMPARE(sim->frameCount(), 6);
+}
+
+void TstDaliNormal::refusedOperations()
+{
+    // Arguments that do not fit a byte, and a data list shorter than its range: nothing is sent,
+    // one queued failure follows.
+    QCOMPARE(runChain([&] { return dali->ReadMemoryBank(256, 0); }), 1);
+    QCOMPARE(runChain([&] { return dali->WriteConsecutiveMemBank(3, 4, 7, {1, 2}); }), 1);
+    QCOMPARE(sim->frameCount(), 0);
+
+    // A second chain while one runs.
+    QSignalSpy spy(dali.get(), &ModuleDALInormal::SigOPState);
+    QVERIFY(dali->ReadMemoryBank(3, 3));
+    QVERIFY(!dali->ReadMemoryBank(3, 4));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(spy.at(1).at(0).toInt(), 0);
+    QCOMPARE(dali->OutputPara, QVector<int>{0x07});
+    QCOMPARE(sim->frameCount(), 3);
+}
+
+QTEST_GUILESS_MAIN(TstDaliNormal)
+#include "tst_dalinormal.moc"

@@ -1,0 +1,252 @@
+// The serial link against the simulated tool on a pseudo-terminal, with every wait scaled down.
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_toolcmd.h"
+#include "SimTool.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr double Scale = 0.1;
+int scaled(int realMs)
+{
+    return Timing::ms(realMs);
+}
+
+QByteArray bytes(std::initializer_list<int> v)
+{
+    QByteArray b;
+    for (int x : v)
+        b.append(char(x));
+    return b;
+}
+
+} // namespace
+
+class TstSerialDrv : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Timing::setScale(Scale); }
+    void init();
+    void cleanup();
+
+    void acknowledgedAtOnce();
+    void silentToolFailsAfterTwoAttempts();
+    void negativeThenPositive();
+    void staleInputIsDiscarded();
+    void abortWithoutAnswer();
+    void waitCountZero();
+    void splitAnswerEndsAtFirstPiece();
+    void portVanishesUnderWrite_data();
+    void portVanishesUnderWrite();
+    void closedPortFailsOnce();
+    void secondWriteWhileInFlightIsRefused();
+    void watcherReportsChanges();
+
+private:
+    std::unique_ptr<SimTool> sim;
+    std::unique_ptr<SimDaliGear> gear;
+    std::unique_ptr<SerialPort> link;
+};
+
+void TstSerialDrv::init()
+{
+    sim = std::make_unique<SimTool>();
+    QVERIFY(sim->isValid());
+    gear = std::make_unique<SimDaliGear>();
+    sim->setDaliBus(gear.get());
+    link = std::make_unique<SerialPort>();
+    QVERIFY2(link->CurrentSerial->open(sim->portPath()), qPrintable(link->CurrentSerial->errorString()));
+}
+
+void TstSerialDrv::cleanup()
+{
+    link.reset();
+    sim.reset();
+    gear.reset();
+    qunsetenv("TOOL_EXTRA_PORTS");
+}
+
+void TstSerialDrv::acknowledgedAtOnce()
+{
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    QElapsedTimer t;
+    t.start();
+    link->SerialWrite(CMDDALIQueryPowerOnLevel, 20);
+    QCOMPARE(spy.count(), 0); // never from inside the call
+    QVERIFY(spy.wait(2000));
+    QVERIFY(t.elapsed() < scaled(Timing::ResendPauseMs));
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(link->AckData, bytes({1, 254}));
+    QCOMPARE(sim->frameCount(), 1);
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 1);
+}
+
+void TstSerialDrv::silentToolFailsAfterTwoAttempts()
+{
+    link->AckData = "old";
+    sim->setAnswerMode(SimTool::AnswerMode::Silent);
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    QElapsedTimer t;
+    t.start();
+    link->SerialWrite(CMDCheckTool, 20);
+    QVERIFY(spy.wait(5000));
+    QVERIFY(t.elapsed() >= 2 * scaled(Timing::ResendPauseMs));
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(link->AckData, QByteArray());
+    QCOMPARE(sim->frames(), (QList<QByteArray>{CMDCheckTool, CMDCheckTool}));
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 1);
+}
+
+void TstSerialDrv::negativeThenPositive()
+{
+    sim->pushAnswer(bytes({0}));
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    link->SerialWrite(CMDDALIQueryPowerOnLevel, 20);
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(sim->frameCount(), 2);
+    QCOMPARE(link->AckData, bytes({1, 254})); // the second attempt's answer
+}
+
+void TstSerialDrv::staleInputIsDiscarded()
+{
+    // A late answer to an earlier frame is waiting before the write; the tool answers after 5 ms.
+    sim->setAnswerDelayMs(5);
+    sim->inject(bytes({1, 0x99}));
+    QTest::qWait(30);
+    QCOMPARE(link->SerialWriteAbort(CMDDALIQueryPowerOnLevel, 20), bytes({1, 254}));
+
+    sim->inject(bytes({1, 0x99}));
+    QTest::qWait(30);
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    link->SerialWrite(CMDDALIQueryPowerOnLevel, 20);
+    QVERIFY(spy.wait(2000));
+    QCOMPARE(link->AckData, bytes({1, 254}));
+}
+
+void TstSerialDrv::abortWithoutAnswer()
+{
+    link->AckData = "kept";
+    sim->setAnswerMode(SimTool::AnswerMode::Silent);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(link->SerialWriteAbort(CMDCheckTool, 10), QByteArray());
+    QVERIFY(t.elapsed() >= 10 * scaled(Timing::AnswerPollMs) - 1);
+    QCOMPARE(link->AckData, QByteArray("kept"));
+    QCOMPARE(sim->frameCount(), 1); // no second attempt
+}
+
+void TstSerialDrv::waitCountZero()
+{
+    sim->setAnswerDelayMs(20);
+    QCOMPARE(link->SerialWriteAbort(CMDCheckTool, 0), QByteArray());
+
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    link->SerialWrite(CMDCheckTool, 0);
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.at(0).at(0).toInt(), 1); // a tool that answers later counts as silent
+}
+
+void TstSerialDrv::splitAnswerEndsAtFirstPiece()
+{
+    sim->setSplitAnswer(true, 40);
+    QCOMPARE(link->SerialWriteAbort(CMDDALIQueryPowerOnLevel, 20), bytes({1}));
+}
+
+void TstSerialDrv::portVanishesUnderWrite_data()
+{
+    QTest::addColumn<int>("vanishAfterMs");
+    QTest::newRow("during the answer wait") << 0;
+    QTest::newRow("during the resend pause") << scaled(Timing::ResendPauseMs) / 2;
+}
+
+void TstSerialDrv::portVanishesUnderWrite()
+{
+    QFETCH(int, vanishAfterMs);
+    sim->setAnswerMode(SimTool::AnswerMode::Silent);
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    link->SerialWrite(CMDCheckTool, 200);
+    QVERIFY(sim->waitForFrames(1, 2000));
+    QTest::qWait(vanishAfterMs);
+    sim->vanish();
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QTest::qWait(3 * scaled(Timing::ResendPauseMs));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(!link->CurrentSerial->isOpen());
+    QCOMPARE(link->SerialWriteAbort(CMDCheckTool, 10), QByteArray());
+}
+
+void TstSerialDrv::closedPortFailsOnce()
+{
+    link->CurrentSerial->close();
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    QElapsedTimer t;
+    t.start();
+    link->SerialWrite(CMDCheckTool, 20);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(spy.wait(2000));
+    QVERIFY(t.elapsed() < scaled(Timing::ResendPauseMs)); // no resend on a dead port
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(sim->frameCount(), 0);
+}
+
+void TstSerialDrv::secondWriteWhileInFlightIsRefused()
+{
+    sim->setAnswerDelayMs(40);
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    link->SerialWrite(CMDDALIQueryPowerOnLevel, 200);
+    link->SerialWrite(CMDCheckTool, 20); // refused
+    QCOMPARE(link->SerialWriteAbort(CMDCheckTool, 20), QByteArray()); // refused as well
+    QCOMPARE(spy.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 3000);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1); // the refusal
+    QCOMPARE(spy.at(1).at(0).toInt(), 0); // the write in flight, undisturbed
+    QCOMPARE(link->AckData, bytes({1, 254}));
+    QCOMPARE(sim->frames(), QList<QByteArray>{CMDDALIQueryPowerOnLevel});
+}
+
+void TstSerialDrv::watcherReportsChanges()
+{
+    // System ports of the test machine (if any) stay as they are; the pseudo-terminals come and go.
+    const QStringList system = ToolPort::availablePortNames();
+    SimTool second;
+    const QString a = sim->portPath(), b = second.portPath();
+    qputenv("TOOL_EXTRA_PORTS", a.toLocal8Bit());
+
+    SerialPort watcher;
+    QSignalSpy spy(&watcher, &SerialPort::SigConnectedState);
+    watcher.StartScanSerialDetect();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+    QCOMPARE(watcher.listedPortNames(), system + QStringList{a});
+    QTest::qWait(5 * scaled(Timing::PortListPeriodMs));
+    QCOMPARE(spy.count(), 1); // an unchanged list is not reported again
+
+    qputenv("TOOL_EXTRA_PORTS", (a + QLatin1Char(':') + b).toLocal8Bit()); // plugged in
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 2000);
+    qputenv("TOOL_EXTRA_PORTS", (b + QLatin1Char(':') + a).toLocal8Bit()); // same ports, new order
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 2000);
+    second.vanish(); // pulled out: its device disappears
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 2000);
+    QCOMPARE(watcher.listedPortNames(), system + QStringList{a});
+    QTest::qWait(5 * scaled(Timing::PortListPeriodMs));
+    QCOMPARE(spy.count(), 4);
+
+    QElapsedTimer t;
+    t.start();
+    watcher.StopScanSerialDetect();
+    QVERIFY(t.elapsed() < 2 * scaled(Timing::PortListPeriodMs) + 200);
+}
+
+QTEST_GUILESS_MAIN(TstSerialDrv)
+#include "tst_serialdrv.moc"

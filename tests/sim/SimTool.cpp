@@ -1,0 +1,409 @@
+#include "SimTool.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QMutexLocker>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+qint64 nowMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+
+void sleepMs(int ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+constexpr int StaleInputMs = 200;
+
+} // namespace
+
+SimTool::SimTool()
+{
+    m_masterFd = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_masterFd < 0)
+        return;
+    char name[256] = {};
+    if (::grantpt(m_masterFd) != 0 || ::unlockpt(m_masterFd) != 0 || ::ptsname_r(m_masterFd, name, sizeof name) != 0) {
+        closeFds();
+        return;
+    }
+    m_slavePath = QString::fromLocal8Bit(name);
+    m_slaveFd = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_slaveFd < 0) {
+        closeFds();
+        return;
+    }
+    // Raw line discipline: no echo, no line editing, no CR/LF translation, 8 bits.
+    termios tio;
+    if (::tcgetattr(m_slaveFd, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(m_slaveFd, TCSANOW, &tio);
+    }
+    ::fcntl(m_masterFd, F_SETFL, ::fcntl(m_masterFd, F_GETFL) | O_NONBLOCK);
+    ::fcntl(m_masterFd, F_SETFD, FD_CLOEXEC);
+    m_reader = std::thread(&SimTool::readerLoop, this);
+}
+
+SimTool::~SimTool()
+{
+    stop();
+    closeFds();
+}
+
+void SimTool::stop()
+{
+    m_stop.store(true);
+    if (m_reader.joinable() && m_reader.get_id() != std::this_thread::get_id())
+        m_reader.join();
+}
+
+void SimTool::closeFds()
+{
+    if (m_masterFd >= 0)
+        ::close(m_masterFd);
+    if (m_slaveFd >= 0)
+        ::close(m_slaveFd);
+    m_masterFd = m_slaveFd = -1;
+}
+
+void SimTool::vanish()
+{
+    if (m_reader.joinable() && m_reader.get_id() == std::this_thread::get_id()) {
+        QMutexLocker l(&m_lock);
+        m_vanishAt = m_received; // the reader closes the port when it is back in its loop
+        return;
+    }
+    stop();
+    closeFds();
+    m_vanished.store(true);
+}
+
+void SimTool::setDaliBus(SimDaliBus *bus)
+{
+    QMutexLocker l(&m_lock);
+    m_bus = bus;
+}
+
+void SimTool::addToolFrameHandler(ToolFrameHandler handler)
+{
+    QMutexLocker l(&m_lock);
+    m_toolHandlers.append(std::move(handler));
+}
+
+void SimTool::setRawHandler(RawHandler handler)
+{
+    QMutexLocker l(&m_lock);
+    m_raw = std::move(handler);
+}
+
+void SimTool::setAnswerMode(AnswerMode mode)
+{
+    QMutexLocker l(&m_lock);
+    m_mode = mode;
+}
+
+void SimTool::setAnswerDelayMs(int ms)
+{
+    QMutexLocker l(&m_lock);
+    m_delayMs = ms;
+}
+
+void SimTool::setSplitAnswer(bool split, int gapMs)
+{
+    QMutexLocker l(&m_lock);
+    m_split = split;
+    m_splitGapMs = gapMs;
+}
+
+void SimTool::refuseFrame(int n)
+{
+    QMutexLocker l(&m_lock);
+    m_refused.insert(n);
+}
+
+void SimTool::pushAnswer(const QByteArray &answer)
+{
+    QMutexLocker l(&m_lock);
+    m_script.append(answer);
+}
+
+void SimTool::setVanishAtFrame(int n)
+{
+    QMutexLocker l(&m_lock);
+    m_vanishAt = n;
+}
+
+void SimTool::inject(const QByteArray &bytes)
+{
+    if (m_masterFd >= 0) {
+        QMutexLocker l(&m_lock);
+        const ssize_t n = ::write(m_masterFd, bytes.constData(), size_t(bytes.size()));
+        (void)n;
+    }
+}
+
+QList<QByteArray> SimTool::frames() const
+{
+    QMutexLocker l(&m_lock);
+    return m_frames;
+}
+
+int SimTool::frameCount() const
+{
+    QMutexLocker l(&m_lock);
+    return m_frames.size();
+}
+
+void SimTool::clearFrames()
+{
+    QMutexLocker l(&m_lock);
+    m_frames.clear();
+}
+
+bool SimTool::waitForFrames(int count, int timeoutMs)
+{
+    QMutexLocker l(&m_lock);
+    QDeadlineTimer deadline(timeoutMs);
+    while (m_frames.size() < count) {
+        if (!m_framesChanged.wait(&m_lock, deadline))
+            return m_frames.size() >= count;
+    }
+    return true;
+}
+
+void SimTool::readerLoop()
+{
+    char buf[4096];
+    while (!m_stop.load()) {
+        pollfd p{m_masterFd, POLLIN, 0};
+        const int r = ::poll(&p, 1, 10);
+        if (r > 0 && (p.revents & POLLIN)) {
+            const ssize_t n = ::read(m_masterFd, buf, sizeof buf);
+            if (n > 0) {
+                m_input.append(buf, int(n));
+                m_lastInputMs = nowMs();
+                handleInput();
+            }
+        } else if (r > 0) {
+            sleepMs(5); // no slave open at the moment
+        }
+        if (!m_input.isEmpty() && nowMs() - m_lastInputMs > StaleInputMs)
+            m_input.clear(); // an incomplete frame: resynchronise on the next byte
+
+        bool die;
+        {
+            QMutexLocker l(&m_lock);
+            die = m_vanishAt >= 0 && m_received >= m_vanishAt;
+        }
+        if (die) {
+            closeFds();
+            m_vanished.store(true);
+            return;
+        }
+    }
+}
+
+void SimTool::handleInput()
+{
+    while (!m_input.isEmpty()) {
+        RawHandler raw;
+        {
+            QMutexLocker l(&m_lock);
+            raw = m_raw;
+            if (m_vanishAt >= 0 && m_received >= m_vanishAt)
+                return;
+        }
+        if (raw) {
+            QByteArray answer;
+            int taken;
+            {
+                QMutexLocker st(&m_stateLock);
+                taken = raw(m_input, &answer);
+            }
+            if (taken == 0)
+                return;
+            if (taken > 0) {
+                taken = std::min(taken, m_input.size());
+                {
+                    QMutexLocker l(&m_lock);
+                    ++m_received;
+                    m_frames.append(m_input.left(taken));
+                    m_framesChanged.wakeAll();
+                }
+                m_input.remove(0, taken);
+                sendAnswer(answer);
+                continue;
+            }
+        }
+        if (quint8(m_input.at(0)) == 0xFA) {
+            if (m_input.size() < 2)
+                return;
+            const int len = quint8(m_input.at(1));
+            if (len < 4) {
+                m_input.remove(0, 1);
+                continue;
+            }
+            if (m_input.size() < len)
+                return;
+            const QByteArray frame = m_input.left(len);
+            m_input.remove(0, len);
+            handleFrame(frame);
+        } else {
+            if (m_input.size() < 3)
+                return;
+            const QByteArray frame = m_input.left(3);
+            m_input.remove(0, 3);
+            handleFrame(frame);
+        }
+    }
+}
+
+void SimTool::handleFrame(const QByteArray &frame)
+{
+    bool refused = false, scripted = false, vanishNow = false;
+    QByteArray answer;
+    AnswerMode mode;
+    {
+        QMutexLocker l(&m_lock);
+        const int index = ++m_received;
+        m_frames.append(frame);
+        m_framesChanged.wakeAll();
+        refused = m_refused.contains(index);
+        if (!refused && !m_script.isEmpty()) {
+            scripted = true;
+            answer = m_script.takeFirst();
+        }
+        mode = m_mode;
+        vanishNow = m_vanishAt == index;
+    }
+    if (vanishNow)
+        return;
+    // A knob stands for a tool that lost or garbled the frame: it does not reach the bus.
+    if (refused) {
+        answer = QByteArray(1, char(0));
+    } else if (!scripted) {
+        switch (mode) {
+        case AnswerMode::Normal: {
+            QMutexLocker st(&m_stateLock);
+            answer = answerFor(frame);
+            break;
+        }
+        case AnswerMode::Silent: answer.clear(); break;
+        case AnswerMode::Negative: answer = QByteArray(1, char(0)); break;
+        case AnswerMode::Short: answer = QByteArray(1, char(1)); break;
+        case AnswerMode::Garbage: answer = QByteArray("\xE5\x17\x00", 3); break;
+        }
+    }
+    sendAnswer(answer);
+}
+
+void SimTool::sendAnswer(const QByteArray &answer)
+{
+    if (answer.isEmpty() || m_masterFd < 0)
+        return;
+    int delay, gap;
+    bool split;
+    {
+        QMutexLocker l(&m_lock);
+        delay = m_delayMs;
+        split = m_split;
+        gap = m_splitGapMs;
+    }
+    sleepMs(delay);
+    auto put = [this](const QByteArray &bytes) {
+        const char *p = bytes.constData();
+        size_t left = size_t(bytes.size());
+        while (left > 0 && m_masterFd >= 0) {
+            const ssize_t n = ::write(m_masterFd, p, left);
+            if (n > 0) {
+                p += n;
+                left -= size_t(n);
+            } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+                sleepMs(1);
+            } else {
+                return;
+            }
+        }
+    };
+    if (split && answer.size() >= 2) {
+        const int half = answer.size() / 2;
+        put(answer.left(half));
+        sleepMs(gap);
+        put(answer.mid(half));
+    } else {
+        put(answer);
+    }
+}
+
+QByteArray SimTool::answerFor(const QByteArray &frame)
+{
+    if (!frame.isEmpty() && quint8(frame.at(0)) == 0xFA)
+        return toolFrameAnswer(frame);
+    return daliAnswer(frame);
+}
+
+QByteArray SimTool::daliAnswer(const QByteArray &frame)
+{
+    SimDaliBus *bus;
+    {
+        QMutexLocker l(&m_lock);
+        bus = m_bus;
+    }
+    const quint8 b0 = quint8(frame.at(0)), b1 = quint8(frame.at(1));
+    const int mode = quint8(frame.at(2));
+    if (mode == 1 || mode == 2) {
+        if (bus)
+            bus->forward(b0, b1, mode);
+        return QByteArray(1, char(1));
+    }
+    if (mode != 3 || !bus)
+        return QByteArray(1, char(0));
+    const DaliReply r = bus->forward(b0, b1, mode);
+    switch (r.kind) {
+    case DaliReply::Byte: {
+        QByteArray a(2, char(1));
+        a[1] = char(r.value);
+        return a;
+    }
+    case DaliReply::Collision: return collisionAnswer;
+    case DaliReply::None: break;
+    }
+    return QByteArray(1, char(0));
+}
+
+QByteArray SimTool::toolFrameAnswer(const QByteArray &frame)
+{
+    unsigned sum = 0;
+    for (int i = 0; i < frame.size() - 1; ++i)
+        sum += quint8(frame.at(i));
+    if (frame.size() < 4 || quint8(frame.at(1)) != frame.size() || quint8(sum & 0xFF) != quint8(frame.back()))
+        return QByteArray(1, char(0));
+    QList<ToolFrameHandler> handlers;
+    {
+        QMutexLocker l(&m_lock);
+        handlers = m_toolHandlers;
+    }
+    for (const auto &h : handlers) {
+        QByteArray answer;
+        if (h(frame, &answer))
+            return answer;
+    }
+    return unhandledToolAnswer;
+}
