@@ -1,0 +1,39 @@
+#include "main_ui.h"
+
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QStackedWidget>
+
+void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
+{
+    setupFrame(MainWindow);
+
+    // The pages, in stack index order.
+    setupPage1(pageInfo);
+    setupPage2(pageChannel);
+    setupPage3(pageCurrent);
+    setupPage4(pageOTP);
+    // setupPage5(pageRDM); setupPage6(pageDALIConfiguration); setupPage7(pageCLO);
+    // setupPage8(pageSTD); setupPage9(pageUpdate);
+    setupPage10(page);
+    // setupPage11(pageRDMMoreFunc);
+
+    retranslateUi(MainWindow);
+
+    stackedWidget->setCurrentIndex(4);
+    stackedWidgetChannel->setCurrentIndex(3);
+
+    QMetaObject::connectSlotsByName(MainWindow);
+}
+
+void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
+{
+    retranslateFrame(MainWindow);
+    retranslatePage1();
+    retranslatePage2();
+    retranslatePage3();
+    retranslatePage4();
+    // retranslatePage5(); ... retranslatePage9();
+    retranslatePage10();
+    // retranslatePage11();
+}

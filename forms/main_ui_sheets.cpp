@@ -1,0 +1,346 @@
+#include "main_ui_sheets.h"
+
+#include <QCoreApplication>
+
+namespace {
+// The push-button rules shared by the blue and the green button sheets; only the normal
+// background differs.
+QString buttonSheet(const char *background)
+{
+    return QStringLiteral(
+               "QPushButton {\n"
+               "  background-color: %1;\n"
+               "  border: 1px solid #32414B;\n"
+               "  color: rgb(255, 255, 255);\n"
+               "  border-radius: 4px;\n"
+               "  padding: 3px;\n"
+               "  outline: none;\n"
+               "  min-width: 80px;\n"
+               "}\n"
+               "QPushButton:disabled {\n"
+               "  background-color: rgb(228, 230, 229);\n"
+               "  border: 1px solid #32414B;\n"
+               "  color: rgb(0, 0, 0);\n"
+               "  border-radius: 4px;\n"
+               "  padding: 3px;\n"
+               "}\n"
+               "QPushButton:checked {\n"
+               "  background-color: #32414B;\n"
+               "  border: 1px solid #32414B;\n"
+               "  border-radius: 4px;\n"
+               "  padding: 3px;\n"
+               "  outline: none;\n"
+               "}\n"
+               "QPushButton:checked:disabled {\n"
+               "  background-color: #19232D;\n"
+               "  border: 1px solid #32414B;\n"
+               "  border-radius: 4px;\n"
+               "  padding: 3px;\n"
+               "  outline: none;\n"
+               "}\n"
+               "QPushButton:checked:selected {\n"
+               "  background: #1464A0;\n"
+               "  color: #32414B;\n"
+               "}\n"
+               "QPushButton::menu-indicator {\n"
+               "  subcontrol-origin: padding;\n"
+               "  subcontrol-position: bottom right;\n"
+               "  bottom: 4px;\n"
+               "}\n"
+               "QPushButton:pressed {\n"
+               "  background-color: rgb(85, 85, 255);\n"
+               "  border: 1px solid #19232D;\n"
+               "}\n"
+               "QPushButton:pressed:hover {\n"
+               "  border: 1px solid #148CD2;\n"
+               "}\n"
+               "QPushButton:selected {\n"
+               "  background: #1464A0;\n"
+               "  color: #32414B;\n"
+               "}\n"
+               "QPushButton:hover {\n"
+               "  border: 1px solid #148CD2;\n"
+               "}\n"
+               "QPushButton:focus {\n"
+               "  border: 1px solid #1464A0;\n"
+               "}\n")
+        .arg(QLatin1String(background));
+}
+}
+
+namespace FormSheet {
+
+const QString Window = QStringLiteral("padding: 4px;");
+
+const QString LanguageButton = QStringLiteral(
+    "QPushButton {\n"
+    "  padding: 0 5px;\n"
+    "  border-style: solid;\n"
+    "  border-width: 2px;\n"
+    "  border-radius: 8px;\n"
+    "  border-top-color: qlineargradient(spread:pad, x1:0.5, y1:0, x2:0.5, y2:1, stop:0 #c1c9cf, stop:1 #d2d8dd);\n"
+    "  border-right-color: qlineargradient(spread:pad, x1:1, y1:0.5, x2:0, y2:0.5, stop:0 #c1c9cf, stop:1 #d2d8dd);\n"
+    "  border-bottom-color: qlineargradient(spread:pad, x1:0.5, y1:1, x2:0.5, y2:0, stop:0 #c1c9cf, stop:1 #d2d8dd);\n"
+    "  border-left-color: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 #c1c9cf, stop:1 #d2d8dd);\n"
+    "  color: #616161;\n"
+    "  font-weight: bold;\n"
+    "  background-color: qlineargradient(spread:pad, x1:0.5, y1:0, x2:0.5, y2:1, stop:0 #fbfdfd, stop:0.5 #ffffff, stop:1 #fbfdfd);\n"
+    "}\n"
+    "QPushButton:hover {\n"
+    "  color: #3d3d3d;\n"
+    "}\n"
+    "QPushButton:pressed {\n"
+    "  color: #aeaeae;\n"
+    "  background-color: qlineargradient(spread:pad, x1:0.5, y1:0, x2:0.5, y2:1, stop:0 #ffffff, stop:0.5 #fbfdfd, stop:1 #ffffff);\n"
+    "}\n"
+    "QPushButton:disabled {\n"
+    "  color: #616161;\n"
+    "  background-color: qlineargradient(spread:pad, x1:0.5, y1:0, x2:0.5, y2:1, stop:0 #dce7eb, stop:0.5 #e0e8eb, stop:1 #dee7ec);\n"
+    "}\n");
+
+const QString BlueButton = buttonSheet("rgb(85, 170, 255)");
+const QString GreenButton = buttonSheet("rgb(85, 170, 127)");
+
+const QString Combo = QStringLiteral(
+    "QComboBox {\n"
+    "  border: 1px solid #32414B;\n"
+    "  border-radius: 4px;\n"
+    "  selection-background-color: #1464A0;\n"
+    "  padding-left: 4px;\n"
+    "  padding-right: 20px;\n"
+    "  min-height: 1.5em;\n"
+    "}\n"
+    "QComboBox QAbstractItemView {\n"
+    "  border: 1px solid #32414B;\n"
+    "  border-radius: 0;\n"
+    "  selection-background-color: #1464A0;\n"
+    "}\n"
+    "QComboBox QAbstractItemView:selected {\n"
+    "  background: #1464A0;\n"
+    "  color: #32414B;\n"
+    "}\n"
+    "QComboBox QAbstractItemView:alternate {\n"
+    "  background: #19232D;\n"
+    "}\n"
+    "QComboBox::indicator {\n"
+    "  border: none;\n"
+    "  border-radius: 0;\n"
+    "  background-color: transparent;\n"
+    "  selection-background-color: transparent;\n"
+    "  color: transparent;\n"
+    "  selection-color: transparent;\n"
+    "}\n"
+    "QComboBox::item:alternate {\n"
+    "  background: #19232D;\n"
+    "}\n"
+    "QComboBox::item:checked {\n"
+    "  font-weight: bold;\n"
+    "}\n"
+    "QComboBox::item:selected {\n"
+    "  border: 0px solid transparent;\n"
+    "}\n"
+    "QComboBox::drop-down {\n"
+    "  subcontrol-origin: padding;\n"
+    "  subcontrol-position: top right;\n"
+    "  width: 12px;\n"
+    "  border-left: 1px solid #32414B;\n"
+    "}\n"
+    "QComboBox::down-arrow {\n"
+    "  image: url(:/rc/rc/arrow_down_disabled.png);\n"
+    "  height: 8px;\n"
+    "  width: 8px;\n"
+    "}\n"
+    "QComboBox::down-arrow:on, QComboBox::down-arrow:hover, QComboBox::down-arrow:focus {\n"
+    "  image: url(:/rc/rc/arrow_down.png);\n"
+    "}\n");
+
+const QString SpinBox = QStringLiteral(
+    "QAbstractSpinBox {\n"
+    "  border: 1px solid #32414B;\n"
+    "  padding-top: 2px;\n"
+    "  padding-bottom: 2px;\n"
+    "  padding-left: 4px;\n"
+    "  padding-right: 4px;\n"
+    "  border-radius: 4px;\n"
+    "}\n"
+    "QAbstractSpinBox:up-button {\n"
+    "  background-color: transparent;\n"
+    "  subcontrol-origin: border;\n"
+    "  subcontrol-position: top right;\n"
+    "  border-left: 1px solid #32414B;\n"
+    "  border-bottom: 1px solid #32414B;\n"
+    "  border-top-left-radius: 0;\n"
+    "  border-bottom-left-radius: 0;\n"
+    "  margin: 1px;\n"
+    "  width: 12px;\n"
+    "  margin-bottom: -1px;\n"
+    "}\n"
+    "QAbstractSpinBox::up-arrow, QAbstractSpinBox::up-arrow:disabled, QAbstractSpinBox::up-arrow:off {\n"
+    "  image: url(:/rc/rc/arrow_up_disabled.png);\n"
+    "  height: 8px;\n"
+    "  width: 8px;\n"
+    "}\n"
+    "QAbstractSpinBox::up-arrow:hover {\n"
+    "  image: url(:/rc/rc/arrow_up.png);\n"
+    "}\n"
+    "QAbstractSpinBox:down-button {\n"
+    "  background-color: transparent;\n"
+    "  subcontrol-origin: border;\n"
+    "  subcontrol-position: bottom right;\n"
+    "  border-left: 1px solid #32414B;\n"
+    "  border-top: 1px solid #32414B;\n"
+    "  border-top-left-radius: 0;\n"
+    "  border-bottom-left-radius: 0;\n"
+    "  margin: 1px;\n"
+    "  width: 12px;\n"
+    "  margin-top: -1px;\n"
+    "}\n"
+    "QAbstractSpinBox::down-arrow, QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off {\n"
+    "  image: url(:/rc/rc/arrow_down_disabled.png);\n"
+    "  height: 8px;\n"
+    "  width: 8px;\n"
+    "}\n"
+    "QAbstractSpinBox::down-arrow:hover {\n"
+    "  image: url(:/rc/rc/arrow_down.png);\n"
+    "}\n");
+
+const QString GroupBox = QStringLiteral(
+    "QGroupBox {\n"
+    "  font-weight: bold;\n"
+    "  border: 1px solid #32414B;\n"
+    "  border-radius: 4px;\n"
+    "  padding: 4px;\n"
+    "  margin-top: 16px;\n"
+    "}\n"
+    "QGroupBox::title {\n"
+    "  subcontrol-origin: margin;\n"
+    "  subcontrol-position: top left;\n"
+    "  left: 3px;\n"
+    "  padding-left: 3px;\n"
+    "  padding-right: 5px;\n"
+    "  padding-top: 8px;\n"
+    "  padding-bottom: 16px;\n"
+    "}\n"
+    "QGroupBox::indicator {\n"
+    "  margin-left: 2px;\n"
+    "  height: 16px;\n"
+    "  width: 16px;\n"
+    "}\n");
+
+const QString Lamp = QStringLiteral(
+    "QPushButton {\n"
+    "  border-color: rgb(0, 0, 0);\n"
+    "  background-color: rgb(0, 255, 0);\n"
+    "  color: rgb(0, 0, 0);\n"
+    "  border-radius: 10px;\n"
+    "  padding: 8px;\n"
+    "}\n"
+    "QPushButton:disabled {\n"
+    "  border-color: rgb(0, 0, 0);\n"
+    "  background-color: rgb(255, 0, 0);\n"
+    "  color: rgb(0, 0, 0);\n"
+    "  border-radius: 10px;\n"
+    "  padding: 8px;\n"
+    "}\n");
+
+const QString FunctionList = QStringLiteral(
+    "QListWidget {\n"
+    "  background-color: rgb(240, 243, 248);\n"
+    "  border: none;\n"
+    "}\n"
+    "QListWidget::item {\n"
+    "  height: 35px;\n"
+    "  border-radius: 5px;\n"
+    "}\n"
+    "QListWidget::item:hover {\n"
+    "  background-color: rgb(229, 237, 248);\n"
+    "}\n"
+    "QListWidget::item:selected {\n"
+    "  background-color: rgb(204, 223, 248);\n"
+    "  color: rgb(0, 112, 249);\n"
+    "}\n");
+
+// Selected by name, so that stacked widgets inside the pages stay unframed.
+const QString PageStack = QStringLiteral(
+    "QStackedWidget#stackedWidget {\n"
+    "  font-weight: bold;\n"
+    "  border: 1px solid #32414B;\n"
+    "  border-radius: 4px;\n"
+    "  padding: 4px;\n"
+    "}\n");
+
+const QString Title = QStringLiteral("color: rgb(4, 160, 232);");
+
+const QString Slider = QStringLiteral(
+    "QSlider::groove:horizontal {\n"
+    "  border: 1px solid #00B0AE;\n"
+    "  background: #00B0AE;\n"
+    "  height: 2px;\n"
+    "  border-radius: 1px;\n"
+    "  padding-left: 0px;\n"
+    "  padding-right: 0px;\n"
+    "}\n"
+    "QSlider::sub-page:horizontal {\n"
+    "  background: rgb(85, 170, 255);\n"
+    "  border: 1px solid rgb(85, 170, 255);\n"
+    "  height: 2px;\n"
+    "  border-radius: 2px;\n"
+    "}\n"
+    "QSlider::add-page:horizontal {\n"
+    "  background: #EAEAEA;\n"
+    "  border: 0px solid #EAEAEA;\n"
+    "  height: 2px;\n"
+    "  border-radius: 2px;\n"
+    "}\n"
+    "QSlider::handle:horizontal {\n"
+    "  background: qradialgradient(spread:pad, cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0.6 #00B0AE, stop:0.98409 rgba(255, 255, 255, 255));\n"
+    "  width: 15px;\n"
+    "  margin-top: -6px;\n"
+    "  margin-bottom: -6px;\n"
+    "  border-radius: 5px;\n"
+    "}\n"
+    "QSlider::handle:horizontal:hover {\n"
+    "  background: qradialgradient(spread:pad, cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0.6 #00B0AE, stop:0.98409 rgba(255, 255, 255, 255));\n"
+    "  width: 15px;\n"
+    "  margin-top: -6px;\n"
+    "  margin-bottom: -6px;\n"
+    "  border-radius: 5px;\n"
+    "}\n");
+
+QString resource(const QString &file)
+{
+    return QStringLiteral(":/rc/rc/") + file;
+}
+
+QString picture(const QString &file)
+{
+    return QStringLiteral("border-image: url(%1);").arg(resource(file));
+}
+
+QString modelPicture(const QString &file)
+{
+    return picture(file) + QStringLiteral("\nborder: 2px solid black;");
+}
+}
+
+namespace FormFont {
+QFont arial(int pointSize, Weight weight)
+{
+    QFont font;
+    font.setFamily(QStringLiteral("Arial"));
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    if (weight == Weight::Bold)
+        font.setBold(true);
+    else if (weight == Weight::Normal)
+        font.setBold(false);
+    return font;
+}
+}
+
+namespace FormBuild {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+}

@@ -1,0 +1,89 @@
+// Shared style sheets, fonts and small builders of the main window form.
+// Every page unit of the form (main_ui_page<N>.cpp) takes its sheets and fonts from here,
+// so that each sheet text is written once.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace FormSheet {
+// Window sheet, without a selector: it reaches every widget of the window.
+extern const QString Window;
+// Language buttons of the title row.
+extern const QString LanguageButton;
+// Buttons that write or start an action (every "Write"/"Set" button, Connect, Detect, firmware update).
+extern const QString BlueButton;
+// Buttons that read from the driver (every "Read" button).
+extern const QString GreenButton;
+// Combo boxes.
+extern const QString Combo;
+// Spin boxes and time edits.
+extern const QString SpinBox;
+// Group boxes.
+extern const QString GroupBox;
+// Lamps: text-less push buttons, green disc while enabled, red while disabled.
+extern const QString Lamp;
+// The function list at the left of the window.
+extern const QString FunctionList;
+// The page stack.
+extern const QString PageStack;
+// Title label text colour.
+extern const QString Title;
+// Current and OTP sliders: the same text as the enabled slider sheet of the style unit.
+extern const QString Slider;
+
+// "border-image: url(:/rc/rc/<file>);" for a picture label.
+QString picture(const QString &file);
+// A model picture: the border image with a 2-pixel black frame.
+QString modelPicture(const QString &file);
+// ":/rc/rc/<file>", the resource path of an image.
+QString resource(const QString &file);
+}
+
+namespace FormFont {
+// Weight of a form font; Unset leaves the weight to the parent widget's font
+// (so text inside a bold group box shows bold).
+enum class Weight { Unset, Normal, Bold };
+
+// Arial at the given point size (pointSize <= 0: size not set) and weight.
+QFont arial(int pointSize, Weight weight);
+
+// The ten fonts of the form.
+inline QFont boldNoSize() { return arial(0, Weight::Bold); }
+inline QFont title22() { return arial(22, Weight::Bold); }
+inline QFont bold12() { return arial(12, Weight::Bold); }
+inline QFont normal12() { return arial(12, Weight::Normal); }
+inline QFont plain12() { return arial(12, Weight::Unset); }
+inline QFont normal11() { return arial(11, Weight::Normal); }
+inline QFont bold11() { return arial(11, Weight::Bold); }
+inline QFont plain10() { return arial(10, Weight::Unset); }
+inline QFont bold10() { return arial(10, Weight::Bold); }
+inline QFont plain9() { return arial(9, Weight::Unset); }
+}
+
+namespace FormBuild {
+// A form text, looked up under the context "MainWindow" (no translator is installed, so the
+// English text shows).
+QString tr(const char *text);
+
+// Creates a widget of class W under parent with the given object name.
+template <class W>
+W *make(QWidget *parent, const char *objectName)
+{
+    W *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(objectName));
+    return w;
+}
+
+// Creates a widget with a font and an optional style sheet.
+template <class W>
+W *make(QWidget *parent, const char *objectName, const QFont &font, const QString &sheet = QString())
+{
+    W *w = make<W>(parent, objectName);
+    w->setFont(font);
+    if (!sheet.isEmpty())
+        w->setStyleSheet(sheet);
+    return w;
+}
+}
