@@ -1,12 +1,21 @@
+// Program entry: the serial link to the tool exists before the main window and stays until the
+// process ends; closing the window ends the process.
+#include "DRV_serialdrv.h"
+#include "mainwindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
 
 int main(int argc, char *argv[])
 {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("SIVEN/KAMRO Series programming tool V0.1"));
-    window.setFixedSize(1144, 665);
+    Q_INIT_RESOURCE(rc);
+
+    SerialPort *ToolSerial = new SerialPort;  // kept until the process ends
+    MainWindow window(ToolSerial);
     window.show();
-    return app.exec();
+    app.exec();
+    return 0;
 }

@@ -1211,5 +1211,14 @@ const TransTableEntry TransAllTables[] = {
     {"TransStatus114", &TransStatus114},
     {"TransStatus115", &TransStatus115},
     {"TransStartAssignDALIAddr", &TransStartAssignDALIAddr},
+    {"TransLanSaveFailed", &TransLanSaveFailed},
 };
 const int TransAllTablesCount = int(sizeof(TransAllTables) / sizeof(TransAllTables[0]));
+
+static const char TransLanSaveFailed_EN[] = "The language setting could not be saved.";
+static const char TransLanSaveFailed_CN[] = "语言设置无法保存";
+const TransTable TransLanSaveFailed(TransLanSaveFailed_EN, TransLanSaveFailed_CN);
+
+static const char *const TransP10TwoModes_EN[] = {"Single address mode", "Multiple addresses mode"};
+static const char *const TransP10TwoModes_CN[] = {"单地址模式", "多地址模式"};
+const TransList TransP10TwoModes(TransP10TwoModes_EN, TransP10TwoModes_CN, 2);

@@ -281,6 +281,10 @@ extern const TransTable TransStatus115;
 extern const TransTable TransStartAssignDALIAddr;
 extern const TransList TransP10Mode;
 
+// Main window: language file write failure; the two-item address-mode list.
+extern const TransTable TransLanSaveFailed;
+extern const TransList TransP10TwoModes;
+
 struct TransTableEntry
 {
     const char *name;

@@ -1,0 +1,91 @@
+#pragma once
+// The main window controller: owns the form, the one serial link to the tool, the main window's
+// DALI access object and the language flag. It resets the controls to their start state, finds
+// the tool on the serial ports, runs the connection bar and the language switch, and ends the
+// process when the window is closed. Detection and connection run from the same object.
+
+#include "DRV_modeltables.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+class QCloseEvent;
+class QThread;
+class SerialPort;
+class ModuleDALInormal;
+class Ui_MainWindow;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // toolSerial is the program's one serial link object; it is created before the window and
+    // outlives it (the window never deletes it).
+    explicit MainWindow(SerialPort *toolSerial, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Ui_MainWindow *ui;
+    SerialPort *ToolSerial;
+    ModuleDALInormal *DALINormalFunction = nullptr;
+
+    bool LanType = true;   // true English, false Chinese
+    QString CMDType;       // pending step of the detection chain
+    int DALIAddr = 255;    // address byte of the driver's root device; 255 broadcast
+    int CurrentGUIVersion = 1;  // S00E01
+    int IgnoreGUIVersion = 0;
+    QString dirVersionFile;  // <working directory>/Profile/Version.ini
+    QString dirLanFile;      // <working directory>/Profile/lan.ini
+
+    const QStringList DriverToolType = ModelTables::DriverToolType();
+    const QStringList DriverTypesDALI = ModelTables::DriverTypesDALI();
+    const QStringList DriverTypesRDM = ModelTables::DriverTypesRDM();
+    const ModelTables::VariantMap &DALIDriverDataBaseGTIN = ModelTables::DALIDriverDataBaseGTIN();
+    const ModelTables::VariantMap &RDMDriverDataBaseProductIndex = ModelTables::RDMDriverDataBaseProductIndex();
+
+    QThread *ThreadReadVersion = nullptr;  // the latest program-update lookup
+    QObject *DALIWindow = nullptr;         // current DALI page controller
+    QObject *RDMWindow = nullptr;          // current RDM page controller
+
+    // The language the language file asks for: English when the file is missing, otherwise
+    // English only for a value of decimal digits whose number is not 0.
+    static bool LanguageFromFile(const QString &path);
+    // Object names of the page widgets that the language switch relabels.
+    static QStringList RelabelledPageWidgets();
+
+    void InitializeUI();
+    void SignalAndSlot();
+    void ShowDebugInfo(const QString &text);
+    void StartToolScanning();
+    void ReadServerVersion();
+
+public slots:
+    void slot_StartToolScanning();
+    void slot_CheckBoxCommway(int state);
+    void slot_ComboBoxInterface();
+    void slot_LanChinese();
+    void slot_LanEnglish();
+    void slotresult_LanChange(bool state);
+    void slot_ReadServerVersion(int state);
+    void slot_ActionUpdate();
+    void slotresult_ActionUpdate(int state);
+
+    // Driver detection from the Detect button.
+    void slot_Detect();
+    // Connection, broadcast connection and Disconnect from the Connect button.
+    void slot_Connect();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Ends the process with status 0 once the shutdown has released the port.
+    virtual void EndProcess();
+    // Offers the newer program version found by the start-up lookup (startup) or by the Update
+    // action; the box and the download belong to the program-update unit.
+    virtual void OfferGUIUpdate(bool startup);
+
+private:
+    void SaveLanguage(int language);
+    void SetCommWayUnchecked();
+    void RefillModelBox(const QStringList &families);
+};
