@@ -13,10 +13,13 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     setupPage2(pageChannel);
     setupPage3(pageCurrent);
     setupPage4(pageOTP);
-    // setupPage5(pageRDM); setupPage6(pageDALIConfiguration); setupPage7(pageCLO);
-    // setupPage8(pageSTD); setupPage9(pageUpdate);
+    setupPage5(pageRDM);
+    setupPage6(pageDALIConfiguration);
+    setupPage7(pageCLO);
+    setupPage8(pageSTD);
+    setupPage9(pageUpdate);
     setupPage10(page);
-    // setupPage11(pageRDMMoreFunc);
+    setupPage11(pageRDMMoreFunc);
 
     retranslateUi(MainWindow);
 
@@ -33,7 +36,11 @@ void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
     retranslatePage2();
     retranslatePage3();
     retranslatePage4();
-    // retranslatePage5(); ... retranslatePage9();
+    retranslatePage5();
+    retranslatePage6();
+    retranslatePage7();
+    retranslatePage8();
+    retranslatePage9();
     retranslatePage10();
-    // retranslatePage11();
+    retranslatePage11();
 }

@@ -36,10 +36,13 @@
 #include "main_ui_page2.h"
 #include "main_ui_page3.h"
 #include "main_ui_page4.h"
+#include "main_ui_page5.h"
+#include "main_ui_page6.h"
+#include "main_ui_page7.h"
+#include "main_ui_page8.h"
+#include "main_ui_page9.h"
 #include "main_ui_page10.h"
-// Pages 5 to 9 and 11 (pageRDM, pageDALIConfiguration, pageCLO, pageSTD, pageUpdate,
-// pageRDMMoreFunc) come from their own units; include them here:
-// #include "main_ui_page5.h"  ... "main_ui_page9.h", "main_ui_page11.h"
+#include "main_ui_page11.h"
 
 class QMainWindow;
 
@@ -48,10 +51,13 @@ class Ui_MainWindow : public Ui_MainWindowFrame,
                       public Ui_MainWindowPage2,
                       public Ui_MainWindowPage3,
                       public Ui_MainWindowPage4,
-                      // Pages 5 to 9 and 11 are added here:
-                      // public Ui_MainWindowPage5, ..., public Ui_MainWindowPage9,
-                      // public Ui_MainWindowPage11,
-                      public Ui_MainWindowPage10
+                      public Ui_MainWindowPage5,
+                      public Ui_MainWindowPage6,
+                      public Ui_MainWindowPage7,
+                      public Ui_MainWindowPage8,
+                      public Ui_MainWindowPage9,
+                      public Ui_MainWindowPage10,
+                      public Ui_MainWindowPage11
 {
 public:
     void setupUi(QMainWindow *MainWindow);

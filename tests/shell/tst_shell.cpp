@@ -9,6 +9,7 @@
 #include "main_ui.h"
 #include "mainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -99,7 +101,7 @@ private:
     // Waits until the simulated tool has seen the probe frame and the probe has finished.
     void waitForProbe()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->framesReceived().contains(QByteArray::fromHex("FF9001")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->frames().contains(QByteArray::fromHex("FF9001")), 5000);
         QTest::qWait(Timing::ms(1000));
     }
 
@@ -182,7 +184,7 @@ private slots:
     {
         start();
         verifyToolFound();
-        QVERIFY(m_sim->framesReceived().contains(QByteArray::fromHex("FF9001")));
+        QVERIFY(m_sim->frames().contains(QByteArray::fromHex("FF9001")));
     }
 
     // A port that answers, but not as the tool, or too late, is not taken.
@@ -200,16 +202,16 @@ private slots:
         QFETCH(QString, behaviour);
         m_sim = std::make_unique<SimTool>();
         if (behaviour == "silent")
-            m_sim->setSilent(true);
+            m_sim->setAnswerMode(SimTool::AnswerMode::Silent);
         else if (behaviour == "negative")
-            m_sim->setNegativeAnswer(true);
+            m_sim->setAnswerMode(SimTool::AnswerMode::Negative);
         else if (behaviour == "echo")
             m_sim->setRawHandler([](const QByteArray &bytes, QByteArray *answer) {
                 *answer = bytes;
-                return true;
+                return int(bytes.size());
             });
         else
-            m_sim->setAnswerDelay(Timing::ms(300));
+            m_sim->setAnswerDelayMs(Timing::ms(300));
         qputenv("TOOL_EXTRA_PORTS", m_sim->portPath().toLocal8Bit());
         m_link = std::make_unique<SerialPort>();
         m_win = std::make_unique<TestWindow>(m_link.get());
@@ -262,7 +264,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_link->listedPortNames().contains(other.portPath()), true, 5000);
         QTest::qWait(Timing::ms(1000));
         QCOMPARE(m_win->ui->labelStatus->text(), QString("marker"));
-        QVERIFY(other.framesReceived().isEmpty());
+        QVERIFY(other.frames().isEmpty());
         QCOMPARE(m_link->CurrentSerial->portName(), m_sim->portPath());
     }
 
@@ -276,7 +278,7 @@ private slots:
         m_win = std::make_unique<TestWindow>(m_link.get());
         verifyToolFound();
         QTest::qWait(Timing::ms(500));
-        QVERIFY(second.framesReceived().isEmpty());
+        QVERIFY(second.frames().isEmpty());
     }
 
     void broadcastBox()
