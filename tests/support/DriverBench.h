@@ -74,6 +74,7 @@ struct DriverBench {
     // empty (the test may give one with setBus before start()).
     DriverBench()
     {
+        Q_INIT_RESOURCE(rc);
         oldDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
         tool = std::make_unique<SimTool>();
