@@ -170,6 +170,7 @@ private slots:
         DriverBench bench;
         bench.addDriver(gtinOf(variant), quint16(productIndex));
         QVERIFY(bench.start());
+        bench.win->DALIAddr = 7;  // a root found by an earlier detection is not handed on in normal mode
         QVERIFY(connectNormal(bench, family, quint16(productIndex)));
         Ui_MainWindow *ui = bench.ui();
 
