@@ -577,6 +577,50 @@ private slots:
         QCOMPARE(bench.boxes->titles.last(), QStringLiteral("提示"));
     }
 
+    // The language switched while connected: the button follows, a press still disconnects.
+    void languageSwitchWhileConnected()
+    {
+        DriverBench bench;
+        bench.addDriver(1, 0x178D);
+        QVERIFY(bench.start());
+        QVERIFY(connectNormal(bench, "KAMRO-A41LDx", 0x178D));
+        Ui_MainWindow *ui = bench.ui();
+        ui->ButtonChinese->click();
+        QCOMPARE(ui->ButtonConnect->text(), TransDisconnect[false]);
+        ui->ButtonConnect->click();
+        QCOMPARE(ui->ButtonConnect->text(), TransConnect[false]);
+        QVERIFY(bench.win->DALIWindow == nullptr);
+        QVERIFY(!ui->ItemFunctions->isEnabled());
+    }
+
+    // The LED OTP pair belongs to the controller class: a later controller of the same class
+    // starts from the pair last stored, one of another class from its own.
+    void otpPairPerClass()
+    {
+        DriverBench bench;
+        bench.addDriver(1, 0x1786);
+        QVERIFY(bench.start());
+        QVERIFY(connectNormal(bench, "KAMRO-A43LCx", 0x1786));
+        Ui_MainWindow *ui = bench.ui();
+        ui->P4SpinBoxNTCStartValue->setValue(95);
+        ui->P4SpinBoxNTCEndValue->setValue(115);
+        controller(bench)->DrawOTPCurve();
+        ui->ButtonConnect->click();
+        QVERIFY(connectNormal(bench, "KAMRO-A43LCx", 0x1786));
+        QCOMPARE(ui->P1SpinBoxOTPStartPoint->value(), 95);
+        QCOMPARE(ui->P4HSliderOTPEndValue->value(), 115);
+        ui->ButtonConnect->click();
+        QVERIFY(connectNormal(bench, "KAMRO-A44LCx", 0x2175));
+        QCOMPARE(ui->P1SpinBoxOTPStartPoint->value(), 110);
+        QCOMPARE(ui->P4SpinBoxNTCEndValue->value(), 120);
+        // Back to the factory pair for whatever runs later in this process.
+        ui->ButtonConnect->click();
+        QVERIFY(connectNormal(bench, "KAMRO-A43LCx", 0x1786));
+        ui->P4SpinBoxNTCStartValue->setValue(110);
+        ui->P4SpinBoxNTCEndValue->setValue(120);
+        controller(bench)->DrawOTPCurve();
+    }
+
     // Pictures of the Overview for a look by eye (written when SIVEN_SCREENSHOT_DIR is set).
     void overviewScreenshots()
     {
