@@ -413,6 +413,28 @@ private slots:
         QCOMPARE(bench.boxes->texts.size(), 1);
     }
 
+    // The tool is lost while the product-index read is under way: the attempt ends without a
+    // controller and leaves the no-tool state of the port watcher alone.
+    void toolLostDuringAttempt()
+    {
+        DriverBench bench;
+        bench.addDriver(1, 0x2164)->silentBank = 2;  // the read waits for its resend
+        QVERIFY(bench.start());
+        bench.chooseFamily(0, "KAMRO-A46RKx");
+        QTimer::singleShot(0, bench.ui()->ButtonConnect, [&bench] { bench.ui()->ButtonConnect->click(); });
+        QTRY_COMPARE(bench.ui()->ButtonConnect->text(), TransConnecting[true]);
+        QTRY_VERIFY(bench.tool->frameCount() >= 3);
+        bench.tool->vanish();
+        Ui_MainWindow *ui = bench.ui();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelStatus->text(), TransToolDisconnect[true], 10000);
+        QTest::qWait(1500);  // the read's failure arrives meanwhile
+        QVERIFY(bench.win->DALIWindow == nullptr);
+        QCOMPARE(ui->labelStatus->text(), TransToolDisconnect[true]);
+        QVERIFY(!ui->ButtonConnect->isEnabled());
+        QCOMPARE(ui->ButtonConnect->text(), TransConnect[true]);
+        QCOMPARE(bench.toolFrames.bootloaderChecks.load(), 0);
+    }
+
     // Broadcast mode: built at once, no frame, read buttons off, the family's firmware types,
     // the full Diagnostics layout.
     void broadcast_data()
