@@ -424,6 +424,8 @@ private slots:
         QTimer::singleShot(0, bench.ui()->ButtonConnect, [&bench] { bench.ui()->ButtonConnect->click(); });
         QTRY_COMPARE(bench.ui()->ButtonConnect->text(), TransConnecting[true]);
         QTRY_VERIFY(bench.tool->frameCount() >= 3);
+        // The port path goes from the list too: another test's pseudo-terminal may get its number.
+        qputenv("TOOL_EXTRA_PORTS", QByteArray());
         bench.tool->vanish();
         Ui_MainWindow *ui = bench.ui();
         QTRY_COMPARE_WITH_TIMEOUT(ui->labelStatus->text(), TransToolDisconnect[true], 10000);
