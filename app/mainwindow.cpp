@@ -222,6 +222,9 @@ MainWindow::~MainWindow()
 {
     if (ToolSerial)
         disconnect(ToolSerial, nullptr, this, nullptr);
+    // The page controllers drive the form: they go first.
+    delete DALIWindow;
+    delete RDMWindow;
     delete ui;
 }
 
@@ -334,18 +337,6 @@ void MainWindow::slot_ComboBoxInterface()
         if (!DriverTypesRDM.contains(family))
             RefillModelBox(DriverTypesRDM);
     }
-}
-
-void MainWindow::slot_Detect()
-{
-    // Driver detection: reads the GTIN over DALI, the product index over RDM and asks for a driver
-    // in its bootloader; selects the bus and family it finds in the two boxes.
-}
-
-void MainWindow::slot_Connect()
-{
-    // Connect / broadcast connection / Disconnect, chosen by the button's text and the broadcast
-    // box; builds the page controller of the chosen family.
 }
 
 // ---------------------------------------------------------------- tool discovery

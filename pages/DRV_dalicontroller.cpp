@@ -1,0 +1,518 @@
+// Source encoding: UTF-8.
+#include "DRV_dalicontroller.h"
+
+#include "DRV_info.h"
+#include "DRV_serialdrv.h"
+#include "DRV_translation.h"
+#include "DRV_uistyle.h"
+#include "FM_dalinormalfunc.h"
+#include "main_ui.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+namespace {
+
+const char kLED1Sheet[] = "border-image: url(:/rc/rc/LED1.png);";
+const char kInitReadVersion[] = "Init_ReadVersion";
+
+// Function-list rows.
+enum Row { RowOverview = 0, RowChannel = 1, RowCurrent = 2, RowOTP = 3, RowRDM = 4, RowDALI = 5,
+           RowCLO = 6, RowSTD = 7, RowDiagnostics = 8, RowFirmware = 9 };
+// Page-stack indexes.
+enum Page { PageInfo = 0, PageCurrent = 2, PageOTP = 3, PageDALIConfig = 5, PageCLO = 6, PageSTD = 7,
+            PageUpdate = 8, PageChannelConfig = 9, PageDiagnostics = 10 };
+
+void setRange(QSpinBox *box, int min, int max, int value)
+{
+    box->setRange(min, max);
+    box->setValue(value);
+}
+
+void setRange(QSlider *slider, int min, int max, int value)
+{
+    slider->setRange(min, max);
+    slider->setValue(value);
+}
+
+} // namespace
+
+DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_MainWindow *customui,
+                                       SerialPort *serialport, int mode, const QVariantList &infobuffer)
+    : DriverPageController(customui, serialport, mode, infobuffer)
+    , Profile(profile)
+    , DALINormalFunction(new ModuleDALInormal(serialport, this))
+    , DALIDriverAddr(infobuffer.value(3, 255).toInt())
+    , DALIDriverAddrBack(DALIDriverAddr)
+    , DALIDriverBuffer(profile.channels, 255)
+    , OTPPoint(profile.otpPoint)
+{
+    FirmwareVersion = profile.initialFirmwareVersion;
+    OutputCurrent = profile.outputCurrent;
+    for (int c = 0; c < profile.channels; ++c)
+        DALIChannelAddr.insert(c, 255);
+
+    InitializeUI();
+    PageSignalAndSlot();
+}
+
+DALIPageController::~DALIPageController() = default;
+
+QString DALIPageController::ModelFamily() const
+{
+    return ui->ComboBoxModelName->currentText();
+}
+
+void DALIPageController::ShowDebugInfo(const QString &strmsg)
+{
+    ShowDebugInfoBox(strmsg, Profile.tipTranslated);
+}
+
+void DALIPageController::ApplyAddressModeRule(int index)
+{
+    DALIDriverAddr = index == 0 ? 255 : DALIDriverAddrBack;
+}
+
+bool DALIPageController::isLowerFeatureLevel() const
+{
+    if (!Profile.hasFeatureGate() || FirmwareVersion > Profile.lowerLevelMax)
+        return false;
+    if (!Profile.exemptFamily.isEmpty() && ModelFamily() == Profile.exemptFamily)
+        return false;
+    if (!Profile.exemptVariant.isEmpty() && DriverModelName == Profile.exemptVariant)
+        return false;
+    return true;
+}
+
+void DALIPageController::CutAddrModeNotice()
+{
+    if (m_addrModeNotice) {
+        disconnect(m_addrModeNotice);
+        m_addrModeNotice = QMetaObject::Connection();
+    }
+}
+
+void DALIPageController::RestoreAddrModeNotice()
+{
+    if (!Profile.addressMode || isEnded() || m_addrModeNotice)
+        return;
+    m_addrModeNotice = connect(ui->P1ComBoxAddrMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                               &DALIPageController::slot_P1AddrModeChanged);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void DALIPageController::InitializeUI()
+{
+    const DALIFamilyProfile &p = Profile;
+
+    // 1. Receiver guard: whoever still listens to the two notices is cut off before the combo and
+    // the radios are refilled.
+    if (p.addressMode) {
+        if (disconnect(ui->P1ComBoxAddrMode, SIGNAL(currentIndexChanged(int)), nullptr, nullptr)) {
+            disconnect(ui->P1RButtonNTCType10K, SIGNAL(clicked(bool)), nullptr, nullptr);
+            disconnect(ui->P1RButtonNTCType33K, SIGNAL(clicked(bool)), nullptr, nullptr);
+        }
+    }
+
+    // 2. Function list and page stack.
+    ui->ItemFunctions->setEnabled(true);
+    ui->stackedWidget->setEnabled(true);
+    SetListRowShown(RowChannel, p.addressMode);
+    SetListRowShown(RowRDM, false);
+    SetListRowShown(RowDALI, true);
+    for (int row : {RowOverview, RowCurrent, RowOTP, RowCLO, RowSTD, RowDiagnostics, RowFirmware})
+        SetListRowShown(row, true);
+
+    // 3. Read buttons.
+    for (QPushButton *b : {ui->P1ButtonReadAllData, ui->P1ButtonReadQuickConfig, ui->P11ButtonRDMFeatureRead,
+                           ui->P11ButtonReadProtecionStatus, ui->P11ButtonReadOPHours,
+                           ui->P3ButtonCurrentPrgrammingRead, ui->P4ButtonOTPRead, ui->P7ButtonReadCLO,
+                           ui->P8ButtonReadSTDMode})
+        b->setEnabled(true);
+    if (p.addressMode)
+        ui->P10ButtonRDMModeRead->setEnabled(true);
+
+    // 4. Nameplate.
+    const BasicInfoTable &info = *p.info;
+    ui->P1GroupBoxBasicInfo_2->setTitle(TransP1BasicInfo[LanType] + QStringLiteral("(") + ModelFamily()
+                                        + QStringLiteral(")"));
+    ui->P1LabelDriverFig->setStyleSheet(*p.picture);
+    ui->P1LabelACInput->setText(info.acInputText());
+    ui->P1LabelEffciency->setText(info.efficiencyText());
+    ui->P1LabelOutputVoltage->setText(info.outputVoltageText());
+    ui->P1LabelOutputCurrent->setText(info.outputCurrentText());
+    ui->P1LabelPower->setText(QString::fromUtf8(LanType ? p.powerEN : p.powerCN));
+
+    // 5. Configuration files.
+    ui->actionLoad->setEnabled(true);
+    ui->actionSave->setEnabled(true);
+
+    // 6 to 13. Pages.
+    SetupOverview();
+    SetupChannelPage();
+    SetupCurrentPage();
+    SetupOTPPage();
+    SetupDALIConfigPage();
+    SetupCLOPage();
+    SetupSTDPage();
+    SetupDiagnostics();
+
+    // 14. Wiring; the address-mode notice stays cut until the mode step has set the combo.
+    FunctionSingalAndSlot();
+    CutAddrModeNotice();
+
+    // 15. Mode step.
+    if (GUIMode == ModeBroadcast) {
+        InitializeUIBroadcast();
+        RestoreAddrModeNotice();
+    } else if (GUIMode == ModeUpdateOnly) {
+        ui->ItemFunctions->setEnabled(false);
+        ui->stackedWidget->setEnabled(true);
+        ui->stackedWidget->setCurrentIndex(PageUpdate);
+        ui->P9ComBoxUpdateDriverType->clear();
+        ui->P9ComBoxUpdateDriverType->addItems(p.firmwareTypesFor(DriverModelName));
+        RestoreAddrModeNotice();
+    } else {
+        ui->P9ComBoxUpdateDriverType->clear();
+        ui->P9ComBoxUpdateDriverType->addItem(DriverModelName);
+        if (p.access == DALIFamilyProfile::StartupAccess::None)
+            RestoreAddrModeNotice();
+        else
+            StartupRead();
+    }
+}
+
+void DALIPageController::SetupOverview()
+{
+    const DALIFamilyProfile &p = Profile;
+    const int min = int(p.info->value(QStringLiteral("ProgrammableMinCurrent")));
+    const int max = int(p.info->value(QStringLiteral("ProgrammableMaxCurrent")));
+
+    SetShown({ui->P1CheckBoxAddrMode, ui->P1ComBoxAddrMode}, p.addressMode);
+    SetShown({ui->checkBoxCurrentAll, ui->P1SpinBoxAllCurrent}, p.addressMode);
+    SetShown({ui->label_Outputcurrent4Channel_8, ui->P1SpinBoxCH2Current}, p.channels >= 2);
+    SetShown({ui->label_Outputcurrent4Channel_9, ui->P1SpinBoxCH3Current}, p.channels >= 3);
+    SetShown({ui->label_Outputcurrent4Channel_10, ui->P1SpinBoxCH4Current}, p.channels >= 4);
+    SetShown({ui->P1CheckBoxNTCType, ui->P1RButtonNTCType10K, ui->P1RButtonNTCType33K, ui->P4GroupBoxNTCType}, true);
+
+    ui->P1CheckBoxAddrMode->setChecked(false);
+    ui->P1ComBoxAddrMode->setEnabled(false);
+    if (p.addressMode) {
+        ui->P1ComBoxAddrMode->clear();
+        ui->P1ComBoxAddrMode->addItems(TransP10TwoModes[LanType]);
+        ui->P1ComBoxAddrMode->setCurrentIndex(0);
+    }
+
+    ui->P1CheckBoxOutputCurrent->setChecked(false);
+    ui->checkBoxCurrentAll->setChecked(p.addressMode);
+    QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
+                         ui->P1SpinBoxCH4Current};
+    setRange(ui->P1SpinBoxAllCurrent, min, max, OutputCurrent.value(0));
+    ui->P1SpinBoxAllCurrent->setEnabled(false);
+    for (int c = 0; c < p.channels; ++c) {
+        setRange(boxes[c], min, max, OutputCurrent.value(c));
+        boxes[c]->setEnabled(false);
+    }
+
+    ui->P1CheckBoxNTCType->setChecked(false);
+    ui->P1RButtonNTCType10K->setEnabled(false);
+    ui->P1RButtonNTCType33K->setEnabled(false);
+
+    ui->P1CheckBoxLEDOTP->setChecked(false);
+    setRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
+    setRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
+    ui->P1SpinBoxOTPStartPoint->setEnabled(false);
+    ui->P1SpinBoxOTPEndPoint->setEnabled(false);
+}
+
+void DALIPageController::SetupChannelPage()
+{
+    const DALIFamilyProfile &p = Profile;
+    if (!p.addressMode)
+        return;  // the Channel configuration page is not offered
+    SetShown(ui->P10CheckBoxChannel2Mask, p.channels >= 2);
+    SetShown(ui->P10CheckBoxChannel3Mask, p.channels >= 3);
+    SetShown(ui->P10CheckBoxChannel4Mask, p.channels >= 4);
+    if (p.channelDrawing >= 0)
+        ui->stackedWidgetChannel->setCurrentIndex(p.channelDrawing);
+    ui->P10ComBoxAddrMode->clear();
+    ui->P10ComBoxAddrMode->addItems(TransP10TwoModes[LanType]);
+    ui->P10ComBoxAddrMode->setCurrentIndex(0);
+
+    const QString led1 = QLatin1String(kLED1Sheet);
+    if (p.channelDrawing == 3) {
+        for (QPushButton *b : {ui->P2ButtonConState1_2, ui->P2ButtonConState2_2, ui->P2ButtonConState3_2})
+            b->setEnabled(true);
+        for (QLabel *l : {ui->P2LabelLED1_2, ui->P2LabelLED2_2, ui->P2LabelLED3_2})
+            l->setStyleSheet(led1);
+    } else if (p.channelDrawing == 4) {
+        for (QPushButton *b : {ui->P2ButtonConState2CH1, ui->P2ButtonConState2CH2})
+            b->setEnabled(true);
+        for (QLabel *l : {ui->P2LabelLED2CH1, ui->P2LabelLED2CH2})
+            l->setStyleSheet(led1);
+    }
+}
+
+void DALIPageController::SetupCurrentPage()
+{
+    const DALIFamilyProfile &p = Profile;
+    const int min = int(p.info->value(QStringLiteral("ProgrammableMinCurrent")));
+    const int max = int(p.info->value(QStringLiteral("ProgrammableMaxCurrent")));
+
+    SetShown({ui->label_239, ui->P3HSliderProgramCurrentAll, ui->P3SpinBoxProgramCurrentValueAll, ui->label_240,
+              ui->line_15},
+             p.addressMode);
+    SetShown({ui->label_264, ui->P3HSliderProgramCurrentCH02, ui->P3SpinBoxProgramCurrentValueCH02, ui->label_265},
+             p.channels >= 2);
+    SetShown({ui->label_266, ui->P3HSliderProgramCurrentCH03, ui->P3SpinBoxProgramCurrentValueCH03, ui->label_268},
+             p.channels >= 3);
+    SetShown({ui->label_269, ui->P3HSliderProgramCurrentCH04, ui->P3SpinBoxProgramCurrentValueCH04, ui->label_270},
+             p.channels >= 4);
+    SetShown({ui->P3HSliderProgramCurrentCH01, ui->P3SpinBoxProgramCurrentValueCH01}, true);
+
+    setRange(ui->P3HSliderProgramCurrentAll, min, max, OutputCurrent.value(0));
+    setRange(ui->P3SpinBoxProgramCurrentValueAll, min, max, OutputCurrent.value(0));
+    QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
+                          ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
+    QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
+                         ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
+    for (int c = 0; c < p.channels; ++c) {
+        setRange(sliders[c], min, max, OutputCurrent.value(c));
+        setRange(boxes[c], min, max, OutputCurrent.value(c));
+        sliders[c]->setStyleSheet(SliderEnable);
+    }
+    DrawCurrentCurve();
+}
+
+void DALIPageController::SetupOTPPage()
+{
+    SetShown(ui->P4RButtonNTCType100K, false);
+    setRange(ui->P4HSliderOTPStartPoint, 80, 110, OTPPoint[0]);
+    setRange(ui->P4SpinBoxNTCStartValue, 80, 110, OTPPoint[0]);
+    setRange(ui->P4HSliderOTPEndValue, 80, 120, OTPPoint[1]);
+    setRange(ui->P4SpinBoxNTCEndValue, 80, 120, OTPPoint[1]);
+    DrawOTPCurve();
+}
+
+void DALIPageController::SetupDALIConfigPage()
+{
+    ui->P11RButtonAllDimPara->setChecked(true);
+    SetShown({ui->P11RButtonAllDimPara, ui->P11RButtonCH01DimPara, ui->P11RButtonCH02DimPara,
+              ui->P11RButtonCH03DimPara, ui->P11RButtonCH04DimPara, ui->line_12},
+             false);
+    SetShown({ui->P12GroupBoxDriverFeature_3, ui->label_31}, Profile.standby);
+}
+
+void DALIPageController::SetupCLOPage()
+{
+    ui->P7CheckBoxCLOEnable->setChecked(false);
+    ui->P7ComBoxCLOChannel->clear();
+    ui->P7ComBoxCLOChannel->addItems(Profile.cloChannels);
+    ui->P7ButtonReadCLOCurrentTime->setEnabled(false);
+    ui->P7ButtonWriteCLOCurrentTime->setEnabled(false);
+    for (QSpinBox *b : {ui->P7SpinBoxCLOPercent1, ui->P7SpinBoxCLOPercent2, ui->P7SpinBoxCLOPercent3,
+                        ui->P7SpinBoxCLOPercent4, ui->P7SpinBoxCLOPercent5, ui->P7SpinBoxCLOPercent6,
+                        ui->P7SpinBoxCLOPercent7, ui->P7SpinBoxCLOPercent8})
+        b->setMinimum(50);
+    DrawCLOCurve();
+}
+
+void DALIPageController::SetupSTDPage()
+{
+    if (Profile.resetSTDMode)
+        ui->P8ComBoxSTDMode->setCurrentIndex(0);
+    ui->P8ButtonReadSTD->setEnabled(false);
+    ui->P8ButtonWriteSTD->setEnabled(false);
+    DrawSTDCurve();
+}
+
+void DALIPageController::SetupDiagnostics()
+{
+    const DALIFamilyProfile &p = Profile;
+    SetShown({ui->label_256, ui->label_267, ui->P11LabelOutputVoltage, ui->label_257, ui->label_258, ui->label_277,
+              ui->P11LabelOutputCurrent, ui->label_278, ui->P11GroupBoxProrectionStatus},
+             true);
+    // Channel rows: always shown ones now, gated ones hidden until the feature level is known.
+    const QList<QWidget *> rows[] = {
+        {},
+        {},
+        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
+         ui->label_280},
+        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
+         ui->label_282},
+        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
+         ui->label_284},
+    };
+    for (int ch = 2; ch <= 4; ++ch) {
+        const bool shown = p.diagShown.contains(ch);
+        for (QWidget *w : rows[ch])
+            SetShown(w, shown);
+    }
+    SetShown(ui->P11RButtonCH01Pro_2, p.protectionRadios > 0);
+    QRadioButton *radios[] = {ui->P11RButtonCH01Pro, ui->P11RButtonCH02Pro, ui->P11RButtonCH03Pro,
+                              ui->P11RButtonCH04Pro};
+    for (int c = 0; c < 4; ++c)
+        SetShown(radios[c], c < p.protectionRadios);
+}
+
+void DALIPageController::ApplyFeatureGate(bool lower)
+{
+    const DALIFamilyProfile &p = Profile;
+    const QList<QWidget *> rows[] = {
+        {},
+        {},
+        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
+         ui->label_280},
+        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
+         ui->label_282},
+        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
+         ui->label_284},
+    };
+    for (int ch : p.diagGated) {
+        for (QWidget *w : rows[ch])
+            SetShown(w, !lower);
+    }
+    ui->P11LabelOutputVoltage->setEnabled(!lower);
+    ui->P11LabelOutputCurrent->setEnabled(!lower);
+    if (!lower)
+        ui->P11GroupBoxProrectionStatus->setEnabled(true);
+    QRadioButton *radios[] = {ui->P11RButtonCH01Pro, ui->P11RButtonCH02Pro, ui->P11RButtonCH03Pro,
+                              ui->P11RButtonCH04Pro};
+    for (int c = 0; c < p.channels && c < 4; ++c)
+        radios[c]->setEnabled(!lower);
+}
+
+void DALIPageController::StartupRead()
+{
+    const DALIFamilyProfile &p = Profile;
+    if (!BeginChain(QLatin1String(kInitReadVersion)))
+        return;
+    if (p.access == DALIFamilyProfile::StartupAccess::ProbeRead) {
+        const QByteArray answer = DALINormalFunction->ReadMemorybankAbort(8, 11);
+        const bool answered = !answer.isEmpty() && quint8(answer.at(0)) == 1;
+        FirmwareVersion = answered ? p.levelAnswered : p.levelSilent;
+    } else {
+        FirmwareVersion = p.levelAnswered;
+    }
+    m_startupRead = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this,
+                            &DALIPageController::slotresult_InitializeUI);
+    DALINormalFunction->ReadMemoryBank(8, 4);
+}
+
+void DALIPageController::slotresult_InitializeUI(int state)
+{
+    if (m_startupRead) {
+        disconnect(m_startupRead);
+        m_startupRead = QMetaObject::Connection();
+    }
+    if (isEnded())
+        return;
+    const bool ownChain = CMDType == QLatin1String(kInitReadVersion);
+    if (ownChain)
+        EndChain();
+
+    if (state != 0 || (ownChain && DALINormalFunction->OutputPara.isEmpty())) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        // Only a connection that is still up is ended; after a lost tool the button reads Connect
+        // and a click would start a new attempt.
+        const QString text = ui->ButtonConnect->text();
+        if (text == TransDisconnect[true] || text == TransDisconnect[false])
+            ui->ButtonConnect->click();
+    } else if (ownChain) {
+        int mode = DALINormalFunction->OutputPara.value(0);
+        // The drivers know single (0) and multiple (1) address mode only.
+        if (mode < 0 || mode > 1)
+            mode = 0;
+        ui->P1ComBoxAddrMode->setCurrentIndex(mode);
+        ui->P10ComBoxAddrMode->setCurrentIndex(mode);
+        ApplyAddressModeRule(mode);
+        ApplyFeatureGate(isLowerFeatureLevel());
+        if (Profile.channels == 4)
+            ui->stackedWidgetChannel->setCurrentIndex(mode == 0 ? 1 : 2);
+    }
+    RestoreAddrModeNotice();
+}
+
+void DALIPageController::InitializeUIBroadcast()
+{
+    const DALIFamilyProfile &p = Profile;
+    for (QPushButton *b : {ui->P1ButtonReadAllData, ui->P1ButtonReadQuickConfig, ui->P11ButtonRDMFeatureRead,
+                           ui->P11ButtonReadProtecionStatus, ui->P11ButtonReadOPHours,
+                           ui->P3ButtonCurrentPrgrammingRead, ui->P4ButtonOTPRead, ui->P7ButtonReadCLOCurrentTime,
+                           ui->P7ButtonReadCLO, ui->P8ButtonReadSTDMode, ui->P8ButtonReadSTD})
+        b->setEnabled(false);
+    if (p.addressMode)
+        ui->P10ButtonRDMModeRead->setEnabled(false);
+
+    ui->P9ComBoxUpdateDriverType->clear();
+    ui->P9ComBoxUpdateDriverType->addItems(p.firmwareTypesFor(DriverModelName));
+
+    if (p.hasFeatureGate() || !p.diagShown.isEmpty())
+        ApplyFeatureGate(false);
+}
+
+// ---------------------------------------------------------------- wiring and page switch
+
+void DALIPageController::FunctionSingalAndSlot()
+{
+    // The address-mode and NTC-type notices of the Overview. The rest of the page wiring is made
+    // by the page modules as they are added (see FM_dalipages.cpp).
+    if (Profile.addressMode)
+        RestoreAddrModeNotice();
+    connect(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
+    connect(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
+}
+
+void DALIPageController::PageSignalAndSlot()
+{
+    connect(ui->ItemFunctions, &QListWidget::itemSelectionChanged, this, &DALIPageController::slot_PageSignalAndSlot);
+}
+
+void DALIPageController::slot_PageSignalAndSlot()
+{
+    if (isEnded())
+        return;
+    const int row = ui->ItemFunctions->currentRow();
+    switch (row) {
+    case RowOverview: ui->stackedWidget->setCurrentIndex(PageInfo); break;
+    case RowCurrent: ui->stackedWidget->setCurrentIndex(PageCurrent); break;
+    case RowDALI: ui->stackedWidget->setCurrentIndex(PageDALIConfig); break;
+    case RowDiagnostics: ui->stackedWidget->setCurrentIndex(PageDiagnostics); break;
+    case RowFirmware: ui->stackedWidget->setCurrentIndex(PageUpdate); break;
+    case RowChannel:
+        if (!Profile.addressMode)
+            break;
+        ui->ItemFunctions->setEnabled(false);
+        ui->stackedWidget->setCurrentIndex(PageChannelConfig);
+        slot_ReadChannelMask();
+        break;
+    case RowOTP:
+        ui->ItemFunctions->setEnabled(false);
+        ui->stackedWidget->setCurrentIndex(PageOTP);
+        slot_ReadNTCType();
+        break;
+    case RowCLO:
+        ui->ItemFunctions->setEnabled(false);
+        ui->stackedWidget->setCurrentIndex(PageCLO);
+        slot_ReadCLOState();
+        break;
+    case RowSTD:
+        ui->ItemFunctions->setEnabled(false);
+        ui->stackedWidget->setCurrentIndex(PageSTD);
+        slot_ReadSTDMode();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,174 @@
+#pragma once
+// The DALI page controller: binds the shared form to one family of DALI drivers. The seven
+// controller classes MainWindow<ID>DALI are this class with their family's profile; they add
+// nothing of their own.
+//
+// Construction stores the identity, creates the controller's own DALI access object, runs the
+// start-up (layout of every page from the profile, nameplate, ranges and defaults, charts, widget
+// wiring, then the mode step: broadcast set-up, update-only layout, or the normal-mode feature
+// probe and address-mode read) and last connects the function list to the page switch.
+
+#include "DRV_daliprofile.h"
+#include "DRV_pagecontroller.h"
+
+#include <QMap>
+#include <QMetaObject>
+#include <QTime>
+#include <QVector>
+
+class ModuleDALInormal;
+class QComboBox;
+
+class DALIPageController : public DriverPageController
+{
+    Q_OBJECT
+
+public:
+    // info: [0] language flag, [1] variant name, [2] the variant's GTIN, [3] DALI address byte.
+    DALIPageController(const DALIFamilyProfile &profile, Ui_MainWindow *customui, SerialPort *serialport,
+                       int mode, const QVariantList &infobuffer);
+    ~DALIPageController() override;
+
+    const DALIFamilyProfile &Profile;
+    ModuleDALInormal *DALINormalFunction;
+    int DALIDriverAddr;
+    int DALIDriverAddrBack;
+    QVector<int> DALIDriverBuffer;   // one address byte per channel
+    QMap<int, int> DALIChannelAddr;  // channel index (0 = CH1) -> address byte
+    quint8 ChannelsState = 0;
+    int *OTPPoint;                   // the class-wide pair [start, end] in °C
+
+    // Status line plus a modal "Tip" box with one OK button.
+    void ShowDebugInfo(const QString &strmsg);
+
+    // Address-mode rule: index 0 addresses every device, any other the address given at
+    // construction.
+    void ApplyAddressModeRule(int index);
+
+    // Whether the driver is at the lower feature level (only on the classes with a gate).
+    bool isLowerFeatureLevel() const;
+
+    void InitializeUI();
+    void InitializeUIBroadcast();
+    void FunctionSingalAndSlot();
+    void PageSignalAndSlot();
+
+    // --- charts (drawn by the page modules) ---
+    void DrawCurrentCurve();
+    void DrawOTPCurve();
+    void DrawCLOCurve();
+    void DrawSTDCurve();
+
+public slots:
+    void slotresult_InitializeUI(int state);
+    void slot_PageSignalAndSlot();
+
+    // --- page handlers; each page module fills its own (see FM_dalipages.cpp) ---
+    // Overview and quick configuration
+    void slot_ReadAllDataAndStatus();
+    void slot_EnableAddrMode(int state);
+    void slot_P1AddrModeChanged(int index);
+    void slot_EnableCurrentProgramming(int state);
+    void slot_ChangeCurrent(int state);
+    void slot_P1CurrentAllChanged(int value);
+    void slot_P1CurrentCH01Changed(int value);
+    void slot_P1CurrentCH02Changed(int value);
+    void slot_P1CurrentCH03Changed(int value);
+    void slot_P1CurrentCH04Changed(int value);
+    void slot_EnableNTCType(int state);
+    void slot_NTCTypeClicked(bool checked);
+    void slot_EnableOTPPara(int state);
+    void slot_P1SpinBoxStartPoint(int value);
+    void slot_P1SpinBoxEndPoint(int value);
+    void slot_ReadQuickConfig();
+    void slot_WriteQuickConfig();
+    // Channel configuration
+    void slot_ReadChannelMask();
+    void slot_P2Channel2Mask(int state);
+    void slot_P2Channel3Mask(int state);
+    void slot_P2Channel4Mask(int state);
+    void slot_P10WriteAddrMode();
+    void slot_P10ReadAddrMoe();
+    // Current programming
+    void slot_CurrentProgramAllChange(int value);
+    void slot_CurrentProgramAllSpinBox(int value);
+    void slot_CurrentSliderCH1Chagned(int value);
+    void slot_CurrentSliderCH2Chagned(int value);
+    void slot_CurrentSliderCH3Chagned(int value);
+    void slot_CurrentSliderCH4Chagned(int value);
+    void slot_CurrentSpinCH1Changec(int value);
+    void slot_CurrentSpinCH2Changec(int value);
+    void slot_CurrentSpinCH3Changec(int value);
+    void slot_CurrentSpinCH4Changec(int value);
+    void slot_ReadOutputCurrent();
+    void slot_WriteOutputCurrent();
+    // OTP setting
+    void slot_ReadNTCType();
+    void slot_P3NTCType10K();
+    void slot_P3NTCType33K();
+    void slot_P5HsliderStartPoint(int value);
+    void slot_P5SpinBoxStartPoint(int value);
+    void slot_P5HsliderEndPoint(int value);
+    void slot_P5SpinBoxEndPoint(int value);
+    void slot_ReadOTP();
+    void slot_WriteOTP();
+    // DALI configuration
+    void slot_SetPowerOnLevel();
+    void slot_SetSysFailLevel();
+    void slot_SetDimCurve();
+    void slot_SetFadeTime();
+    void slot_SetExFadeTime();
+    void slot_SetFadeRate();
+    void slot_ReadAllDimPara();
+    void slot_WriteAllDimPara();
+    void slot_Dimming(int value);
+    void slot_WriteStandbyDelayTime();
+    void slot_ReadStandbyTime();
+    // Constant lumen output
+    void slot_ReadCLOState();
+    void slot_ChangeCLOState();
+    void slot_ReadCurrentTime();
+    void slot_WriteCLOCurrentTime();
+    void slot_ReadCLOSetting();
+    void slot_WriteCLOSetting();
+    void slot_CLOParaValueChanged(int value);
+    // Smart timer dimming
+    void slot_ReadSTDMode();
+    void slot_WriteSTDMode();
+    void slot_ReadSTDData();
+    void slot_WriteSTDData();
+    void slot_STDTimeChange();
+    void slot_SetSTDCurve();
+    // Firmware update
+    void slot_ReadFirmwareInfo();
+    void slot_FirmwareUpdate();
+    // Diagnostics and maintenance
+    void slot_ReadDriverStatus();
+    void slot_ReadProtectionStatus();
+    void slot_ReadWorkHours();
+    // Configuration file
+    void slot_actionSave();
+    void slot_actionLoad();
+
+protected:
+    // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged).
+    void CutAddrModeNotice();
+    void RestoreAddrModeNotice();
+    bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
+
+private:
+    void SetupOverview();
+    void SetupChannelPage();
+    void SetupCurrentPage();
+    void SetupOTPPage();
+    void SetupDALIConfigPage();
+    void SetupCLOPage();
+    void SetupSTDPage();
+    void SetupDiagnostics();
+    void ApplyFeatureGate(bool lower);
+    void StartupRead();
+    QString ModelFamily() const;
+
+    QMetaObject::Connection m_addrModeNotice;
+    QMetaObject::Connection m_startupRead;
+};

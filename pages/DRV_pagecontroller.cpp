@@ -1,0 +1,153 @@
+// Source encoding: UTF-8.
+#include "DRV_pagecontroller.h"
+
+#include "DRV_serialdrv.h"
+#include "DRV_translation.h"
+#include "main_ui.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+DriverPageController::DriverPageController(Ui_MainWindow *customui, SerialPort *serialport, int mode,
+                                           const QVariantList &info)
+    : QMainWindow(nullptr)
+    , ui(customui)
+    , ToolSerial(serialport)
+    , LanType(info.value(0).toBool())
+    , DriverModelName(info.value(1).toString())
+    , DriverModelGTIN(info.value(2).toULongLong())
+    , GUIMode(mode)
+{
+}
+
+DriverPageController::~DriverPageController() = default;
+
+QWidget *DriverPageController::FormWindow() const
+{
+    return ui->centralwidget ? ui->centralwidget->window() : nullptr;
+}
+
+void DriverPageController::EndController()
+{
+    if (m_ended)
+        return;
+    if (m_chainRunning)
+        EndChain();
+    m_ended = true;
+    // Every form object that might carry one of this controller's connections.
+    if (QWidget *window = FormWindow()) {
+        disconnect(window, nullptr, this, nullptr);
+        const QList<QObject *> objects = window->findChildren<QObject *>();
+        for (QObject *object : objects)
+            disconnect(object, nullptr, this, nullptr);
+    }
+    if (ToolSerial)
+        disconnect(ToolSerial, nullptr, this, nullptr);
+    for (QObject *child : children())
+        disconnect(child, nullptr, this, nullptr);
+    deleteLater();
+}
+
+QList<QObject *> DriverPageController::ChainStarters() const
+{
+    static const char *const names[] = {
+        "P1ButtonReadAllData", "P1ButtonReadQuickConfig", "P1ButtonWriteQuickConfig",
+        "P10ButtonRDMModeRead", "P10ButtonRDMModeWrite",
+        "P3ButtonCurrentPrgrammingRead", "P3ButtonCurrentPrgrammingWrite",
+        "P4ButtonOTPRead", "P4ButtonOTPWrite",
+        "P5ButtonReadRDMAddr", "P5ButtonWriteRDMAddr", "P5ButtonReadDMXDLevel", "P5ButtonWriteDMXDLevel",
+        "P5ButtonReadStandby", "P5ButtonWriteStandby",
+        "P6ButtonSetPowerOnLevel", "P6ButtonSetSysFailLevel", "P6ButtonSetDimCurve", "P6ButtonSetFadeTime",
+        "P6ButtonSetExFadeTime", "P6ButtonSetFadeRate", "P6ButtonReadAllDimPara", "P6ButtonWriteAllDimPara",
+        "P6ButtonReadStandby", "P6ButtonWriteStandby",
+        "P7ButtonReadCLOCurrentTime", "P7ButtonWriteCLOCurrentTime", "P7ButtonReadCLO", "P7ButtonWriteCLO",
+        "P8ButtonReadSTDMode", "P8ButtonWriteSTDMode", "P8ButtonReadSTD", "P8ButtonWriteSTD",
+        "P9ButtonReadInfo", "P9ButtonFirmwareUpdate",
+        "P11ButtonRDMFeatureRead", "P11ButtonReadProtecionStatus", "P11ButtonReadOPHours",
+        "ItemFunctions", "actionSave", "actionLoad",
+    };
+    QList<QObject *> list;
+    QWidget *window = FormWindow();
+    if (!window)
+        return list;
+    for (const char *name : names) {
+        if (QObject *object = window->findChild<QObject *>(QLatin1String(name)))
+            list << object;
+    }
+    return list;
+}
+
+bool DriverPageController::BeginChain(const QString &firstStep)
+{
+    if (m_ended || m_chainRunning)
+        return false;
+    m_chainRunning = true;
+    CMDType = firstStep;
+    m_savedStarters.clear();
+    for (QObject *object : ChainStarters()) {
+        if (auto *widget = qobject_cast<QWidget *>(object)) {
+            m_savedStarters.append({widget, widget->isEnabled()});
+            widget->setEnabled(false);
+        } else if (auto *action = qobject_cast<QAction *>(object)) {
+            m_savedStarters.append({action, action->isEnabled()});
+            action->setEnabled(false);
+        }
+    }
+    return true;
+}
+
+void DriverPageController::EndChain()
+{
+    if (!m_chainRunning)
+        return;
+    m_chainRunning = false;
+    for (const auto &saved : qAsConst(m_savedStarters)) {
+        if (auto *widget = qobject_cast<QWidget *>(saved.first.data()))
+            widget->setEnabled(saved.second);
+        else if (auto *action = qobject_cast<QAction *>(saved.first.data()))
+            action->setEnabled(saved.second);
+    }
+    m_savedStarters.clear();
+}
+
+int DriverPageController::BroadcastWriteState(int state, bool stepIsQuery) const
+{
+    if (isBroadcast() && stepIsQuery)
+        return 0;
+    return state;
+}
+
+void DriverPageController::ShowDebugInfoBox(const QString &strmsg, bool titleTranslated)
+{
+    ui->labelStatus->setText(strmsg);
+    QMessageBox box;
+    box.setWindowTitle(titleTranslated ? TransTip[LanType] : QStringLiteral("Tip"));
+    box.setText(strmsg);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void DriverPageController::SetShown(std::initializer_list<QWidget *> widgets, bool shown)
+{
+    for (QWidget *widget : widgets) {
+        if (!widget)
+            continue;
+        widget->setVisible(shown);
+        widget->setEnabled(shown);
+    }
+}
+
+void DriverPageController::SetListRowShown(int row, bool shown)
+{
+    QListWidgetItem *item = ui->ItemFunctions->item(row);
+    if (!item)
+        return;
+    item->setHidden(!shown);
+    Qt::ItemFlags flags = item->flags();
+    item->setFlags(shown ? (flags | Qt::ItemIsEnabled) : (flags & ~Qt::ItemIsEnabled));
+}

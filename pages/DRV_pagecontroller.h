@@ -1,0 +1,94 @@
+#pragma once
+// What every page controller shares, whichever bus it serves: the shared form and serial link,
+// the identity it was built with, the mode, the feature level, the reporting box, the two-way
+// visibility helpers of the start-up, the one-chain-at-a-time guard and the way a controller ends.
+//
+// A controller is a never-shown window object: it parents modal file dialogs and owns single-shot
+// timers. The main window builds one at each connection and ends it with EndController() before
+// it builds the next one or when the user disconnects.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+#include <initializer_list>
+
+class QWidget;
+class SerialPort;
+class Ui_MainWindow;
+
+class DriverPageController : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Page-controller modes (GUIMode).
+    static constexpr int ModeNormal = 0;
+    static constexpr int ModeUpdateOnly = 254;
+    static constexpr int ModeBroadcast = 255;
+
+    // info: [0] language flag, [1] model variant name, [2] GTIN (DALI) or product index (RDM),
+    // further entries are the bus's own (the DALI address byte).
+    DriverPageController(Ui_MainWindow *customui, SerialPort *serialport, int mode, const QVariantList &info);
+    ~DriverPageController() override;
+
+    Ui_MainWindow *ui;
+    SerialPort *ToolSerial;
+    bool LanType;
+    QString DriverModelName;
+    quint64 DriverModelGTIN;
+    int GUIMode;
+    QString CMDType;
+    quint16 FirmwareVersion = 0;
+    QVector<int> OutputCurrent;
+
+    bool isBroadcast() const { return GUIMode == ModeBroadcast; }
+    bool isUpdateOnly() const { return GUIMode == ModeUpdateOnly; }
+
+    // Removes every connection this controller made (form widgets, toolbar actions, function list,
+    // serial link, its DALI access objects), puts back the controls a running chain had disabled,
+    // and deletes the controller through the event loop (safe from inside one of its own slots).
+    // Nothing of it acts afterwards.
+    virtual void EndController();
+    bool isEnded() const { return m_ended; }
+
+    // --- one chain at a time ---
+    // Starts a chain: refused (false, nothing changes) while another chain of this controller runs
+    // or after the controller ended. Otherwise names the step in CMDType and disables every control
+    // that starts a chain, remembering its state.
+    bool BeginChain(const QString &firstStep);
+    // Ends the running chain: the controls get back the state they had at its start. Call it
+    // before the chain's own end enables or disables anything.
+    void EndChain();
+    bool isChainRunning() const { return m_chainRunning; }
+
+    // The completion code a broadcast write step goes on with. In broadcast mode several drivers
+    // may answer a query or none, so an unanswered query is taken as done; a frame the tool itself
+    // did not acknowledge (a send frame, mode 1 or 2) still fails the chain.
+    int BroadcastWriteState(int state, bool stepIsQuery) const;
+
+protected:
+    // Status line plus a modal box with one OK button; titleTranslated selects the text pair
+    // "Tip"/"提示" as the title, otherwise the title is "Tip" in both languages.
+    void ShowDebugInfoBox(const QString &strmsg, bool titleTranslated);
+
+    // Two-way visibility: shown widgets are made visible and enabled, hidden ones hidden and
+    // disabled, whatever an earlier controller left.
+    static void SetShown(std::initializer_list<QWidget *> widgets, bool shown);
+    static void SetShown(QWidget *widget, bool shown) { SetShown({widget}, shown); }
+    // The same for a row of the function list.
+    void SetListRowShown(int row, bool shown);
+
+    // The controls that start a chain on any page (buttons, the function list, Save and Load).
+    virtual QList<QObject *> ChainStarters() const;
+
+    // The main window of the shared form (sender of the toolbar actions).
+    QWidget *FormWindow() const;
+
+private:
+    bool m_ended = false;
+    bool m_chainRunning = false;
+    QVector<QPair<QPointer<QObject>, bool>> m_savedStarters;
+};
