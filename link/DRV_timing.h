@@ -29,15 +29,11 @@ constexpr int ReadAllDTR2WaitPolls = 10;  // answer polls of that DTR2 frame
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
 
-// --- DALI bus search ---
-constexpr int ScanStepPauseMs = 100;        // between the frames of the mode reads, init and mask writes
-constexpr int ScanSearchPauseMs = 50;       // between the frames of a search-address load and COMPARE
-constexpr int ScanRandomisePauseMs = 500;   // after RANDOMISE
-constexpr int ScanQueryShortPauseMs = 100;  // after QUERY SHORT ADDRESS, before its answer is read
-constexpr int ScanBeforeWithdrawPauseMs = 1000;
-constexpr int ScanAfterWithdrawPauseMs = 500;
-constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
-constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
+// --- driver detection and connection ---
+constexpr int DetectToolFrameWaitPolls = 10;   // bootloader check and RDM product index of Detect
+constexpr int ConnectRDMReadWaitPolls = 20;    // RDM product index of Connect
+constexpr int ConnectBootCheckPauseMs = 100;   // after a failed product-index read, before the check
+constexpr int ConnectBootCheckWaitPolls = 20;  // the blocking bootloader check of Connect
 
 // --- file-sharing server ---
 constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails
@@ -52,6 +48,16 @@ constexpr int BLPortReadTimeoutMs = 5000;  // read time-out set on the shared po
 constexpr int BLEraseAckPolls = 700;       // erase acknowledgement: 7 s
 constexpr int BLHeaderAckPolls = 50;       // block header acknowledgement: 0.5 s
 constexpr int BLBlockAckPolls = 500;       // block acknowledgement: 5 s
+
+// --- DALI bus search ---
+constexpr int ScanStepPauseMs = 100;        // between the frames of the mode reads, init and mask writes
+constexpr int ScanSearchPauseMs = 50;       // between the frames of a search-address load and COMPARE
+constexpr int ScanRandomisePauseMs = 500;   // after RANDOMISE
+constexpr int ScanQueryShortPauseMs = 100;  // after QUERY SHORT ADDRESS, before its answer is read
+constexpr int ScanBeforeWithdrawPauseMs = 1000;
+constexpr int ScanAfterWithdrawPauseMs = 500;
+constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
+constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
 
 // Scale applied to every wait; 1.0 unless a test changed it.
 double scale();
