@@ -196,6 +196,9 @@ void DALIPageController::slot_ReadAllDataAndStatus()
     QWidget *window = FormWindow();
     WinProgress *dialog = new WinProgress(LanType, window);
     ReadProgress = dialog;
+    // A controller that is ended and deleted while the chain runs gets no more completions: its
+    // end closes the dialog, so the form is not left behind a busy dialog nobody closes.
+    connect(this, &QObject::destroyed, dialog, &WinProgress::slot_CloseWin);
     if (auto *bar = dialog->findChild<QProgressBar *>()) {
         bar->setMaximum(0);
         bar->setMinimum(0);
