@@ -431,6 +431,23 @@ private slots:
         QCOMPARE(ui->P1SpinBoxOTPEndPoint->value(), 120);
     }
 
+    // The rules for a firmware word read again later (read-all, quick configuration).
+    void featureLevelFromWord()
+    {
+        RdmBench bench;
+        QVERIFY(bench.start());
+        VersionDialogCloser closer(0, VersionDialogCloser::Way::Confirm);
+        QVERIFY(bench.connectRDM("KAMRO-A40LRx", -1, true));
+        RDMPageController *c = bench.controller();
+        QCOMPARE(int(c->FeatureLevelFromWord(2)), 2);  // product index not read yet
+        c->DriverModelProductIndex = 5854;
+        QCOMPARE(int(c->FeatureLevelFromWord(2)), 4);
+        QVERIFY(bench.disconnect());
+        QVERIFY(bench.connectRDM("KAMRO-A45LCx", -1, true));
+        QCOMPARE(int(bench.controller()->FeatureLevelFromWord(0)), 1);
+        QCOMPARE(int(bench.controller()->FeatureLevelFromWord(3)), 3);
+    }
+
     // The message box title and the nameplate in Chinese.
     void chineseTexts_data()
     {
