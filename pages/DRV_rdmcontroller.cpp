@@ -570,6 +570,8 @@ void RDMPageController::RunBroadcastSetup()
     }
     bool ran = false;
     WinVersion = new WinCheckFWChange(LanType, DriverModelName, this);
+    if (QWidget *window = FormWindow(); window && window->isVisible())
+        WinVersion->move(window->frameGeometry().center() - WinVersion->rect().center());
     connect(WinVersion, &WinCheckFWChange::SigVersion, this, [this, &ran](int index) {
         if (ran)
             return;
