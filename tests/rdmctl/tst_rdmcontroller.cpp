@@ -263,6 +263,8 @@ private slots:
         QVERIFY(!bench.ui()->ItemFunctions->isEnabled());
         QCOMPARE(bench.ui()->stackedWidget->currentIndex(), 8);
         QCOMPARE(items(bench.ui()->P9ComBoxUpdateDriverType), types);
+        QCOMPARE(ReceiverPeek::count(bench.ui()->P1ComBoxAddrMode, SIGNAL(currentIndexChanged(int))),
+                 family == QLatin1String("KAMRO-A42LRx") ? 0 : 1);
         QTest::qWait(100);
         QCOMPARE(bench.device.accesses().size(), 0);
     }
