@@ -229,10 +229,13 @@ private slots:
         QVERIFY(bench.start());
         QVERIFY(bench.connectRDM("KAMRO-A46RKx", 0x2164));
         QVERIFY(bench.controller() && bench.controller()->isChainRunning());
+        QSignalSpy done(bench.link.get(), &SerialPort::SigOPState);
         QVERIFY(bench.disconnect());
         const int reads = bench.toolFrames.rdmReads.load();
         const int boxes = bench.boxes->texts.size();
-        QTest::qWait(1200);  // past the scaled resend and failure
+        QVERIFY(done.wait(15000));  // the read's failure, after the resend
+        QCOMPARE(done.first().first().toInt(), 1);
+        QTest::qWait(100);
         QCOMPARE(bench.ui()->ButtonConnect->text(), TransConnect[true]);
         QCOMPARE(bench.toolFrames.rdmReads.load(), reads);
         QCOMPARE(bench.boxes->texts.size(), boxes);
