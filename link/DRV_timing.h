@@ -20,6 +20,11 @@ constexpr int WatcherStartPauseMs = 500;  // the pause after the port watcher is
 constexpr int ChainStepPauseMs = 100;     // pause before each frame of a memory-bank chain
 constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blocking bank write
 
+// --- read-all chain of the DALI page controllers ---
+constexpr int ReadAllStepPauseMs = 100;   // between two memory-bank accesses of the chain
+constexpr int ReadAllDTR2PauseMs = 100;   // after a DTR2 frame, before the access it selects
+constexpr int ReadAllDTR2WaitPolls = 10;  // answer polls of that DTR2 frame
+
 // --- tool probe ---
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
