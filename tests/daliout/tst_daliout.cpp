@@ -356,6 +356,33 @@ private slots:
         QVERIFY(!r.tool.frames().contains(QByteArray::fromHex("A33F01"))); // NTC never asked
     }
 
+    // Broadcast: a read-back nobody answers cannot be compared and the chain goes on to its end;
+    // a send frame the tool refuses ends it.
+    void quickWriteBroadcast()
+    {
+        Rig r(F1741, 255, false);
+        QVERIFY(r.ctl);
+        QVERIFY(!r.ui.P1ButtonReadQuickConfig->isEnabled());
+        r.ui.P1CheckBoxAddrMode->setChecked(true);
+        r.ui.P1CheckBoxLEDOTP->setChecked(true);
+        r.ui.P1ComBoxAddrMode->setCurrentIndex(1);
+        r.boxes.texts.clear();
+        r.ctl->slot_WriteQuickConfig();
+        QVERIFY(r.waitIdle(30000));
+        QCOMPARE(r.status(), TransWriteSuccessfully[true]);
+        QCOMPARE(r.ui.P10ComBoxAddrMode->currentIndex(), 1);
+        QVERIFY(r.tool.frames().contains(QByteArray::fromHex("C30401"))); // the OTP write went out
+        QVERIFY(r.ui.P1ButtonWriteQuickConfig->isEnabled());
+        QVERIFY(!r.ui.P1ButtonReadQuickConfig->isEnabled());
+
+        r.tool.setAnswerMode(SimTool::AnswerMode::Negative);
+        r.ui.P1CheckBoxAddrMode->setChecked(false);
+        r.ctl->slot_WriteQuickConfig();
+        QVERIFY(r.waitIdle(30000));
+        QCOMPARE(r.status(), TransCommFailed[true]);
+        QVERIFY(r.ui.P1ButtonWriteQuickConfig->isEnabled());
+    }
+
     // ------------------------------------------------------------ channel page
 
     void maskRead_data()
