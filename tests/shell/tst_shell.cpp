@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QTextBrowser>
 #include <QTemporaryDir>
 
 #include <atomic>
