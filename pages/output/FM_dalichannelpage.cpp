@@ -108,6 +108,8 @@ void DALIPageController::slot_ReadChannelMask()
 
 void DALIPageController::slotresult_ReadChannelMask(int state)
 {
+    if (isEnded())
+        return;
     OutputUnlink();
     EndChain();
     ui->P10GroupBoxChannelState->setEnabled(true);
@@ -150,16 +152,22 @@ void DALIPageController::slot_P2Channel4Mask(int)
 
 void DALIPageController::slotresult_P2Channel2Mask(int state)
 {
+    if (isEnded())
+        return;
     ChannelToggleResult(1, state);
 }
 
 void DALIPageController::slotresult_P2Channel3Mask(int state)
 {
+    if (isEnded())
+        return;
     ChannelToggleResult(2, state);
 }
 
 void DALIPageController::slotresult_P2Channel4Mask(int state)
 {
+    if (isEnded())
+        return;
     ChannelToggleResult(3, state);
 }
 
@@ -266,6 +274,8 @@ void DALIPageController::slot_P10ReadAddrMoe()
 
 void DALIPageController::slotresult_P10ReadAddrMode(int state)
 {
+    if (isEnded())
+        return;
     OutputUnlink();
     EndChain();
     ui->P10ComBoxAddrMode->setEnabled(true);
@@ -291,6 +301,8 @@ void DALIPageController::slot_P10WriteAddrMode()
 
 void DALIPageController::slotresult_P10WriteAddrMode(int state)
 {
+    if (isEnded())
+        return;
     if (CMDType == QLatin1String("WriteAddrMode_Write")) {
         // The outcome of the write is not examined: the read-back decides.
         CMDType = QStringLiteral("WriteAddrMode_Delay");
@@ -324,6 +336,8 @@ void DALIPageController::slotresult_P10WriteAddrMode(int state)
 
 void DALIPageController::slotresult_P10WriteAddrModeTimer()
 {
+    if (isEnded())
+        return;
     if (CMDType != QLatin1String("WriteAddrMode_Delay"))
         return;
     CMDType = QStringLiteral("WriteAddrMode_Read");

@@ -161,6 +161,8 @@ void DALIPageController::slot_ReadOutputCurrent()
 
 void DALIPageController::slotresult_ReadOutputCurrent(int state)
 {
+    if (isEnded())
+        return;
     OutputUnlink();
     EndChain();
     const Map &map = MapFor(Profile);
@@ -194,6 +196,8 @@ void DALIPageController::slot_WriteOutputCurrent()
 
 void DALIPageController::slotresult_WriteOutputCurrent(int state)
 {
+    if (isEnded())
+        return;
     const Map &map = MapFor(Profile);
     if (WriteStepState(*this, state) != 0) {
         OutputUnlink();

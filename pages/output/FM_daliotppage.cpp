@@ -29,6 +29,8 @@ void DALIPageController::slot_ReadNTCType()
 
 void DALIPageController::slotresult_ReadNTCType(int state)
 {
+    if (isEnded())
+        return;
     OutputUnlink();
     EndChain();
     ui->ItemFunctions->setEnabled(true);
@@ -56,11 +58,15 @@ void DALIPageController::slot_P3NTCType33K()
 
 void DALIPageController::slotresult_P3NTCType10K(int state)
 {
+    if (isEnded())
+        return;
     NTCChoiceResult(true, state);
 }
 
 void DALIPageController::slotresult_P3NTCType33K(int state)
 {
+    if (isEnded())
+        return;
     NTCChoiceResult(false, state);
 }
 
@@ -172,6 +178,8 @@ void DALIPageController::slot_ReadOTP()
 
 void DALIPageController::slotresult_ReadOTP(int state)
 {
+    if (isEnded())
+        return;
     OutputUnlink();
     EndChain();
     const QVector<int> out = DALINormalFunction->OutputPara;
@@ -197,6 +205,8 @@ void DALIPageController::slot_WriteOTP()
 
 void DALIPageController::slotresult_WriteOTP(int state)
 {
+    if (isEnded())
+        return;
     OutputUnlink();
     EndChain();
     ui->labelStatus->setText(WriteStepState(*this, state) == 0 ? TransWriteSuccessfully[LanType]

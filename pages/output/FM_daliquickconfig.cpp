@@ -200,6 +200,8 @@ void DALIPageController::slot_ReadQuickConfig()
 
 void DALIPageController::slotresult_ReadQuickConfig(int state)
 {
+    if (isEnded())
+        return;
     const Map &map = MapFor(Profile);
     const QVector<int> out = DALINormalFunction->OutputPara;
     auto fail = [this] {
@@ -366,6 +368,8 @@ void DALIPageController::QuickWriteFail()
 
 void DALIPageController::slotresult_WriteQuickConfig(int state)
 {
+    if (isEnded())
+        return;
     const Map &map = MapFor(Profile);
     if (CMDType == QLatin1String("WriteQuickConfig_AddrMode")) {
         const int index = qBound(0, ui->P1ComBoxAddrMode->currentIndex(), 1);
