@@ -546,6 +546,33 @@ private slots:
         QVERIFY(!r.ui.P11RButtonAllDimPara->isEnabled() && r.ui.P11RButtonAllDimPara->isChecked());
     }
 
+    // Multiple addresses: one colour per strip, channel radios of the family enabled.
+    void addrModeStripPictures()
+    {
+        const QString led = QStringLiteral("border-image: url(:/rc/rc/LED%1.png);");
+        {
+            Rig r(F1786);
+            QVERIFY(r.ctl);
+            r.ui.P10ComBoxAddrMode->setCurrentIndex(1);
+            r.ctl->slot_P10WriteAddrMode();
+            QVERIFY(r.waitIdle());
+            QCOMPARE(r.ui.P2LabelLED1_2->styleSheet(), led.arg(1));
+            QCOMPARE(r.ui.P2LabelLED2_2->styleSheet(), led.arg(2));
+            QCOMPARE(r.ui.P2LabelLED3_2->styleSheet(), led.arg(3));
+            QVERIFY(r.ui.P11RButtonCH03DimPara->isEnabled());
+        }
+        {
+            Rig r(F178D);
+            QVERIFY(r.ctl);
+            r.ui.P10ComBoxAddrMode->setCurrentIndex(1);
+            r.ctl->slot_P10WriteAddrMode();
+            QVERIFY(r.waitIdle());
+            QCOMPARE(r.ui.P2LabelLED2CH1->styleSheet(), led.arg(1));
+            QCOMPARE(r.ui.P2LabelLED2CH2->styleSheet(), led.arg(2));
+            QVERIFY(r.ui.P11RButtonCH02DimPara->isEnabled());
+        }
+    }
+
     void addrModeReadBackDiffers()
     {
         Rig r(F1786);
