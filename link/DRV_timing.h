@@ -25,6 +25,11 @@ constexpr int ReadAllStepPauseMs = 100;   // between two memory-bank accesses of
 constexpr int ReadAllDTR2PauseMs = 100;   // after a DTR2 frame, before the access it selects
 constexpr int ReadAllDTR2WaitPolls = 10;  // answer polls of that DTR2 frame
 
+// --- output configuration pages ---
+constexpr int AddrModeSettlePauseMs = 200;   // one of the five pauses after the quick address-mode write
+constexpr int MaskWritePauseMs = 200;        // before a channel-mask write
+constexpr int AddrModeReadBackDelayMs = 1000; // between the address-mode write and its read-back
+
 // --- tool probe ---
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
@@ -34,6 +39,7 @@ constexpr int DetectToolFrameWaitPolls = 10;   // bootloader check and RDM produ
 constexpr int ConnectRDMReadWaitPolls = 20;    // RDM product index of Connect
 constexpr int ConnectBootCheckPauseMs = 100;   // after a failed product-index read, before the check
 constexpr int ConnectBootCheckWaitPolls = 20;  // the blocking bootloader check of Connect
+
 
 // --- file-sharing server ---
 constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails

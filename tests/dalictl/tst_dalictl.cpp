@@ -318,7 +318,8 @@ private slots:
         // No notice opened for the program's own setting; the user's change opens it.
         QCOMPARE(bench.boxes->texts.size(), 1);
         ui->P1ComBoxAddrMode->setCurrentIndex(1 - index);
-        QTRY_COMPARE(bench.boxes->texts.size(), 1);  // handler of the notice not built: no box
+        QTRY_COMPARE(bench.boxes->texts.size(), 2);
+        QCOMPARE(bench.boxes->texts.last(), QStringLiteral("Please notice that the address mode will be changed."));
     }
 
     // A failed start-up read ends the connection through the Connect button.
