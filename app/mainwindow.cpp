@@ -6,6 +6,7 @@
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
 #include "DRV_uistyle.h"
+#include "FM_dalinormalfunc.h"
 #include "main_ui.h"
 
 #include <QAbstractButton>
@@ -207,6 +208,7 @@ MainWindow::MainWindow(SerialPort *toolSerial, QWidget *parent)
     SignalAndSlot();
     ReadServerVersion();
     StartToolScanning();
+    DALINormalFunction = new ModuleDALInormal(ToolSerial, this);
 
     // No tool until the first probe has found one.
     ui->btnState->setEnabled(false);
@@ -219,6 +221,9 @@ MainWindow::~MainWindow()
 {
     if (ToolSerial)
         disconnect(ToolSerial, nullptr, this, nullptr);
+    // The page controllers drive the form: they go first.
+    delete DALIWindow;
+    delete RDMWindow;
     delete ui;
 }
 
@@ -333,18 +338,6 @@ void MainWindow::slot_ComboBoxInterface()
         if (!DriverTypesRDM.contains(family))
             RefillModelBox(DriverTypesRDM);
     }
-}
-
-void MainWindow::slot_Detect()
-{
-    // Driver detection: reads the GTIN over DALI, the product index over RDM and asks for a driver
-    // in its bootloader; selects the bus and family it finds in the two boxes.
-}
-
-void MainWindow::slot_Connect()
-{
-    // Connect / broadcast connection / Disconnect, chosen by the button's text and the broadcast
-    // box; builds the page controller of the chosen family.
 }
 
 // ---------------------------------------------------------------- tool discovery

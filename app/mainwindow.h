@@ -14,7 +14,9 @@ class QCloseEvent;
 class QThread;
 class SerialPort;
 class ModuleDALInormal;
+class ThreadScanAllDALIDrivers;
 class Ui_MainWindow;
+class WinProgress;
 
 class MainWindow : public QMainWindow
 {
@@ -71,10 +73,16 @@ public slots:
     void slot_ActionUpdate();
     void slotresult_ActionUpdate(int state);
 
-    // Driver detection from the Detect button.
+    // Driver detection from the Detect button (DRV_detect.cpp).
     void slot_Detect();
-    // Connection, broadcast connection and Disconnect from the Connect button.
+    void slotresult_Detect(int state);
+    // Connection, broadcast connection and Disconnect from the Connect button (DRV_connect.cpp).
     void slot_Connect();
+    void slotresult_Connect(int state);
+
+public:
+    WinProgress *ReadProgress = nullptr;                 // busy dialog of the running detection
+    ThreadScanAllDALIDrivers *ThreadScanAllDALI = nullptr; // bus search of the running detection
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -85,6 +93,22 @@ protected:
     virtual void OfferGUIUpdate(bool startup);
 
 private:
+    // Detection.
+    void DetectListen(QObject *source);
+    void DetectUnlisten();
+    void DetectGoDALIBootloader();
+    void DetectEndFound(bool overDALI, const QString &family, const QString &shownName);
+    void DetectEndButtons();
+    QMetaObject::Connection m_detectLink;
+    // Connection.
+    void EndPageControllers();
+    void BuildPageController(int mode, const QString &variant);
+    void ConnectFailedReset();
+    void SetConnectAppearance(int which);  // 0 Connect, 1 Connecting, 2 Disconnect
+    QMetaObject::Connection m_connectLink;
+    int m_connectBus = 0;
+    QString m_connectFamily;
+
     void SaveLanguage(int language);
     void SetCommWayUnchecked();
     void RefillModelBox(const QStringList &families);

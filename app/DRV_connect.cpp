@@ -1,0 +1,191 @@
+// Source encoding: UTF-8.
+// Connection of the main window: the Connect button connects (normal, broadcast or update-only
+// mode) by building the page controller of the chosen family, or disconnects, by its text.
+
+#include "mainwindow.h"
+
+#include "DRV_pagecontroller.h"
+#include "DRV_pagefactory.h"
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_toolcmd.h"
+#include "DRV_translation.h"
+#include "DRV_uistyle.h"
+#include "FM_dalinormalfunc.h"
+#include "main_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int ConnectRDMReadWait = 20;       // product-index frame over RDM
+constexpr int ConnectBootloaderWait = 20;    // blocking bootloader check after a failed read
+constexpr int ConnectAfterFailPauseMs = 100; // before that check
+} // namespace
+
+void MainWindow::SetConnectAppearance(int which)
+{
+    switch (which) {
+    case 0:
+        ui->ButtonConnect->setText(TransConnect[LanType]);
+        ui->ButtonConnect->setStyleSheet(USButtonConnectNormal);
+        ui->ButtonConnect->setEnabled(true);
+        break;
+    case 1:
+        ui->ButtonConnect->setText(TransConnecting[LanType]);
+        ui->ButtonConnect->setStyleSheet(USButtonDisconnect);
+        ui->ButtonConnect->setEnabled(false);
+        break;
+    default:
+        ui->ButtonConnect->setText(TransDisconnect[LanType]);
+        ui->ButtonConnect->setStyleSheet(USButtonDisconnect);
+        ui->ButtonConnect->setEnabled(true);
+        break;
+    }
+}
+
+void MainWindow::EndPageControllers()
+{
+    for (QObject **slot : {&DALIWindow, &RDMWindow}) {
+        if (auto *controller = qobject_cast<DriverPageController *>(*slot))
+            controller->EndController();
+        else
+            delete *slot;
+        *slot = nullptr;
+    }
+}
+
+void MainWindow::slot_Connect()
+{
+    if (ui->ButtonConnect->text() == TransDisconnect[LanType]) {
+        EndPageControllers();
+        InitializeUI();
+        ui->ButtonDetect->setEnabled(true);
+        ui->CheckBoxCommWay->setEnabled(true);
+        SetCommWayUnchecked();
+        SetConnectAppearance(0);
+        return;
+    }
+
+    ShowDebugInfo(TransConnectPowerOn[LanType]);
+
+    ui->CheckBoxCommWay->setEnabled(false);
+    SetConnectAppearance(1);
+    ui->ButtonDetect->setEnabled(false);
+    ui->ComboBoxInterface->setEnabled(false);
+    ui->ComboBoxModelName->setEnabled(false);
+    ui->labelStatus->setText(TransConnecting[LanType]);
+
+    m_connectBus = ui->ComboBoxInterface->currentIndex() == 1 ? 1 : 0;
+    m_connectFamily = ui->ComboBoxModelName->currentText();
+    const auto bus = m_connectBus == 1 ? ModelTables::Bus::RDM : ModelTables::Bus::DALI;
+    const ModelTables::FamilyConnection *row = ModelTables::familyConnection(bus, m_connectFamily);
+
+    if (ui->CheckBoxCommWay->isChecked()) {
+        if (!row) {
+            ConnectFailedReset();
+            return;
+        }
+        SetConnectAppearance(2);
+        ui->labelStatus->setText((m_connectBus == 0 ? TransDriverConnected : TransRDMDriverConnected)[LanType]
+                                 + m_connectFamily);
+        ui->ButtonDetect->setEnabled(false);
+        BuildPageController(255, row->broadcastVariant);
+        return;
+    }
+
+    if (m_connectLink)
+        disconnect(m_connectLink);
+    if (m_connectBus == 0) {
+        m_connectLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this, &MainWindow::slotresult_Connect);
+        DALINormalFunction->ReadConsecutiveMemBank(2, 3, 4);
+    } else {
+        m_connectLink = connect(ToolSerial, &SerialPort::SigOPState, this, &MainWindow::slotresult_Connect);
+        ToolSerial->SerialWrite(CMDReadRDMProductIndex, ConnectRDMReadWait);
+    }
+}
+
+void MainWindow::slotresult_Connect(int state)
+{
+    if (m_connectLink) {
+        disconnect(m_connectLink);
+        m_connectLink = QMetaObject::Connection();
+    }
+    // The tool was lost meanwhile: its reset already returned the window to the start state.
+    if (ui->ButtonConnect->text() != TransConnecting[LanType] || !ToolSerial->CurrentSerial->isOpen())
+        return;
+
+    const auto bus = m_connectBus == 1 ? ModelTables::Bus::RDM : ModelTables::Bus::DALI;
+    const ModelTables::FamilyConnection *row = ModelTables::familyConnection(bus, m_connectFamily);
+    const TransTable &busText = m_connectBus == 0 ? TransDriverConnected : TransRDMDriverConnected;
+
+    if (state != 0) {
+        Timing::sleep(ConnectAfterFailPauseMs);
+        const QByteArray answer = ToolSerial->SerialWriteAbort(CMDCheckMCUMode, ConnectBootloaderWait);
+        if (!answer.isEmpty() && quint8(answer.at(0)) == 1 && row) {
+            SetConnectAppearance(2);
+            ui->labelStatus->setText(busText[LanType] + m_connectFamily);
+            BuildPageController(254, row->updateVariant);
+            return;
+        }
+        ConnectFailedReset();
+        return;
+    }
+
+    std::optional<quint16> index;
+    if (m_connectBus == 0)
+        index = ModelTables::decodeProductIndexDALI(DALINormalFunction->OutputPara);
+    else
+        index = ModelTables::decodeProductIndexRDM(ToolSerial->AckData);
+    const ModelTables::AcceptedIndex *accepted = (row && index) ? ModelTables::acceptedIndex(*row, *index) : nullptr;
+    if (!accepted) {
+        ConnectFailedReset();
+        return;
+    }
+    ui->CheckBoxCommWay->setEnabled(false);
+    SetConnectAppearance(2);
+    ui->labelStatus->setText(busText[LanType] + accepted->shownName);
+    ui->ButtonDetect->setEnabled(false);
+    BuildPageController(0, accepted->variant);
+}
+
+void MainWindow::BuildPageController(int mode, const QString &variant)
+{
+    EndPageControllers();
+
+    const auto bus = m_connectBus == 1 ? ModelTables::Bus::RDM : ModelTables::Bus::DALI;
+    const ModelTables::FamilyConnection *row = ModelTables::familyConnection(bus, m_connectFamily);
+    QVariantList info;
+    info << LanType << variant;
+    if (m_connectBus == 0)
+        info << DALIDriverDataBaseGTIN.value(variant) << (mode == 0 ? 255 : DALIAddr);
+    else
+        info << RDMDriverDataBaseProductIndex.value(variant);
+
+    DriverPageController *controller =
+        row ? CreatePageController(row->controller, ui, ToolSerial, mode, info) : nullptr;
+    if (!controller) {
+        ConnectFailedReset();
+        return;
+    }
+    // The controller may have ended the connection from inside its start-up already.
+    if (controller->isEnded())
+        return;
+    if (m_connectBus == 0)
+        DALIWindow = controller;
+    else
+        RDMWindow = controller;
+}
+
+void MainWindow::ConnectFailedReset()
+{
+    ui->labelStatus->setText(TransConnectFailed[LanType]);
+    InitializeUI();
+    ui->CheckBoxCommWay->setEnabled(true);
+    SetCommWayUnchecked();
+    SetConnectAppearance(0);
+    ui->ComboBoxInterface->setEnabled(true);
+    ui->ComboBoxModelName->setEnabled(true);
+}
