@@ -20,6 +20,12 @@ constexpr int WatcherStartPauseMs = 500;  // the pause after the port watcher is
 constexpr int ChainStepPauseMs = 100;     // pause before each frame of a memory-bank chain
 constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blocking bank write
 
+// --- dimming-interface and diagnostics pages ---
+constexpr int PageAnswerPolls = 20;       // answer polls of the configuration and power-metering frames
+constexpr int PageShortAnswerPolls = 10;  // answer polls of the direct-dimming, RDM and protection frames
+constexpr int PageStepPauseMs = 100;      // pause between two frames of a page chain
+constexpr int ProtectionStepPauseMs = 200; // pause around the channel requests of the protection read
+
 // --- tool probe ---
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
