@@ -209,6 +209,7 @@ private:
     void ProtectionEnd(bool ok);
     void WorkHoursEnd(const QString &text);
     void OpenBusyDialog(const QString &line);
+    void RunBusyDialog();
     void CloseBusyDialog();
     void WriteDTR2(int value, int waittime);
 

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -152,6 +153,21 @@ void DALIPageController::OpenBusyDialog(const QString &line)
     ReadProgress->slot_UpdateLabel(line);
 }
 
+void DALIPageController::RunBusyDialog()
+{
+    // The controller may end while the dialog runs (a lost tool, a new connection); it is then
+    // deleted from inside the dialog's loop. The dialog closes with it, and nothing of the
+    // controller is touched afterwards.
+    QPointer<DALIPageController> self(this);
+    QPointer<WinProgress> dialog(ReadProgress);
+    connect(this, &QObject::destroyed, dialog, &WinProgress::slot_CloseWin);
+    dialog->exec();
+    if (dialog)
+        dialog->deleteLater();
+    if (self && ReadProgress == dialog)
+        ReadProgress = nullptr;
+}
+
 void DALIPageController::CloseBusyDialog()
 {
     if (ReadProgress)
@@ -198,12 +214,7 @@ void DALIPageController::slot_ReadDriverStatus()
         DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 0, 9, 10);
     }
 
-    WinProgress *dialog = ReadProgress;
-    dialog->exec();
-    if (ReadProgress == dialog) {
-        ReadProgress = nullptr;
-        dialog->deleteLater();
-    }
+    RunBusyDialog();
 }
 
 void DALIPageController::DriverStatusEnd(bool ok)
@@ -221,7 +232,7 @@ void DALIPageController::DriverStatusEnd(bool ok)
 void DALIPageController::slotresult_ReadDriverStatus(int state)
 {
     if (isEnded())
-        return;
+        return CloseBusyDialog();
     const DiagProfile dp = diagProfile(Profile);
     const QVector<int> &out = DALINormalFunction->OutputPara;
 
@@ -413,12 +424,7 @@ void DALIPageController::slot_ReadProtectionStatus()
                          &DALIPageController::slotresult_ReadProtectionStatus);
     ProtectionRequest();
 
-    WinProgress *dialog = ReadProgress;
-    dialog->exec();
-    if (ReadProgress == dialog) {
-        ReadProgress = nullptr;
-        dialog->deleteLater();
-    }
+    RunBusyDialog();
 }
 
 void DALIPageController::ProtectionRequest()
@@ -447,8 +453,9 @@ void DALIPageController::ProtectionEnd(bool ok)
 
 void DALIPageController::slotresult_ReadProtectionStatus(int state)
 {
-    if (isEnded() || m_protStep < 0 || m_protStep >= m_protSteps.size()
-        || CMDType != m_protSteps.at(m_protStep).state)
+    if (isEnded())
+        return CloseBusyDialog();
+    if (m_protStep < 0 || m_protStep >= m_protSteps.size() || CMDType != m_protSteps.at(m_protStep).state)
         return;
     const QVector<int> &out = DALINormalFunction->OutputPara;
     if (state != 0 || out.isEmpty())

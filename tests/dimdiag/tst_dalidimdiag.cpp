@@ -465,6 +465,21 @@ private slots:
         QVERIFY(t.ui->P11ButtonRDMFeatureRead->isEnabled());
     }
 
+    // The controller ends while the busy dialog of a read is open (the tool is gone): the dialog
+    // closes and the read returns.
+    void endWhileBusy()
+    {
+        Connected t;
+        QVERIFY(t.connect(A46, A46B, A46Index));
+        t.bench.tool->setAnswerMode(SimTool::AnswerMode::Silent);
+        QPointer<DALIPageController> c(t.c);
+        QTimer::singleShot(100, c, [c] { c->EndController(); });
+        c->slot_ReadProtectionStatus();
+        QTRY_VERIFY(c.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
+        t.bench.win->DALIWindow = nullptr;
+    }
+
     // Protection lamps: "All" ORs the channels, one radio shows its channel alone; a failure
     // keeps the lamps set so far.
     void protection()
