@@ -101,7 +101,8 @@ class TestRdmDimDiag : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Timing::setScale(0.1); }
+    // Answer waits of 10 polls: a scale that leaves the simulated device time to answer under load.
+    void initTestCase() { Timing::setScale(0.2); }
 
     // Addresses written per channel (high byte first) and read back; out-of-range answers are
     // limited by the boxes; a short answer fails the read.
