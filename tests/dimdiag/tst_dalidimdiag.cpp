@@ -47,6 +47,7 @@ struct Connected {
     SimDiagDriver *gear = nullptr;
     DALIPageController *c = nullptr;
     Ui_MainWindow *ui = nullptr;
+    bool silentStandby = false; // the start-up probe of bank 8, location 11 goes unanswered
 
     // Connects a family in normal mode (broadcast: the user's model choice) against a driver with
     // the diagnostics banks.
@@ -55,6 +56,7 @@ struct Connected {
         const quint64 gtin = ModelTables::DALIDriverDataBaseGTIN().value(variant);
         bench.driver = std::make_unique<SimDiagDriver>(gtin, productIndex);
         gear = static_cast<SimDiagDriver *>(bench.driver.get());
+        gear->answersStandby = !silentStandby;
         bench.tool->setDaliBus(gear);
         if (!bench.start())
             return false;
@@ -353,6 +355,31 @@ private slots:
         QVERIFY(t.idle());
         QCOMPARE(t.ui->P6SpinBoxStandbyTime->value(), 60);
         QCOMPARE(t.status(), TransReadSuccessfully[true]);
+    }
+
+    // A driver that does not answer the start-up probe of the standby location is at the lower
+    // level: both standby buttons are off, unless the model box names the exempt family.
+    void standbyGate_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("productIndex");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("A43LCx") << "KAMRO-A43LCx" << "KAMRO-A43LCA" << 0x1786 << false;
+        QTest::newRow("B50Tx") << "SIVEN-B50Tx" << "SIVEN-B50TB" << 0x217C << true;
+    }
+    void standbyGate()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, variant);
+        QFETCH(int, productIndex);
+        QFETCH(bool, enabled);
+        Connected t;
+        t.silentStandby = true;
+        QVERIFY(t.connect(family, variant, quint16(productIndex)));
+        QCOMPARE(t.c->FirmwareVersion, quint16(1));
+        QCOMPARE(t.ui->P6ButtonWriteStandby->isEnabled(), enabled);
+        QCOMPARE(t.ui->P6ButtonReadStandby->isEnabled(), enabled);
     }
 
     // Four channels: each value where the map puts it, every per-channel read under its DTR2.
