@@ -299,9 +299,12 @@ private slots:
         QVERIFY(t.connect(A46, A46B, A46Index));
         SimTool &tool = *t.bench.tool;
         t.c->slot_WriteAllDimPara();
-        // No second chain while it runs: neither a single write nor Read all.
+        // No second chain while it runs: neither a single write nor Read all, and a level change
+        // is shown but sends no frame in between.
         t.c->slot_SetPowerOnLevel();
         t.c->slot_ReadAllDimPara();
+        t.c->slot_Dimming(10);
+        QCOMPARE(t.ui->P6HSliderDimLevel->value(), 10);
         QVERIFY(!t.ui->P6ButtonSetPowerOnLevel->isEnabled());
         QVERIFY(t.idle());
         const QByteArrayList expected{
