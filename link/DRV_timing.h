@@ -30,6 +30,12 @@ constexpr int AddrModeSettlePauseMs = 200;   // one of the five pauses after the
 constexpr int MaskWritePauseMs = 200;        // before a channel-mask write
 constexpr int AddrModeReadBackDelayMs = 1000; // between the address-mode write and its read-back
 
+// --- dimming-interface and diagnostics pages ---
+constexpr int PageAnswerPolls = 20;       // answer polls of the configuration and power-metering frames
+constexpr int PageShortAnswerPolls = 10;  // answer polls of the direct-dimming, RDM and protection frames
+constexpr int PageStepPauseMs = 100;      // pause between two frames of a page chain
+constexpr int ProtectionStepPauseMs = 200; // pause around the channel requests of the protection read
+
 // --- tool probe ---
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
@@ -39,6 +45,7 @@ constexpr int DetectToolFrameWaitPolls = 10;   // bootloader check and RDM produ
 constexpr int ConnectRDMReadWaitPolls = 20;    // RDM product index of Connect
 constexpr int ConnectBootCheckPauseMs = 100;   // after a failed product-index read, before the check
 constexpr int ConnectBootCheckWaitPolls = 20;  // the blocking bootloader check of Connect
+
 
 
 // --- file-sharing server ---

@@ -392,6 +392,11 @@ void DALIPageController::ApplyFeatureGate(bool lower)
                               ui->P11RButtonCH04Pro};
     for (int c = 0; c < p.channels && c < 4; ++c)
         radios[c]->setEnabled(!lower);
+    // The standby delay of the DALI configuration page needs the higher level too.
+    if (p.standby) {
+        ui->P6ButtonWriteStandby->setEnabled(!lower);
+        ui->P6ButtonReadStandby->setEnabled(!lower);
+    }
 }
 
 void DALIPageController::StartupRead()

@@ -33,6 +33,10 @@ class QLineSeries;
 class QValueAxis;
 } // namespace QtCharts
 
+class ThreadScanAllDALIDrivers;
+class TransTable;
+class WinProgress;
+
 class DALIPageController : public DriverPageController
 {
     Q_OBJECT
@@ -273,4 +277,62 @@ private:
     QPointer<WinProgress> m_outputProgress; // busy dialog of the quick configuration
     int m_quickChannel = 0;                // channel of the running quick current write
     int m_writeChannel = 0;                // channel of the running current-page write
+
+    // --- dimdiag pages: DALI configuration (dimming parameters, direct dimming, standby) and
+    // diagnostics (power metering, protection status, operation hours); pages/dimdiag/ ---
+public:
+    // ReadProgress and ThreadAddr (busy dialog, bus search) are the read-all chain's fields above.
+    int TempOVPStatus = 0;                           // per-channel flag just combined
+    int TempOVPStatus1 = 0, TempOVPStatus2 = 0, TempOVPStatus3 = 0, TempOVPStatus4 = 0;
+
+public slots:
+    void slotresult_SetPowerOnLevel(int state);
+    void slotresult_SetSysFailLevel(int state);
+    void slotresult_SetDimCurve(int state);
+    void slotresult_SetFadeTime(int state);
+    void slotresult_SetExFadeTime(int state);
+    void slotresult_SetFadeRate(int state);
+    void slotresult_ReadAllDimPara(int state);
+    void slotresult_WriteAllDimPara(int state);
+    void slotresult_WriteStandbyDelayTime(int state);
+    void slotresult_ReadStandbyTime(int state);
+    void slotresult_ReadDriverStatus(int state);
+    void slotresult_ReadProtectionStatus(int state);
+    void slotresult_ReadWorkHours(int state);
+
+private:
+    void DimParaStart(int row);
+    void DimParaStep(int row, int state);
+    void DimParaEnd(int row, const QString &text);
+    void DimGroupEnd(const QString &text);
+    void DriverStatusNext(bool withPause);
+    void DriverStatusEnd(bool ok);
+    void DriverStatusRead();
+    void ProtectionRequest();
+    void ProtectionEnd(bool ok);
+    void WorkHoursEnd(const QString &text);
+    void OpenBusyDialog(const QString &line);
+    void RunBusyDialog();
+    void CloseBusyDialog();
+    void WriteDTR2(int value, int waittime);
+
+    QMetaObject::Connection m_dimLink;     // result handler of the running configuration chain
+    int m_dimSent = 0;                     // DTR0 byte of the running single write
+    int m_dimStep = 0;                     // step of the running read-all / write-all chain
+    QVector<QPair<QString, int>> m_writeAllSteps; // state, DTR0 byte (-1: the row as it stands)
+    bool m_inDimming = false;              // a partner widget update is under way
+    QMetaObject::Connection m_diagLink;    // result handler of the running diagnostics chain
+    QMetaObject::Connection m_scanProgress;
+    int m_diagSelection = 250;             // DTR2 selection of the power-metering read
+    int m_heldOVP = 0, m_heldSCP = 0;      // flag bytes that qualify the output current
+    struct ProtectionStep {
+        QString state;
+        int flag;       // 0..6, lamp order
+        int channel;    // 1..N; 0 for a flag of the whole driver
+        int pauseMs;    // before the request
+        int address;
+        const TransTable *line; // busy line set with this step, or none
+    };
+    QVector<ProtectionStep> m_protSteps;
+    int m_protStep = 0;
 };

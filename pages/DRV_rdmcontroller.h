@@ -176,4 +176,35 @@ private:
 
     QMetaObject::Connection m_addrModeNotice;
     QMetaObject::Connection m_startupRead;
+    // --- dimdiag pages: RDM configuration (DMX512 address and startup level, tool dimming,
+    // standby) and diagnostics over RDM (power metering, protection status, operation hours);
+    // pages/dimdiag/ ---
+public:
+    int TempStatus = 0;                               // combined output-status byte on the lamps
+    int TempStatus1 = 0, TempStatus2 = 0, TempStatus3 = 0, TempStatus4 = 0;
+    // Sets the seven protection lamps from one output-status byte.
+    void showprotectionstatus(int status);
+
+public slots:
+    void slotresult_WriteDMXAddr(int state);
+    void slotresult_ReadDMXAddr(int state);
+    void slotresult_WriteDMXStartupLevel(int state);
+    void slotresult_ReadDMXStartupLevel(int state);
+    void slotresult_ReadStandbyTime(int state);
+    void slotresult_WriteStandbyTime(int state);
+    void slotresult_ReadDriverStatus(int state);
+    void slotresult_ReadProtectionStatus(int state);
+    void slotresult_ReadWorkHours(int state);
+
+private:
+    void DmxStart(int chain);
+    void DmxStep(int chain, int state);
+    void DmxSend(int chain);
+    void RdmEnd(const QString &text);
+    void RdmListen(void (RDMPageController::*handler)(int));
+    void SendStatusFrame(QByteArray &frame, int get, int waittime);
+
+    QMetaObject::Connection m_rdmLink;  // result handler of the running page chain
+    int m_rdmRow = 0;                   // channel row (0-based) of the frame in flight
+    bool m_inDimming = false;           // a partner widget update is under way
 };

@@ -19,61 +19,6 @@ void DALIPageController::DrawSTDCurve()
     // Not built yet: the smart-timer-dimming chart (its series hang on the CLO chart).
 }
 
-void DALIPageController::slot_SetPowerOnLevel()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_SetSysFailLevel()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_SetDimCurve()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_SetFadeTime()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_SetExFadeTime()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_SetFadeRate()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadAllDimPara()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_WriteAllDimPara()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_Dimming(int)
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_WriteStandbyDelayTime()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadStandbyTime()
-{
-    // Not built yet: page handler.
-}
-
 void DALIPageController::slot_ReadCLOState()
 {
     // Not built yet: first read of the page; the list is given back at once.
@@ -147,21 +92,6 @@ void DALIPageController::slot_ReadFirmwareInfo()
 }
 
 void DALIPageController::slot_FirmwareUpdate()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadDriverStatus()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadProtectionStatus()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadWorkHours()
 {
     // Not built yet: page handler.
 }

@@ -253,51 +253,6 @@ void RDMPageController::slot_WriteOTP()
     // Not built yet: page handler.
 }
 
-void RDMPageController::slot_WriteDMXAddr()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadDMXAddr()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_WriteDMXStartupLevel()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadDMXStartupLevel()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_DMXDimming(int)
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_DMXAddrChanged(int)
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_StartLevelChanged(int)
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadStandbyDelayTime()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_WriteStandbyTime()
-{
-    // Not built yet: page handler.
-}
-
 void RDMPageController::slot_ReadCLOState()
 {
     // Not built yet: entry read of the page; the list is given back at once.
@@ -371,21 +326,6 @@ void RDMPageController::slot_ReadFirmwareInfo()
 }
 
 void RDMPageController::slot_FirmwareUpdate()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadDriverStatus()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadProtectionStatus()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadWorkHours()
 {
     // Not built yet: page handler.
 }
