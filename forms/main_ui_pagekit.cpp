@@ -1,7 +1,8 @@
 #include "main_ui_pagekit.h"
 
+#include "main_ui_sheets.h"
+
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,35 +12,14 @@
 
 namespace PageKit {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString richToolTip(const char *text)
 {
-    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(tr(text));
-}
-
-QFont inherited(const QFont &font, const QWidget *parent)
-{
-    if (!parent)
-        return font;
-    // QFont::resolve copies values without marking them as set, and setFont would then take them
-    // from the application font again; set them explicitly instead.
-    QFont f = font;
-    const QFont from = parent->font();
-    const uint set = font.resolve();
-    if (!(set & QFont::WeightResolved))
-        f.setWeight(from.weight());
-    if (!(set & QFont::StyleResolved))
-        f.setStyle(from.style());
-    return f;
+    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(FormBuild::tr(text));
 }
 
 void setFont(QWidget *w, const QFont &font)
 {
-    w->setFont(inherited(font, w->parentWidget()));
+    w->setFont(FormFont::inherited(font, w->parentWidget()));
 }
 
 QLabel *label(QWidget *parent, const char *name, const QFont &font)
@@ -121,6 +101,13 @@ QSpacerItem *hStretch(int width, int height)
 QSpacerItem *vStretch(int width, int height)
 {
     return new QSpacerItem(width, height, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+void clearGroupTitles(QWidget *page)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>())
+        if (box->layout())
+            FormBuild::clearGroupTitle(box->layout());
 }
 
 void setWidthRange(QWidget *w, int minimum, int maximum)

@@ -17,15 +17,10 @@ class QSpacerItem;
 
 namespace PageKit {
 
-// Every text of the form passes through the translation lookup with the context "MainWindow".
-QString tr(const char *text);
 // A tool tip as a rich-text document of one paragraph.
 QString richToolTip(const char *text);
 
-// A font that leaves some properties unset (above all the weight) takes them from the parent.
-// Qt stops that inheritance for widgets styled by a sheet, and the window's sheet reaches every
-// widget, so the parent's values are filled in here, once, when the widget is built.
-QFont inherited(const QFont &font, const QWidget *parent);
+// Sets a form font, its unset weight taken from the parent (see FormFont::inherited).
 void setFont(QWidget *w, const QFont &font);
 
 // Widget builders: each sets the object name, the font and (if given) the sheet.
@@ -42,6 +37,10 @@ QLabel *valueLabel(QWidget *parent, const char *name, const QFont &font);
 
 QSpacerItem *hStretch(int width = 40, int height = 20);
 QSpacerItem *vStretch(int width = 20, int height = 40);
+
+// Keeps the first row of every group box of the page below the group's title. Call once at the
+// end of a page's setup, after the group layouts have their own margins.
+void clearGroupTitles(QWidget *page);
 
 void setWidthRange(QWidget *w, int minimum, int maximum);
 void setHeightRange(QWidget *w, int minimum, int maximum);

@@ -1211,7 +1211,6 @@ const TransTableEntry TransAllTables[] = {
     {"TransStatus114", &TransStatus114},
     {"TransStatus115", &TransStatus115},
     {"TransStartAssignDALIAddr", &TransStartAssignDALIAddr},
-    {"TransLanSaveFailed", &TransLanSaveFailed},
 };
 const int TransAllTablesCount = int(sizeof(TransAllTables) / sizeof(TransAllTables[0]));
 
@@ -1222,3 +1221,44 @@ const TransTable TransLanSaveFailed(TransLanSaveFailed_EN, TransLanSaveFailed_CN
 static const char *const TransP10TwoModes_EN[] = {"Single address mode", "Multiple addresses mode"};
 static const char *const TransP10TwoModes_CN[] = {"单地址模式", "多地址模式"};
 const TransList TransP10TwoModes(TransP10TwoModes_EN, TransP10TwoModes_CN, 2);
+
+// ---- Server exchange, download dialog and program update check ----
+static const char TransDownloadAbort_EN[] = "Abort";
+static const char TransDownloadAbort_CN[] = "中止";
+const TransTable TransDownloadAbort(TransDownloadAbort_EN, TransDownloadAbort_CN);
+static const char TransDownloadTip_EN[] = "Tip";
+static const char TransDownloadTip_CN[] = "提示";
+const TransTable TransDownloadTip(TransDownloadTip_EN, TransDownloadTip_CN);
+static const char TransDownloadFailed_EN[] = "Download failed.";
+static const char TransDownloadFailed_CN[] = "下载失败.";
+const TransTable TransDownloadFailed(TransDownloadFailed_EN, TransDownloadFailed_CN);
+static const char TransDownloadSuccessfully_EN[] = "Download successfully.";
+static const char TransDownloadSuccessfully_CN[] = "下载成功.";
+const TransTable TransDownloadSuccessfully(TransDownloadSuccessfully_EN, TransDownloadSuccessfully_CN);
+static const char TransDownloadingTitle_EN[] = "Downloading";
+static const char TransDownloadingTitle_CN[] = "下载中";
+const TransTable TransDownloadingTitle(TransDownloadingTitle_EN, TransDownloadingTitle_CN);
+static const char TransUpdateCurrentVersion_EN[] = "Current version  ";
+static const char TransUpdateCurrentVersion_CN[] = "當前版本是: ";
+const TransTable TransUpdateCurrentVersion(TransUpdateCurrentVersion_EN, TransUpdateCurrentVersion_CN);
+static const char TransUpdateLatestVersion_EN[] = "Latest version: ";
+static const char TransUpdateLatestVersion_CN[] = "最新版本是: ";
+const TransTable TransUpdateLatestVersion(TransUpdateLatestVersion_EN, TransUpdateLatestVersion_CN);
+static const char TransUpdateChangeHistory_EN[] = "Change history:";
+static const char TransUpdateChangeHistory_CN[] = "变更内容:\n";
+const TransTable TransUpdateChangeHistory(TransUpdateChangeHistory_EN, TransUpdateChangeHistory_CN);
+static const char TransUpdateDownload_EN[] = "Download";
+static const char TransUpdateDownload_CN[] = "下載";
+const TransTable TransUpdateDownload(TransUpdateDownload_EN, TransUpdateDownload_CN);
+static const char TransUpdateIgnore_EN[] = "Ignore";
+static const char TransUpdateIgnore_CN[] = "忽略";
+const TransTable TransUpdateIgnore(TransUpdateIgnore_EN, TransUpdateIgnore_CN);
+static const char TransUpdateCancel_EN[] = "Cancle";
+static const char TransUpdateCancel_CN[] = "取消";
+const TransTable TransUpdateCancel(TransUpdateCancel_EN, TransUpdateCancel_CN);
+static const char TransVersionFileWriteFailed_EN[] = "Could not save the ignored version in ";
+static const char TransVersionFileWriteFailed_CN[] = "无法保存忽略的版本到 ";
+const TransTable TransVersionFileWriteFailed(TransVersionFileWriteFailed_EN, TransVersionFileWriteFailed_CN);
+static const char TransSelectDownloadFolder_EN[] = "select folder";
+static const char TransSelectDownloadFolder_CN[] = "选择文件夹";
+const TransTable TransSelectDownloadFolder(TransSelectDownloadFolder_EN, TransSelectDownloadFolder_CN);
