@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -109,11 +108,7 @@ private:
     // Waits until the simulated tool has seen the probe frame and the probe has finished.
     void waitForProbe()
     {
-<<<<<<< HEAD
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->frames().contains(QByteArray::fromHex("FF9001")), 5000);
-=======
         QTRY_VERIFY_WITH_TIMEOUT(m_echoed || m_sim->frames().contains(QByteArray::fromHex("FF9001")), 5000);
->>>>>>> main
         QTest::qWait(Timing::ms(1000));
     }
 
@@ -230,12 +225,9 @@ private slots:
         start();
         verifyToolFound();
         QVERIFY(m_sim->frames().contains(QByteArray::fromHex("FF9001")));
-<<<<<<< HEAD
-=======
         const QString shots = qEnvironmentVariable("SHELL_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             QVERIFY(m_win->grab().save(QDir(shots).filePath("tool-found.png")));
->>>>>>> main
     }
 
     // A port that answers, but not as the tool, or too late, is not taken.
