@@ -24,6 +24,12 @@ constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blo
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
 
+// --- constant lumen output and smart timer dimming pages ---
+constexpr int LumenTimerStepPauseMs = 100;  // between two requests of a page chain
+constexpr int CLOBoundPauseMs = 200;        // before each lower bound the CLO step editing sets
+constexpr int LumenTimerAnswerPolls = 10;   // answer polls of the pages' RDM frames
+constexpr int CLOFlagReadPolls = 20;        // answer polls of the RDM CLO flag read
+
 // --- DALI bus search ---
 constexpr int ScanStepPauseMs = 100;        // between the frames of the mode reads, init and mask writes
 constexpr int ScanSearchPauseMs = 50;       // between the frames of a search-address load and COMPARE

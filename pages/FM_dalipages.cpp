@@ -21,16 +21,6 @@ void DALIPageController::DrawOTPCurve()
     // Not built yet: the derating chart of the OTP setting page.
 }
 
-void DALIPageController::DrawCLOCurve()
-{
-    // Not built yet: the constant-lumen-output chart.
-}
-
-void DALIPageController::DrawSTDCurve()
-{
-    // Not built yet: the smart-timer-dimming chart (its series hang on the CLO chart).
-}
-
 void DALIPageController::slot_ReadAllDataAndStatus()
 {
     // Not built yet: page handler.
@@ -304,73 +294,6 @@ void DALIPageController::slot_WriteStandbyDelayTime()
 }
 
 void DALIPageController::slot_ReadStandbyTime()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadCLOState()
-{
-    // Not built yet: first read of the page; the list is given back at once.
-    ui->ItemFunctions->setEnabled(true);
-}
-
-void DALIPageController::slot_ChangeCLOState()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadCurrentTime()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_WriteCLOCurrentTime()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadCLOSetting()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_WriteCLOSetting()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_CLOParaValueChanged(int)
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadSTDMode()
-{
-    // Not built yet: first read of the page; the list is given back at once.
-    ui->ItemFunctions->setEnabled(true);
-}
-
-void DALIPageController::slot_WriteSTDMode()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_ReadSTDData()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_WriteSTDData()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_STDTimeChange()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_SetSTDCurve()
 {
     // Not built yet: page handler.
 }
