@@ -1,6 +1,7 @@
 #pragma once
 // A page controller on the shared form, talking through the serial link to the simulated tool,
-// with a DALI gear (banks 5 and 6) and the RDM lumen and timer parameters behind it. The page
+// with a DALI gear (banks 5 and 6) and an RDM device with the lumen and timer parameters behind
+// it. The page
 // wiring of the two pages is made here the way the controller's own wiring makes it.
 
 #include "DRV_pagecontroller.h"
@@ -27,7 +28,7 @@
 
 struct LumenTimerBench {
     SimDaliDriver gear{0, 0};
-    SimRdmLumenTimer rdm;
+    SimRdmDevice rdm;
     std::unique_ptr<SimTool> tool;
     SerialPort link;
     QMainWindow win;
@@ -40,6 +41,8 @@ struct LumenTimerBench {
         tool = std::make_unique<SimTool>();
         if (gearOnBus)
             tool->setDaliBus(&gear);
+        SimLumenTimer::addRdmParameters(rdm);
+        rdm.setFirmwareVersion(0x0102);
         rdm.install(*tool);
         ui.setupUi(&win);
         link.CurrentSerial->open(tool->portPath());
