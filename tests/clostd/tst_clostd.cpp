@@ -69,6 +69,17 @@ QVector<int> daliReads(const QList<QByteArray> &frames)
     return reads;
 }
 
+// The RDM lumen and timer frames (parameters 22..31) a chain sent, in hexadecimal.
+QStringList rdmFrames(const QList<QByteArray> &frames)
+{
+    QStringList list;
+    for (const QByteArray &f : frames) {
+        if (f.size() >= 7 && quint8(f[0]) == 0xFA && quint8(f[2]) == 0x15 && quint8(f[3]) >= 22 && quint8(f[3]) <= 31)
+            list << QString::fromLatin1(f.toHex(' ').toUpper());
+    }
+    return list;
+}
+
 } // namespace
 
 class TestCloStd : public QObject
@@ -665,6 +676,209 @@ private slots:
         QCOMPARE(b.status(), kFailed);
         QVERIFY(b.ui.ItemFunctions->isEnabled());
         QVERIFY(b.ui.P8ButtonReadSTDMode->isEnabled());
+    }
+
+    // ------------------------------------------------------------ RDM controllers
+
+    void rdmCloFlag()
+    {
+        LumenTimerBench b("MainWindow2164RDM");
+        QVERIFY(b.ctl);
+        b.rdm.setByte(22, 1);
+        b.tool->clearFrames();
+        b.ui.ItemFunctions->setCurrentRow(6);
+        QTRY_VERIFY(b.waitIdle() && b.ui.ItemFunctions->isEnabled());
+        QVERIFY(b.waitIdle());
+        QCOMPARE(rdmFrames(b.tool->frames()), (QStringList{"FA 07 15 16 10 00 3C", "FA 07 15 16 00 01 2D"}));
+        QCOMPARE(b.status(), kWriteOk);
+        QVERIFY(b.ui.P7ButtonReadCLOCurrentTime->isEnabled());
+        b.tool->clearFrames();
+        b.ui.P7CheckBoxCLOEnable->setChecked(false);
+        QVERIFY(b.waitIdle());
+        QCOMPARE(rdmFrames(b.tool->frames()), QStringList{"FA 07 15 16 00 00 2C"});
+        QVERIFY(!b.ui.P7CLOSetting->isEnabled());
+    }
+
+    void rdmCloProfile()
+    {
+        LumenTimerBench b("MainWindow2164RDM");
+        b.tool->clearFrames();
+        QVERIFY(b.run("slot_WriteCLOSetting"));
+        QCOMPARE(b.status(), kWriteOk);
+        QCOMPARE(rdmFrames(b.tool->frames()),
+                 (QStringList{"FA 08 15 17 00 00 00 2E", "FA 08 15 18 00 00 80 AF", "FA 08 15 17 00 01 0A 39",
+                              "FA 08 15 18 00 01 8C BC", "FA 08 15 17 00 02 14 44", "FA 08 15 18 00 02 99 CA",
+                              "FA 08 15 17 00 03 1E 4F", "FA 08 15 18 00 03 A6 D8", "FA 08 15 17 00 04 28 5A",
+                              "FA 08 15 18 00 04 B2 E5", "FA 08 15 17 00 05 32 65", "FA 08 15 18 00 05 BF F3",
+                              "FA 08 15 17 00 06 3C 70", "FA 08 15 18 00 06 CC 01", "FA 08 15 17 00 07 46 7B",
+                              "FA 08 15 18 00 07 D9 0F"}));
+        b.rdm.setByte(23, 40, 0, 3);
+        b.rdm.setByte(24, 255, 0, 7);
+        b.tool->clearFrames();
+        QVERIFY(b.run("slot_ReadCLOSetting"));
+        QCOMPARE(b.status(), kReadOk);
+        const QStringList reads = rdmFrames(b.tool->frames());
+        QCOMPARE(reads.size(), 16);
+        QCOMPARE(reads.first(), QStringLiteral("FA 07 15 17 10 00 3D"));
+        QCOMPARE(reads.at(1), QStringLiteral("FA 07 15 18 10 00 3E"));
+        QCOMPARE(reads.last(), QStringLiteral("FA 07 15 18 10 07 45"));
+        QCOMPARE(b.values(b.hourBoxes()), (QVector<int>{0, 10, 20, 40, 40, 50, 60, 70}));
+        QCOMPARE(b.values(b.percentBoxes()), (QVector<int>{50, 55, 60, 65, 70, 75, 80, 100}));
+    }
+
+    void rdmCloCounters()
+    {
+        {
+            LumenTimerBench b("MainWindow1786RDM");
+            b.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("1"));
+            int n0 = b.tool->frameCount(); // frames are counted from the start: no clearing here
+            QVERIFY(b.run("slot_WriteCLOCurrentTime"));
+            QCOMPARE(b.status(), kWriteOk);
+            QCOMPARE(rdmFrames(b.tool->frames().mid(n0)),
+                     (QStringList{"FA 0A 15 19 00 00 00 0E 10 50", "FA 0A 15 19 01 00 00 0E 10 51",
+                                  "FA 0A 15 19 02 00 00 0E 10 52"}));
+            // A failure at the second frame: counter 1 written, nothing more sent.
+            b.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("10000"));
+            n0 = b.tool->frameCount();
+            b.tool->refuseFrame(n0 + 2);
+            b.tool->refuseFrame(n0 + 3);
+            QVERIFY(b.run("slot_WriteCLOCurrentTime"));
+            QCOMPARE(b.status(), kFailed);
+            QCOMPARE(rdmFrames(b.tool->frames().mid(n0)).size(), 3);
+            QCOMPARE(b.rdm.value(25, 0), QByteArray::fromHex("02255100"));
+            QCOMPARE(b.rdm.value(25, 1), QByteArray::fromHex("00000E10"));
+            QCOMPARE(b.rdm.value(25, 2), QByteArray::fromHex("00000E10"));
+        }
+        {
+            LumenTimerBench b("MainWindow2164RDM");
+            b.ui.P7ComBoxCLOChannel->setCurrentIndex(4);
+            b.rdm.setValue(25, QByteArray::fromHex("00BC614E"), 3);
+            b.tool->clearFrames();
+            QVERIFY(b.run("slot_ReadCurrentTime"));
+            QCOMPARE(rdmFrames(b.tool->frames()), QStringList{"FA 07 15 19 13 00 42"});
+            QCOMPARE(b.ui.P7LineEditCLOCurrentTimes1->text(), QStringLiteral("3429.355"));
+            // An answer without the counter bytes fails the read and leaves the field.
+            b.rdm.setReply(25, SimRdmDevice::Reply::Short);
+            QVERIFY(b.run("slot_ReadCurrentTime"));
+            QCOMPARE(b.status(), kFailed);
+            QCOMPARE(b.ui.P7LineEditCLOCurrentTimes1->text(), QStringLiteral("3429.355"));
+        }
+        {
+            LumenTimerBench b("MainWindow178DRDM");
+            QCOMPARE(b.ui.P7ButtonWriteCLOCurrentTime->text(), QStringLiteral("Clear"));
+            b.ui.P7ComBoxCLOChannel->setCurrentIndex(2);
+            b.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("12.5"));
+            b.tool->clearFrames();
+            QVERIFY(b.run("slot_WriteCLOCurrentTime"));
+            QCOMPARE(rdmFrames(b.tool->frames()), QStringList{"FA 0A 15 19 02 00 00 00 00 34"});
+            QCOMPARE(b.ui.P7LineEditCLOCurrentTimes1->text(), QStringLiteral("0"));
+        }
+    }
+
+    // Broadcast on RDM: a set that no device answers still counts as done; the counter Read button
+    // stays off.
+    void rdmCloBroadcast()
+    {
+        LumenTimerBench b("MainWindow218ARDM", 255);
+        b.rdm.setAllReplies(SimRdmDevice::Reply::Negative);
+        b.ui.P7CheckBoxCLOEnable->setChecked(true);
+        QVERIFY(b.waitIdle());
+        QCOMPARE(b.status(), kWriteOk);
+        QVERIFY(b.ui.P7CheckBoxCLOEnable->isChecked());
+        QVERIFY(!b.ui.P7ButtonReadCLOCurrentTime->isEnabled());
+        QVERIFY(b.ui.P7ButtonWriteCLOCurrentTime->isEnabled());
+        // A tool that answers nothing at all is no success.
+        b.rdm.setAllReplies(SimRdmDevice::Reply::Silent);
+        b.ui.P7CheckBoxCLOEnable->setChecked(false);
+        QVERIFY(b.waitIdle());
+        QCOMPARE(b.status(), kFailed);
+        QVERIFY(b.ui.P7CheckBoxCLOEnable->isChecked());
+    }
+
+    void rdmStdModeRead_data()
+    {
+        QTest::addColumn<int>("startIndex");
+        QTest::addColumn<int>("enable");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<bool>("buttons");
+        QTest::newRow("off") << 1 << 0 << 1 << 0 << 2 << false;
+        QTest::newRow("fixed") << 0 << 1 << 0 << 1 << 3 << true;
+        QTest::newRow("midnight") << 1 << 2 << 1 << 2 << 3 << true;
+        QTest::newRow("ratio") << 0 << 1 << 2 << 3 << 3 << true;
+        QTest::newRow("no item") << 1 << 1 << 3 << 1 << 3 << true;
+    }
+    void rdmStdModeRead()
+    {
+        QFETCH(int, startIndex);
+        QFETCH(int, enable);
+        QFETCH(int, mode);
+        QFETCH(int, index);
+        QFETCH(int, frames);
+        QFETCH(bool, buttons);
+        LumenTimerBench b("MainWindow1786RDM");
+        b.ui.P8ComBoxSTDMode->setCurrentIndex(startIndex);
+        b.rdm.setByte(26, quint8(enable));
+        b.rdm.setByte(31, quint8(mode));
+        b.rdm.setByte(30, 0xE2);
+        b.tool->clearFrames();
+        b.ui.ItemFunctions->setCurrentRow(7);
+        QTRY_VERIFY(b.waitIdle() && b.ui.ItemFunctions->isEnabled());
+        QCOMPARE(b.status(), kReadOk);
+        QCOMPARE(rdmFrames(b.tool->frames()).size(), frames);
+        QCOMPARE(b.ui.P8ComBoxSTDMode->currentIndex(), index);
+        QCOMPARE(b.ui.P8ButtonReadSTD->isEnabled(), buttons);
+        QCOMPARE(b.ui.P8ButtonWriteSTD->isEnabled(), buttons);
+        QCOMPARE(b.ui.P8SpinBoxSTDMidnightShift->value(), -30);
+    }
+
+    void rdmStdWrites()
+    {
+        LumenTimerBench b("MainWindow2175RDM");
+        b.ui.P8ComBoxSTDMode->setCurrentIndex(2);
+        b.ui.P8SpinBoxSTDMidnightShift->setValue(-30);
+        int n0 = b.tool->frameCount(); // frames are counted from the start: no clearing here
+        QVERIFY(b.run("slot_WriteSTDMode"));
+        QCOMPARE(b.status(), kWriteOk);
+        QCOMPARE(rdmFrames(b.tool->frames().mid(n0)),
+                 (QStringList{"FA 07 15 1A 00 01 31", "FA 07 15 1F 00 01 36", "FA 07 15 1E 00 E2 16"}));
+        QVERIFY(b.ui.P8ButtonReadSTD->isEnabled() && b.ui.P8ButtonWriteSTD->isEnabled());
+
+        b.ui.P8TimeEditSTDTime1->setTime(QTime(13, 33));
+        b.ui.P8SpinBoxSTDFadeTime5->setValue(10);
+        n0 = b.tool->frameCount();
+        QVERIFY(b.run("slot_WriteSTDData"));
+        QCOMPARE(b.status(), kWriteOk);
+        const QStringList f = rdmFrames(b.tool->frames().mid(n0));
+        QCOMPARE(f.size(), 15);
+        QCOMPARE(f.at(0), QStringLiteral("FA 08 15 1B 00 00 10 42")); // 13:33 -> 16 steps
+        QCOMPARE(f.at(1), QStringLiteral("FA 08 15 1C 00 00 1A 4D"));
+        QCOMPARE(f.at(6), QStringLiteral("FA 08 15 1B 00 02 82 B6"));
+        QCOMPARE(f.at(14), QStringLiteral("FA 08 15 1D 00 04 64 9C"));
+        QCOMPARE(b.ui.P8TimeEditSTDTime1->time(), QTime(13, 36));
+        for (QWidget *w : QList<QWidget *>{b.ui.P8TimeEditSTDTime5, b.ui.P8SpinBoxSTDFadeTime5})
+            QVERIFY(b.ownEnabled(w));
+
+        // Read back what was written, in the midnight-centric mode.
+        b.timeEdits().at(2)->setTime(QTime(9, 0));
+        b.ui.P8SpinBoxSTDFadeTime5->setValue(0);
+        QVERIFY(b.run("slot_ReadSTDData"));
+        QCOMPARE(b.status(), kReadOk);
+        QCOMPARE(b.times(), (QStringList{"13:36", "20:00", "01:00", "03:00", "05:00"}));
+        QCOMPARE(b.values(b.stdPercents()), (QVector<int>{10, 20, 30, 40, 50}));
+        QCOMPARE(b.ui.P8SpinBoxSTDFadeTime5->value(), 10);
+
+        // A failure at the fourth frame: all editors usable again, nothing more sent.
+        n0 = b.tool->frameCount();
+        b.tool->refuseFrame(n0 + 4);
+        b.tool->refuseFrame(n0 + 5);
+        QVERIFY(b.run("slot_WriteSTDData"));
+        QCOMPARE(b.status(), kFailed);
+        QCOMPARE(rdmFrames(b.tool->frames().mid(n0)).size(), 5);
+        for (QTimeEdit *e : b.timeEdits())
+            QVERIFY(b.ownEnabled(e));
+        QVERIFY(b.ui.P8ButtonWriteSTD->isEnabled());
     }
 };
 
