@@ -24,11 +24,11 @@ constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blo
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
 
-// --- constant lumen output and smart timer dimming pages ---
-constexpr int LumenTimerStepPauseMs = 100;  // between two requests of a page chain
-constexpr int CLOBoundPauseMs = 200;        // before each lower bound the CLO step editing sets
-constexpr int LumenTimerAnswerPolls = 10;   // answer polls of the pages' RDM frames
-constexpr int CLOFlagReadPolls = 20;        // answer polls of the RDM CLO flag read
+// --- driver detection and connection ---
+constexpr int DetectToolFrameWaitPolls = 10;   // bootloader check and RDM product index of Detect
+constexpr int ConnectRDMReadWaitPolls = 20;    // RDM product index of Connect
+constexpr int ConnectBootCheckPauseMs = 100;   // after a failed product-index read, before the check
+constexpr int ConnectBootCheckWaitPolls = 20;  // the blocking bootloader check of Connect
 
 // --- file-sharing server ---
 constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails
@@ -53,6 +53,12 @@ constexpr int ScanBeforeWithdrawPauseMs = 1000;
 constexpr int ScanAfterWithdrawPauseMs = 500;
 constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
 constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
+
+// --- constant lumen output and smart timer dimming pages ---
+constexpr int LumenTimerStepPauseMs = 100;  // between two requests of a page chain
+constexpr int CLOBoundPauseMs = 200;        // before each lower bound the CLO step editing sets
+constexpr int LumenTimerAnswerPolls = 10;   // answer polls of the pages' RDM frames
+constexpr int CLOFlagReadPolls = 20;        // answer polls of the RDM CLO flag read
 
 // Scale applied to every wait; 1.0 unless a test changed it.
 double scale();
