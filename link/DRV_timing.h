@@ -48,6 +48,7 @@ constexpr int ConnectBootCheckWaitPolls = 20;  // the blocking bootloader check 
 
 
 
+
 // --- file-sharing server ---
 constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails
 constexpr int DownloadStopPollMs = 100;         // how often a running download looks for a stop request
@@ -71,6 +72,12 @@ constexpr int ScanBeforeWithdrawPauseMs = 1000;
 constexpr int ScanAfterWithdrawPauseMs = 500;
 constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
 constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
+
+// --- constant lumen output and smart timer dimming pages ---
+constexpr int LumenTimerStepPauseMs = 100;  // between two requests of a page chain
+constexpr int CLOBoundPauseMs = 200;        // before each lower bound the CLO step editing sets
+constexpr int LumenTimerAnswerPolls = 10;   // answer polls of the pages' RDM frames
+constexpr int CLOFlagReadPolls = 20;        // answer polls of the RDM CLO flag read
 
 // Scale applied to every wait; 1.0 unless a test changed it.
 double scale();

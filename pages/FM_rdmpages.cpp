@@ -21,16 +21,6 @@ void RDMPageController::DrawOTPCurve()
     // Not built yet: the derating chart of the OTP setting page.
 }
 
-void RDMPageController::DrawCLOCurve()
-{
-    // Not built yet: the constant-lumen-output chart.
-}
-
-void RDMPageController::DrawSTDCurve()
-{
-    // Not built yet: the smart-timer-dimming chart.
-}
-
 void RDMPageController::slot_ReadAllDataAndStatus()
 {
     // Not built yet: page handler.
@@ -249,73 +239,6 @@ void RDMPageController::slot_ReadOTP()
 }
 
 void RDMPageController::slot_WriteOTP()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadCLOState()
-{
-    // Not built yet: entry read of the page; the list is given back at once.
-    ui->ItemFunctions->setEnabled(true);
-}
-
-void RDMPageController::slot_ChangeCLOState()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadCurrentTime()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_WriteCLOCurrentTime()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadCLOSetting()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_WriteCLOSetting()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_CLOParaValueChanged(int)
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_STDTimeChange()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_SetSTDCurve()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadSTDMode()
-{
-    // Not built yet: entry read of the page; the list is given back at once.
-    ui->ItemFunctions->setEnabled(true);
-}
-
-void RDMPageController::slot_WriteSTDMode()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_ReadSTDData()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_WriteSTDData()
 {
     // Not built yet: page handler.
 }

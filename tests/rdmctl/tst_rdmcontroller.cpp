@@ -479,7 +479,8 @@ private slots:
         for (int row : {1, 0, 2, 3, 4, 6, 7, 8, 9, 0}) {
             ui->ItemFunctions->setCurrentRow(row);
             QCOMPARE(ui->stackedWidget->currentIndex(), pages[row]);
-            QVERIFY(ui->ItemFunctions->isEnabled());  // the entry reads gave it back
+            // The entry reads give it back when they end.
+            QTRY_VERIFY_WITH_TIMEOUT(ui->ItemFunctions->isEnabled(), 20000);
         }
         // Row 5 (hidden on RDM) changes nothing.
         ui->ItemFunctions->setCurrentRow(5);

@@ -1,0 +1,81 @@
+#include "CLO_bus.h"
+
+#include "DRV_pagecontroller.h"
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_toolcmd.h"
+#include "FM_dalinormalfunc.h"
+
+PageBus::PageBus(DriverPageController *ctl, ModuleDALInormal *dali) : m_ctl(ctl), m_dali(dali) {}
+
+SerialPort *PageBus::serial() const
+{
+    return m_ctl->ToolSerial;
+}
+
+void PageBus::attach(QObject *receiver, const char *slot)
+{
+    detach();
+    QObject *source = m_dali ? static_cast<QObject *>(m_dali) : static_cast<QObject *>(serial());
+    m_conn = QObject::connect(source, SIGNAL(SigOPState(int)), receiver, slot);
+}
+
+void PageBus::detach()
+{
+    if (m_conn) {
+        QObject::disconnect(m_conn);
+        m_conn = QMetaObject::Connection();
+    }
+}
+
+bool PageBus::answerBytes(int count, QVector<int> *values) const
+{
+    values->clear();
+    if (m_dali) {
+        if (m_dali->OutputPara.size() < count)
+            return false;
+        *values = m_dali->OutputPara.mid(0, count);
+        return true;
+    }
+    const QByteArray &ack = serial()->AckData;
+    if (ack.size() < count + 1)
+        return false;
+    for (int i = 1; i <= count; ++i)
+        values->append(static_cast<unsigned char>(ack.at(i)));
+    return true;
+}
+
+bool PageBus::answerByte(int *value) const
+{
+    QVector<int> v;
+    if (!answerBytes(1, &v))
+        return false;
+    *value = v.at(0);
+    return true;
+}
+
+int PageBus::writeState(int state) const
+{
+    if (state == 0 || !m_ctl->isBroadcast())
+        return state;
+    SerialPort *link = serial();
+    const bool toolAnswered = !link->AckData.isEmpty();
+    bool query = toolAnswered;
+    if (m_dali) {
+        // DALI frames: only a query (mode 3) waits for the drivers; sends are the tool's own.
+        const QByteArray frame = link->ThreadWrite ? link->ThreadWrite->WritedData : QByteArray();
+        query = toolAnswered && frame.size() == 3 && quint8(frame.at(2)) == 3;
+    }
+    return m_ctl->BroadcastWriteState(state, query);
+}
+
+void PageBus::sendRdm(QByteArray &row, int polls)
+{
+    ToolCmdSetChecksum(row);
+    serial()->SerialWrite(row, polls);
+}
+
+void PageChainPause()
+{
+    Timing::sleep(Timing::LumenTimerStepPauseMs);
+}

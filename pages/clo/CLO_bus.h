@@ -1,0 +1,50 @@
+#pragma once
+// The bus of the constant lumen output and smart timer dimming pages: the controller's DALI access
+// object (DALI controllers) or the serial link itself (RDM controllers), with the completion
+// subscription of a chain and the answer checks both pages share.
+
+#include <QByteArray>
+#include <QMetaObject>
+#include <QVector>
+
+class DriverPageController;
+class ModuleDALInormal;
+class QObject;
+class SerialPort;
+
+class PageBus
+{
+public:
+    // dali == nullptr: an RDM controller talking through the serial link.
+    PageBus(DriverPageController *ctl, ModuleDALInormal *dali);
+
+    bool isDali() const { return m_dali != nullptr; }
+    ModuleDALInormal *dali() const { return m_dali; }
+    SerialPort *serial() const;
+
+    // Subscribes receiver's completion slot (SLOT(...)) to the bus's SigOPState; one at a time.
+    void attach(QObject *receiver, const char *slot);
+    void detach();
+
+    // The one data byte of the last completed read: DALI the access object's result, RDM answer
+    // byte 1. false when the answer is too short.
+    bool answerByte(int *value) const;
+    // The first count data bytes (DALI: result list; RDM: answer bytes 1..count).
+    bool answerBytes(int count, QVector<int> *values) const;
+
+    // The completion code a write step goes on with. In broadcast mode a step whose last frame
+    // expected the drivers' answer and that the tool did answer is taken as done (no driver, or
+    // several, may answer a broadcast); a frame the tool did not acknowledge still fails.
+    int writeState(int state) const;
+
+    // Writes a patched RDM row (checksum recomputed) through the link.
+    void sendRdm(QByteArray &row, int polls);
+
+private:
+    DriverPageController *m_ctl;
+    ModuleDALInormal *m_dali;
+    QMetaObject::Connection m_conn;
+};
+
+// Pause between two requests of a page chain (on the user-interface thread).
+void PageChainPause();
