@@ -155,6 +155,9 @@ void Ui_MainWindowFrame::setupFrame(QMainWindow *MainWindow)
     ItemFunctions = make<QListWidget>(centralwidget, "ItemFunctions", FormFont::plain12(), FormSheet::FunctionList);
     ItemFunctions->setMinimumWidth(250);
     ItemFunctions->setMaximumSize(250, 490);
+    // Row icons of 18 px leave the longest row its full text within the fixed width.
+    ItemFunctions->setIconSize(QSize(18, 18));
+    ItemFunctions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char *icon : functionIcons) {
         QListWidgetItem *item = new QListWidgetItem(ItemFunctions);
         item->setIcon(QIcon(FormSheet::resource(QString::fromLatin1(icon))));

@@ -74,6 +74,7 @@ QLabel *makeQuickCaption(QWidget *parent, const char *name)
 void Ui_MainWindowPage1::setupPage1(QWidget *page)
 {
     QVBoxLayout *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
 
     // Top row: model picture and nameplate.
     QHBoxLayout *topRow = new QHBoxLayout();
@@ -93,6 +94,7 @@ void Ui_MainWindowPage1::setupPage1(QWidget *page)
     P1GroupBoxBasicInfo_2 = make<QGroupBox>(page, "P1GroupBoxBasicInfo_2", FormFont::bold12(), FormSheet::GroupBox);
     P1GroupBoxBasicInfo_2->setMaximumHeight(179);
     QVBoxLayout *basicLayout = new QVBoxLayout(P1GroupBoxBasicInfo_2);
+    FormBuild::clearGroupTitle(basicLayout);
     QGridLayout *grid = new QGridLayout();
     QWidget *g = P1GroupBoxBasicInfo_2;
     label_21 = makeCaption(g, "label_21");
@@ -134,7 +136,7 @@ void Ui_MainWindowPage1::setupPage1(QWidget *page)
     P1GroupBoxQuickConfig = make<QGroupBox>(page, "P1GroupBoxQuickConfig", FormFont::bold12(), FormSheet::GroupBox);
     QWidget *q = P1GroupBoxQuickConfig;
     QVBoxLayout *quick = new QVBoxLayout(q);
-    quick->setContentsMargins(-1, 9, -1, 1);
+    quick->setContentsMargins(4, 9, 4, 1);
 
     QHBoxLayout *addrRow = new QHBoxLayout();
     P1CheckBoxAddrMode = makeCheck(q, "P1CheckBoxAddrMode", false);
@@ -150,6 +152,7 @@ void Ui_MainWindowPage1::setupPage1(QWidget *page)
     quick->addLayout(addrRow);
 
     QHBoxLayout *currentRow = new QHBoxLayout();
+    currentRow->setSpacing(2);
     P1CheckBoxOutputCurrent = makeCheck(q, "P1CheckBoxOutputCurrent", true);
     checkBoxCurrentAll = make<QCheckBox>(q, "checkBoxCurrentAll", FormFont::bold12());
     P1SpinBoxAllCurrent = makeSpin(q, "P1SpinBoxAllCurrent", 0, 4000, 1200);

@@ -44,8 +44,12 @@ void Ui_MainWindowPage10::setupPage10(QWidget *page)
     P10GroupBoxChannelState =
         make<QGroupBox>(page, "P10GroupBoxChannelState", FormFont::bold12(), FormSheet::GroupBox);
     P10GroupBoxChannelState->setMaximumHeight(100);
-    QHBoxLayout *maskRow = new QHBoxLayout(P10GroupBoxChannelState);
-    maskRow->setContentsMargins(5, 5, 5, 5);
+    QVBoxLayout *maskColumn = new QVBoxLayout(P10GroupBoxChannelState);
+    maskColumn->setContentsMargins(5, 5, 5, 5);
+    // The margins are 5 on every side; the spacer keeps the row clear of the title.
+    maskColumn->addSpacing(FormBuild::GroupTitleMargin - 5);
+    QHBoxLayout *maskRow = new QHBoxLayout();
+    maskColumn->addLayout(maskRow);
     QCheckBox **masks[] = {&P10CheckBoxChannel1Mask, &P10CheckBoxChannel2Mask, &P10CheckBoxChannel3Mask,
                            &P10CheckBoxChannel4Mask};
     const char *const maskNames[] = {"P10CheckBoxChannel1Mask", "P10CheckBoxChannel2Mask", "P10CheckBoxChannel3Mask",
@@ -62,6 +66,7 @@ void Ui_MainWindowPage10::setupPage10(QWidget *page)
     P10GroupBoxAddrMode->setAlignment(Qt::AlignCenter);
     P10GroupBoxAddrMode->setFlat(false);
     QHBoxLayout *modeRow = new QHBoxLayout(P10GroupBoxAddrMode);
+    FormBuild::clearGroupTitle(modeRow);
     P10ComBoxAddrMode = make<QComboBox>(P10GroupBoxAddrMode, "P10ComBoxAddrMode", FormFont::plain12(), FormSheet::Combo);
     P10ComBoxAddrMode->setEditable(false);
     P10ComBoxAddrMode->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);

@@ -1,6 +1,6 @@
 #include "main_ui_page11.h"
 
-#include "formb_pending_sheets.h"
+#include "main_ui_sheets.h"
 #include "main_ui_pagekit.h"
 
 #include <QGridLayout>
@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 using namespace PageKit;
-using Pending::arial;
-using Pending::Weight;
+using FormBuild::tr;
+using FormFont::arial;
+using FormFont::Weight;
 
 namespace {
 
@@ -139,7 +140,7 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
     const QFont plainFont = arial(12, Weight::Normal);
     const QFont boldFont = arial(12, Weight::Bold);
     const QFont inheritFont = arial(12, Weight::Unset);
-    const QString groupSheet = Pending::groupBoxSheet();
+    const QString groupSheet = FormSheet::GroupBox;
 
     auto *pageLayout = new QVBoxLayout(page);
 
@@ -195,7 +196,7 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
         }
         box->addLayout(rows);
         box->addWidget(line(g, "line_powerMeterActions"));
-        P11ButtonRDMFeatureRead = button(g, "P11ButtonRDMFeatureRead", plainFont, Pending::greenButtonSheet());
+        P11ButtonRDMFeatureRead = button(g, "P11ButtonRDMFeatureRead", plainFont, FormSheet::GreenButton);
         P11ButtonRDMFeatureRead->setMinimumWidth(88);
         box->addWidget(P11ButtonRDMFeatureRead);
     }
@@ -219,7 +220,7 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
         box->addLayout(radios);
         auto *lamps = new QGridLayout();
         for (const Lamp &l : ProtectionLamps) {
-            QPushButton *lamp = button(g, l.lampName, boldFont, Pending::lampSheet());
+            QPushButton *lamp = button(g, l.lampName, boldFont, FormSheet::Lamp);
             lamp->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             lamp->setFixedSize(20, 20);
             this->*l.lamp = lamp;
@@ -231,7 +232,7 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
         box->addLayout(lamps);
         box->addWidget(line(g, "line_protectionActions"));
         P11ButtonReadProtecionStatus =
-            button(g, "P11ButtonReadProtecionStatus", plainFont, Pending::greenButtonSheet());
+            button(g, "P11ButtonReadProtecionStatus", plainFont, FormSheet::GreenButton);
         setWidthRange(P11ButtonReadProtecionStatus, 88, 88);
         box->addWidget(P11ButtonReadProtecionStatus);
     }
@@ -260,13 +261,15 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
         }
         box->addItem(hStretch());
         box->addWidget(line(g, "line_hoursActions"));
-        P11ButtonReadOPHours = button(g, "P11ButtonReadOPHours", plainFont, Pending::greenButtonSheet());
+        P11ButtonReadOPHours = button(g, "P11ButtonReadOPHours", plainFont, FormSheet::GreenButton);
         setWidthRange(P11ButtonReadOPHours, 88, 88);
         box->addWidget(P11ButtonReadOPHours);
     }
     pageLayout->addWidget(P11GroupBoxDriverFeature);
 
     pageLayout->addItem(vStretch(20, 55));
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage11::retranslatePage11()

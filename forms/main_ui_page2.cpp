@@ -22,6 +22,7 @@ void Ui_MainWindowPage2::setupPage2(QWidget *page)
     P2GroupBoxChannelState = make<QGroupBox>(page, "P2GroupBoxChannelState", FormFont::bold12(), FormSheet::GroupBox);
     P2GroupBoxChannelState->setMaximumHeight(100);
     QHBoxLayout *maskRow = new QHBoxLayout(P2GroupBoxChannelState);
+    FormBuild::clearGroupTitle(maskRow);
     QCheckBox **masks[] = {&P2CheckBoxChannel1Mask, &P2CheckBoxChannel2Mask, &P2CheckBoxChannel3Mask,
                            &P2CheckBoxChannel4Mask};
     const char *const maskNames[] = {"P2CheckBoxChannel1Mask", "P2CheckBoxChannel2Mask", "P2CheckBoxChannel3Mask",
@@ -37,6 +38,7 @@ void Ui_MainWindowPage2::setupPage2(QWidget *page)
     P2GroupBoxAddressMode = make<QGroupBox>(page, "P2GroupBoxAddressMode", FormFont::bold11(), FormSheet::GroupBox);
     P2GroupBoxAddressMode->setAlignment(Qt::AlignCenter);
     QHBoxLayout *modeRow = new QHBoxLayout(P2GroupBoxAddressMode);
+    FormBuild::clearGroupTitle(modeRow);
     P2RadioBoxSingleAddrMode = make<QRadioButton>(P2GroupBoxAddressMode, "P2RadioBoxSingleAddrMode", FormFont::plain12());
     P2RadioBoxSingleAddrMode->setChecked(true);
     P2RadioBoxMutiAddrMode = make<QRadioButton>(P2GroupBoxAddressMode, "P2RadioBoxMutiAddrMode", FormFont::plain12());

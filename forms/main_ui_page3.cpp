@@ -2,6 +2,8 @@
 
 #include "main_ui_sheets.h"
 
+#include "DRV_uistyle.h"
+
 #include <QChartView>
 #include <QFrame>
 #include <QGridLayout>
@@ -65,6 +67,7 @@ void Ui_MainWindowPage3::setupPage3(QWidget *page)
     P3GroupBoxCurrentProgramming->setFlat(false);
     QWidget *g = P3GroupBoxCurrentProgramming;
     QHBoxLayout *groupLayout = new QHBoxLayout(g);
+    FormBuild::clearGroupTitle(groupLayout);
 
     QGridLayout *rows = new QGridLayout();
     int gridRow = 0;
@@ -77,7 +80,7 @@ void Ui_MainWindowPage3::setupPage3(QWidget *page)
         slider->setSingleStep(1);
         slider->setPageStep(10);
         slider->setTickPosition(QSlider::NoTicks);
-        slider->setStyleSheet(FormSheet::Slider);
+        slider->setStyleSheet(SliderEnable);
         QSpinBox *spin = this->*r.spin = make<QSpinBox>(g, r.spinName, FormFont::plain12(), FormSheet::SpinBox);
         spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         spin->setRange(currentMin, currentMax);
@@ -121,6 +124,7 @@ void Ui_MainWindowPage3::setupPage3(QWidget *page)
     P3GroupBoxCurrentCurve->setMinimumSize(521, 111);
     P3GroupBoxCurrentCurve->setMaximumSize(900, 900);
     QVBoxLayout *curveLayout = new QVBoxLayout(P3GroupBoxCurrentCurve);
+    FormBuild::clearGroupTitle(curveLayout);
     P3ChartViewOutputCurrent = make<QtCharts::QChartView>(P3GroupBoxCurrentCurve, "P3ChartViewOutputCurrent");
     curveLayout->addWidget(P3ChartViewOutputCurrent);
     pageLayout->addWidget(P3GroupBoxCurrentCurve, 1);

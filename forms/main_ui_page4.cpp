@@ -2,6 +2,8 @@
 
 #include "main_ui_sheets.h"
 
+#include "DRV_uistyle.h"
+
 #include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,7 +28,7 @@ QSlider *makeSlider(QWidget *parent, const char *name)
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setTickPosition(QSlider::NoTicks);
-    slider->setStyleSheet(FormSheet::Slider);
+    slider->setStyleSheet(SliderEnable);
     return slider;
 }
 
@@ -48,6 +50,7 @@ void Ui_MainWindowPage4::setupPage4(QWidget *page)
     P4GroupBoxNTCType = make<QGroupBox>(page, "P4GroupBoxNTCType", FormFont::bold11(), FormSheet::GroupBox);
     P4GroupBoxNTCType->setAlignment(Qt::AlignCenter);
     QHBoxLayout *ntcRow = new QHBoxLayout(P4GroupBoxNTCType);
+    FormBuild::clearGroupTitle(ntcRow);
     P4RButtonNTCType10K = make<QRadioButton>(P4GroupBoxNTCType, "P4RButtonNTCType10K", FormFont::plain12());
     P4RButtonNTCType10K->setChecked(true);
     P4RButtonNTCType33K = make<QRadioButton>(P4GroupBoxNTCType, "P4RButtonNTCType33K", FormFont::plain12());
@@ -62,6 +65,7 @@ void Ui_MainWindowPage4::setupPage4(QWidget *page)
     P4GroupBoxLampOTP->setAlignment(Qt::AlignCenter);
     QWidget *g = P4GroupBoxLampOTP;
     QGridLayout *grid = new QGridLayout(g);
+    FormBuild::clearGroupTitle(grid);
     label_6 = make<QLabel>(g, "label_6", FormFont::normal12());
     P4HSliderOTPStartPoint = makeSlider(g, "P4HSliderOTPStartPoint");
     P4SpinBoxNTCStartValue = makeSpin(g, "P4SpinBoxNTCStartValue", 120);
@@ -93,6 +97,7 @@ void Ui_MainWindowPage4::setupPage4(QWidget *page)
     P4LuminaireOTPCurve->setMinimumSize(521, 111);
     P4LuminaireOTPCurve->setMaximumSize(900, 900);
     QVBoxLayout *curveLayout = new QVBoxLayout(P4LuminaireOTPCurve);
+    FormBuild::clearGroupTitle(curveLayout);
     P4ChartViewOTP = make<QtCharts::QChartView>(P4LuminaireOTPCurve, "P4ChartViewOTP");
     curveLayout->addWidget(P4ChartViewOTP);
     pageLayout->addWidget(P4LuminaireOTPCurve, 1);

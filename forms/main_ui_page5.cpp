@@ -1,6 +1,6 @@
 #include "main_ui_page5.h"
 
-#include "formb_pending_sheets.h"
+#include "main_ui_sheets.h"
 #include "main_ui_pagekit.h"
 
 #include <QGridLayout>
@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 using namespace PageKit;
-using Pending::arial;
-using Pending::Weight;
+using FormBuild::tr;
+using FormFont::arial;
+using FormFont::Weight;
 
 namespace {
 
@@ -64,8 +65,8 @@ void Ui_MainWindowPage5::setupPage5(QWidget *page)
     const QFont buttonFont = arial(12, Weight::Bold);
     const QFont captionFont = arial(12, Weight::Normal);
     const QFont spinFont = arial(12, Weight::Unset);
-    const QString groupSheet = Pending::groupBoxSheet();
-    const QString spinSheet = Pending::spinBoxSheet();
+    const QString groupSheet = FormSheet::GroupBox;
+    const QString spinSheet = FormSheet::SpinBox;
 
     auto *pageLayout = new QVBoxLayout(page);
 
@@ -89,9 +90,9 @@ void Ui_MainWindowPage5::setupPage5(QWidget *page)
         box->addLayout(grid);
         box->addWidget(line(P5GroupBoxDriverAddress, "line_rdmAddress"));
         P5ButtonWriteRDMAddr = button(P5GroupBoxDriverAddress, "P5ButtonWriteRDMAddr", buttonFont,
-                                      Pending::blueButtonSheet());
+                                      FormSheet::BlueButton);
         P5ButtonReadRDMAddr = button(P5GroupBoxDriverAddress, "P5ButtonReadRDMAddr", buttonFont,
-                                     Pending::greenButtonSheet());
+                                     FormSheet::GreenButton);
         box->addLayout(writeReadColumn(P5ButtonWriteRDMAddr, P5ButtonReadRDMAddr));
     }
     topRow->addWidget(P5GroupBoxDriverAddress);
@@ -113,11 +114,11 @@ void Ui_MainWindowPage5::setupPage5(QWidget *page)
         box->addLayout(grid);
         box->addWidget(line(P5GroupBoxDMXDLevel, "line_rdmStartupLevel"));
         P5ButtonWriteDMXDLevel = button(P5GroupBoxDMXDLevel, "P5ButtonWriteDMXDLevel", buttonFont,
-                                        Pending::blueButtonSheet());
+                                        FormSheet::BlueButton);
         P5ButtonWriteDMXDLevel->setMinimumWidth(88);
         P5ButtonWriteDMXDLevel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         P5ButtonReadDMXDLevel = button(P5GroupBoxDMXDLevel, "P5ButtonReadDMXDLevel", buttonFont,
-                                       Pending::greenButtonSheet());
+                                       FormSheet::GreenButton);
         P5ButtonReadDMXDLevel->setMinimumWidth(88);
         box->addLayout(writeReadColumn(P5ButtonWriteDMXDLevel, P5ButtonReadDMXDLevel));
     }
@@ -157,11 +158,11 @@ void Ui_MainWindowPage5::setupPage5(QWidget *page)
         P12SpinBoxStandbyTime->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         label_234 = label(P12GroupBoxDriverFeature_2, "label_234", captionFont);
         P5ButtonWriteStandby = button(P12GroupBoxDriverFeature_2, "P5ButtonWriteStandby", buttonFont,
-                                      Pending::blueButtonSheet());
+                                      FormSheet::BlueButton);
         P5ButtonWriteStandby->setMinimumWidth(88);
         P5ButtonWriteStandby->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         P5ButtonReadStandby = button(P12GroupBoxDriverFeature_2, "P5ButtonReadStandby", buttonFont,
-                                     Pending::greenButtonSheet());
+                                     FormSheet::GreenButton);
         P5ButtonReadStandby->setMinimumWidth(88);
         box->addWidget(label_233);
         box->addWidget(P12SpinBoxStandbyTime);
@@ -184,6 +185,8 @@ void Ui_MainWindowPage5::setupPage5(QWidget *page)
     pageLayout->addLayout(pictureRow);
 
     pageLayout->addItem(vStretch(20, 40));
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage5::retranslatePage5()

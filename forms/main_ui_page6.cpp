@@ -1,6 +1,6 @@
 #include "main_ui_page6.h"
 
-#include "formb_pending_sheets.h"
+#include "main_ui_sheets.h"
 #include "main_ui_pagekit.h"
 
 #include <QComboBox>
@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 
 using namespace PageKit;
-using Pending::arial;
-using Pending::Weight;
+using FormBuild::tr;
+using FormFont::arial;
+using FormFont::Weight;
 
 namespace {
 
@@ -133,8 +134,8 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     const QFont plainFont = arial(12, Weight::Normal);
     const QFont inputFont = arial(11, Weight::Bold);
     const QFont inheritFont = arial(12, Weight::Unset);
-    const QString groupSheet = Pending::groupBoxSheet();
-    const QString spinSheet = Pending::spinBoxSheet();
+    const QString groupSheet = FormSheet::GroupBox;
+    const QString spinSheet = FormSheet::SpinBox;
 
     auto *pageLayout = new QVBoxLayout(page);
 
@@ -158,7 +159,7 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
 
     for (const ButtonSpec &b : ParameterButtons) {
         QPushButton *w = button(box, b.name, plainFont,
-                                b.sheet == Sheet::Blue ? Pending::blueButtonSheet() : Pending::greenButtonSheet());
+                                b.sheet == Sheet::Blue ? FormSheet::BlueButton : FormSheet::GreenButton);
         w->setMinimumWidth(88);
         if (b.maximumWidth)
             w->setMaximumWidth(b.maximumWidth);
@@ -167,7 +168,7 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
         this->*b.button = w;
     }
     for (const ComboSpec &c : ParameterCombos) {
-        QComboBox *w = comboBox(box, c.name, inputFont, Pending::comboSheet(), c.itemCount);
+        QComboBox *w = comboBox(box, c.name, inputFont, FormSheet::Combo, c.itemCount);
         w->setMinimumSize(c.minimumWidth, 28);
         w->setMaximumWidth(c.maximumWidth);
         this->*c.combo = w;
@@ -234,10 +235,10 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
         P6SpinBoxStandbyTime = spinBox(g, "P6SpinBoxStandbyTime", 5, 60, 5, inheritFont, spinSheet);
         P6SpinBoxStandbyTime->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         label_236 = label(g, "label_236", plainFont);
-        P6ButtonWriteStandby = button(g, "P6ButtonWriteStandby", buttonFont, Pending::blueButtonSheet());
+        P6ButtonWriteStandby = button(g, "P6ButtonWriteStandby", buttonFont, FormSheet::BlueButton);
         P6ButtonWriteStandby->setMinimumWidth(88);
         P6ButtonWriteStandby->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        P6ButtonReadStandby = button(g, "P6ButtonReadStandby", buttonFont, Pending::greenButtonSheet());
+        P6ButtonReadStandby = button(g, "P6ButtonReadStandby", buttonFont, FormSheet::GreenButton);
         P6ButtonReadStandby->setMinimumWidth(88);
         row->addWidget(label_235);
         row->addWidget(P6SpinBoxStandbyTime);
@@ -258,6 +259,8 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     pictureRow->addWidget(label_31);
     pictureRow->addItem(hStretch());
     pageLayout->addLayout(pictureRow);
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage6::retranslatePage6()

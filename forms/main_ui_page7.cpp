@@ -1,6 +1,6 @@
 #include "main_ui_page7.h"
 
-#include "formb_pending_sheets.h"
+#include "main_ui_sheets.h"
 #include "main_ui_pagekit.h"
 
 #include <QChartView>
@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 
 using namespace PageKit;
-using Pending::arial;
-using Pending::Weight;
+using FormBuild::tr;
+using FormFont::arial;
+using FormFont::Weight;
 
 namespace {
 
@@ -60,8 +61,8 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
     const QFont plainFont = arial(12, Weight::Normal);
     const QFont boldFont = arial(12, Weight::Bold);
     const QFont inheritFont = arial(12, Weight::Unset);
-    const QString groupSheet = Pending::groupBoxSheet();
-    const QString spinSheet = Pending::spinBoxSheet();
+    const QString groupSheet = FormSheet::GroupBox;
+    const QString spinSheet = FormSheet::SpinBox;
 
     auto *pageLayout = new QVBoxLayout(page);
 
@@ -77,7 +78,7 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
         P7CheckBoxCLOEnable->setStyleSheet(QString::fromLatin1(CheckBoxSheet));
         P7CheckBoxCLOEnable->setTristate(false);
         label_213 = label(g, "label_213", plainFont);
-        P7ComBoxCLOChannel = comboBox(g, "P7ComBoxCLOChannel", inheritFont, Pending::comboSheet(), 4);
+        P7ComBoxCLOChannel = comboBox(g, "P7ComBoxCLOChannel", inheritFont, FormSheet::Combo, 4);
         P7ComBoxCLOChannel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
         P7ComBoxCLOChannel->setMinimumSize(61, 28);
         P7ComBoxCLOChannel->setMaximumSize(120, 31);
@@ -92,10 +93,10 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
         P7LineEditCLOCurrentTimes1->setMaxLength(599);
         P7LineEditCLOCurrentTimes1->setEnabled(false);
         label_199 = label(g, "label_199", plainFont);
-        P7ButtonReadCLOCurrentTime = button(g, "P7ButtonReadCLOCurrentTime", plainFont, Pending::greenButtonSheet());
+        P7ButtonReadCLOCurrentTime = button(g, "P7ButtonReadCLOCurrentTime", plainFont, FormSheet::GreenButton);
         P7ButtonReadCLOCurrentTime->setMinimumWidth(88);
         P7ButtonReadCLOCurrentTime->setEnabled(false);
-        P7ButtonWriteCLOCurrentTime = button(g, "P7ButtonWriteCLOCurrentTime", plainFont, Pending::blueButtonSheet());
+        P7ButtonWriteCLOCurrentTime = button(g, "P7ButtonWriteCLOCurrentTime", plainFont, FormSheet::BlueButton);
         P7ButtonWriteCLOCurrentTime->setMinimumWidth(88);
         P7ButtonWriteCLOCurrentTime->setEnabled(false);
         row->addWidget(P7CheckBoxCLOEnable);
@@ -130,7 +131,9 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
     P7CLOSetting->setEnabled(false);
     {
         QWidget *g = P7CLOSetting;
+        // The column is narrow (191 px for two 88 px buttons): no side margins, tight spacing.
         auto *column = new QVBoxLayout(g);
+        column->setContentsMargins(0, 6, 0, 4);
         auto *grid = new QGridLayout();
         label_200 = label(g, "label_200", plainFont);
         label_201 = label(g, "label_201", plainFont);
@@ -150,9 +153,10 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
         }
         column->addLayout(grid);
         auto *buttons = new QHBoxLayout();
-        P7ButtonReadCLO = button(g, "P7ButtonReadCLO", plainFont, Pending::greenButtonSheet());
+        buttons->setSpacing(4);
+        P7ButtonReadCLO = button(g, "P7ButtonReadCLO", plainFont, FormSheet::GreenButton);
         setWidthRange(P7ButtonReadCLO, 88, 88);
-        P7ButtonWriteCLO = button(g, "P7ButtonWriteCLO", plainFont, Pending::blueButtonSheet());
+        P7ButtonWriteCLO = button(g, "P7ButtonWriteCLO", plainFont, FormSheet::BlueButton);
         setWidthRange(P7ButtonWriteCLO, 88, 88);
         buttons->addWidget(P7ButtonReadCLO);
         buttons->addWidget(P7ButtonWriteCLO);
@@ -160,6 +164,8 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
     }
     lower->addWidget(P7CLOSetting);
     pageLayout->addLayout(lower);
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage7::retranslatePage7()

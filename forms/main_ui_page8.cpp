@@ -1,6 +1,6 @@
 #include "main_ui_page8.h"
 
-#include "formb_pending_sheets.h"
+#include "main_ui_sheets.h"
 #include "main_ui_pagekit.h"
 
 #include <QChartView>
@@ -15,8 +15,9 @@
 #include <QVBoxLayout>
 
 using namespace PageKit;
-using Pending::arial;
-using Pending::Weight;
+using FormBuild::tr;
+using FormFont::arial;
+using FormFont::Weight;
 
 namespace {
 
@@ -51,6 +52,13 @@ const char *const ModeItems[] = {TEXT("Disable"), TEXT("Fixed timer"), TEXT("Mid
 #undef MEMBER
 #undef TEXT
 
+// The right-hand groups are at most 300 px wide; small margins keep their captions whole.
+void tightenGrid(QGridLayout *grid)
+{
+    grid->setContentsMargins(4, 6, 4, 4);
+    grid->setHorizontalSpacing(4);
+}
+
 } // namespace
 
 void Ui_MainWindowPage8::setupPage8(QWidget *page)
@@ -59,8 +67,8 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
     const QFont plainFont = arial(12, Weight::Normal);
     const QFont boldFont = arial(12, Weight::Bold);
     const QFont headFont = arial(10, Weight::Bold);
-    const QString groupSheet = Pending::groupBoxSheet();
-    const QString spinSheet = Pending::spinBoxSheet();
+    const QString groupSheet = FormSheet::GroupBox;
+    const QString spinSheet = FormSheet::SpinBox;
 
     auto *pageLayout = new QHBoxLayout(page);
 
@@ -85,7 +93,8 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
     {
         QWidget *g = P8GroupBoxSTDConfig;
         auto *grid = new QGridLayout(g);
-        P8ComBoxSTDMode = comboBox(g, "P8ComBoxSTDMode", plainFont, Pending::comboSheet(), 4);
+        tightenGrid(grid);
+        P8ComBoxSTDMode = comboBox(g, "P8ComBoxSTDMode", plainFont, FormSheet::Combo, 4);
         P8ComBoxSTDMode->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
         P8ComBoxSTDMode->setMinimumSize(100, 28);
         P8ComBoxSTDMode->setMaximumSize(500, 100);
@@ -94,9 +103,9 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
         P8SpinBoxSTDMidnightShift = spinBox(g, "P8SpinBoxSTDMidnightShift", -120, 120, 0, boldFont, spinSheet);
         P8SpinBoxSTDMidnightShift->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         label_205 = label(g, "label_205", plainFont);
-        P8ButtonReadSTDMode = button(g, "P8ButtonReadSTDMode", plainFont, Pending::greenButtonSheet());
+        P8ButtonReadSTDMode = button(g, "P8ButtonReadSTDMode", plainFont, FormSheet::GreenButton);
         P8ButtonReadSTDMode->setMinimumWidth(88);
-        P8ButtonWriteSTDMode = button(g, "P8ButtonWriteSTDMode", plainFont, Pending::blueButtonSheet());
+        P8ButtonWriteSTDMode = button(g, "P8ButtonWriteSTDMode", plainFont, FormSheet::BlueButton);
         P8ButtonWriteSTDMode->setMinimumWidth(88);
         grid->addWidget(P8ComBoxSTDMode, 0, 0, 1, 3);
         grid->addWidget(label_206, 1, 0);
@@ -114,6 +123,7 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
     {
         QWidget *g = P8GroupBoxSTDPara;
         auto *grid = new QGridLayout(g);
+        tightenGrid(grid);
         label_259 = label(g, "label_259", headFont);
         label_260 = label(g, "label_260", headFont);
         label_261 = label(g, "label_261", headFont);
@@ -142,9 +152,9 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
             grid->addWidget(fade, row, 3);
             ++row;
         }
-        P8ButtonReadSTD = button(g, "P8ButtonReadSTD", plainFont, Pending::greenButtonSheet());
+        P8ButtonReadSTD = button(g, "P8ButtonReadSTD", plainFont, FormSheet::GreenButton);
         P8ButtonReadSTD->setMinimumWidth(88);
-        P8ButtonWriteSTD = button(g, "P8ButtonWriteSTD", plainFont, Pending::blueButtonSheet());
+        P8ButtonWriteSTD = button(g, "P8ButtonWriteSTD", plainFont, FormSheet::BlueButton);
         P8ButtonWriteSTD->setMinimumWidth(88);
         grid->addWidget(P8ButtonReadSTD, row, 0);
         grid->addItem(hStretch(), row, 1);
@@ -152,6 +162,8 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
     }
     right->addWidget(P8GroupBoxSTDPara);
     pageLayout->addLayout(right);
+
+    settleGroupBoxes(page);
 }
 
 void Ui_MainWindowPage8::retranslatePage8()

@@ -1,6 +1,6 @@
 #include "main_ui_page9.h"
 
-#include "formb_pending_sheets.h"
+#include "main_ui_sheets.h"
 #include "main_ui_pagekit.h"
 
 #include <QComboBox>
@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 using namespace PageKit;
-using Pending::arial;
-using Pending::Weight;
+using FormBuild::tr;
+using FormFont::arial;
+using FormFont::Weight;
 
 namespace {
 constexpr int ModelCount = int(sizeof(FormModelNames) / sizeof(FormModelNames[0]));
@@ -30,15 +31,15 @@ void Ui_MainWindowPage9::setupPage9(QWidget *page)
     auto *top = new QHBoxLayout();
     label_38 = label(page, "label_38", plainFont);
     P9ComBoxUpdateDriverType =
-        comboBox(page, "P9ComBoxUpdateDriverType", arial(12, Weight::Unset), Pending::comboSheet(), ModelCount);
+        comboBox(page, "P9ComBoxUpdateDriverType", arial(12, Weight::Unset), FormSheet::Combo, ModelCount);
     P9ComBoxUpdateDriverType->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     P9ComBoxUpdateDriverType->setMinimumSize(200, 28);
     P9ComBoxUpdateDriverType->setMaximumSize(200, 31);
-    P9ButtonReadInfo = button(page, "P9ButtonReadInfo", plainFont, Pending::greenButtonSheet());
+    P9ButtonReadInfo = button(page, "P9ButtonReadInfo", plainFont, FormSheet::GreenButton);
     P9ButtonReadInfo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     P9ButtonReadInfo->setMinimumSize(88, 45);
     P9ButtonReadInfo->setMaximumSize(150, 45);
-    P9ButtonFirmwareUpdate = button(page, "P9ButtonFirmwareUpdate", plainFont, Pending::blueButtonSheet());
+    P9ButtonFirmwareUpdate = button(page, "P9ButtonFirmwareUpdate", plainFont, FormSheet::BlueButton);
     P9ButtonFirmwareUpdate->setMinimumSize(88, 45);
     P9ButtonFirmwareUpdate->setMaximumSize(150, 45);
     top->addWidget(label_38);

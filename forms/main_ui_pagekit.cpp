@@ -1,7 +1,10 @@
 #include "main_ui_pagekit.h"
 
+#include "main_ui_sheets.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,14 +14,9 @@
 
 namespace PageKit {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString richToolTip(const char *text)
 {
-    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(tr(text));
+    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(FormBuild::tr(text));
 }
 
 QFont inherited(const QFont &font, const QWidget *parent)
@@ -121,6 +119,15 @@ QSpacerItem *hStretch(int width, int height)
 QSpacerItem *vStretch(int width, int height)
 {
     return new QSpacerItem(width, height, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+void settleGroupBoxes(QWidget *page)
+{
+    page->ensurePolished();
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        QEvent styleChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(box, &styleChange);
+    }
 }
 
 void setWidthRange(QWidget *w, int minimum, int maximum)

@@ -17,8 +17,6 @@ class QSpacerItem;
 
 namespace PageKit {
 
-// Every text of the form passes through the translation lookup with the context "MainWindow".
-QString tr(const char *text);
 // A tool tip as a rich-text document of one paragraph.
 QString richToolTip(const char *text);
 
@@ -42,6 +40,12 @@ QLabel *valueLabel(QWidget *parent, const char *name, const QFont &font);
 
 QSpacerItem *hStretch(int width = 40, int height = 20);
 QSpacerItem *vStretch(int width = 20, int height = 40);
+
+// Group boxes work out the room their title needs from their sheet when the sheet is set; under
+// the window's sheet that first result leaves out the top margin, so the first row of a group
+// would sit on its title. Polishing the page and letting each group box work it out again fixes
+// that. Call once at the end of a page's setup.
+void settleGroupBoxes(QWidget *page);
 
 void setWidthRange(QWidget *w, int minimum, int maximum);
 void setHeightRange(QWidget *w, int minimum, int maximum);

@@ -271,42 +271,6 @@ const QString PageStack = QStringLiteral(
 
 const QString Title = QStringLiteral("color: rgb(4, 160, 232);");
 
-const QString Slider = QStringLiteral(
-    "QSlider::groove:horizontal {\n"
-    "  border: 1px solid #00B0AE;\n"
-    "  background: #00B0AE;\n"
-    "  height: 2px;\n"
-    "  border-radius: 1px;\n"
-    "  padding-left: 0px;\n"
-    "  padding-right: 0px;\n"
-    "}\n"
-    "QSlider::sub-page:horizontal {\n"
-    "  background: rgb(85, 170, 255);\n"
-    "  border: 1px solid rgb(85, 170, 255);\n"
-    "  height: 2px;\n"
-    "  border-radius: 2px;\n"
-    "}\n"
-    "QSlider::add-page:horizontal {\n"
-    "  background: #EAEAEA;\n"
-    "  border: 0px solid #EAEAEA;\n"
-    "  height: 2px;\n"
-    "  border-radius: 2px;\n"
-    "}\n"
-    "QSlider::handle:horizontal {\n"
-    "  background: qradialgradient(spread:pad, cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0.6 #00B0AE, stop:0.98409 rgba(255, 255, 255, 255));\n"
-    "  width: 15px;\n"
-    "  margin-top: -6px;\n"
-    "  margin-bottom: -6px;\n"
-    "  border-radius: 5px;\n"
-    "}\n"
-    "QSlider::handle:horizontal:hover {\n"
-    "  background: qradialgradient(spread:pad, cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0.6 #00B0AE, stop:0.98409 rgba(255, 255, 255, 255));\n"
-    "  width: 15px;\n"
-    "  margin-top: -6px;\n"
-    "  margin-bottom: -6px;\n"
-    "  border-radius: 5px;\n"
-    "}\n");
-
 QString resource(const QString &file)
 {
     return QStringLiteral(":/rc/rc/") + file;
@@ -335,6 +299,20 @@ QFont arial(int pointSize, Weight weight)
     else if (weight == Weight::Normal)
         font.setBold(false);
     return font;
+}
+
+QFont inherited(const QFont &font, const QWidget *parent)
+{
+    if (font.resolve() & QFont::WeightResolved)
+        return font;
+    QFont result = font;
+    for (const QWidget *w = parent; w; w = w->parentWidget()) {
+        if (w->font().resolve() & QFont::WeightResolved) {
+            result.setWeight(w->font().weight());
+            break;
+        }
+    }
+    return result;
 }
 }
 

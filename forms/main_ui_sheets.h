@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLayout>
 #include <QString>
 #include <QWidget>
 
@@ -30,8 +31,7 @@ extern const QString FunctionList;
 extern const QString PageStack;
 // Title label text colour.
 extern const QString Title;
-// Current and OTP sliders: the same text as the enabled slider sheet of the style unit.
-extern const QString Slider;
+// The current and OTP sliders carry the enabled slider sheet SliderEnable of DRV_uistyle.
 
 // "border-image: url(:/rc/rc/<file>);" for a picture label.
 QString picture(const QString &file);
@@ -60,9 +60,28 @@ inline QFont bold11() { return arial(11, Weight::Bold); }
 inline QFont plain10() { return arial(10, Weight::Unset); }
 inline QFont bold10() { return arial(10, Weight::Bold); }
 inline QFont plain9() { return arial(9, Weight::Unset); }
+
+// The font a widget under parent shows: a font that leaves the weight unset takes the weight of
+// the nearest ancestor whose font sets one, as Qt's font inheritance would. Qt stops passing fonts
+// down below a widget that is styled by a sheet, and the window sheet reaches every widget, so the
+// form resolves the weight itself when it builds the widget.
+QFont inherited(const QFont &font, const QWidget *parent);
 }
 
 namespace FormBuild {
+// Top margin of a group box's layout. The group-box sheet draws the title in the box's top
+// margin with generous padding, further down than the box's contents start, so the layout
+// keeps its first row below the title with this margin.
+constexpr int GroupTitleMargin = 24;
+
+// Gives a group box's layout the top margin that clears the title.
+inline void clearGroupTitle(QLayout *groupLayout)
+{
+    QMargins m = groupLayout->contentsMargins();
+    m.setTop(GroupTitleMargin);
+    groupLayout->setContentsMargins(m);
+}
+
 // A form text, looked up under the context "MainWindow" (no translator is installed, so the
 // English text shows).
 QString tr(const char *text);
@@ -81,7 +100,7 @@ template <class W>
 W *make(QWidget *parent, const char *objectName, const QFont &font, const QString &sheet = QString())
 {
     W *w = make<W>(parent, objectName);
-    w->setFont(font);
+    w->setFont(FormFont::inherited(font, parent));
     if (!sheet.isEmpty())
         w->setStyleSheet(sheet);
     return w;

@@ -34,6 +34,20 @@ constexpr int ScanAfterWithdrawPauseMs = 500;
 constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
 constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
 
+// --- file-sharing server ---
+constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails
+constexpr int DownloadStopPollMs = 100;         // how often a running download looks for a stop request
+
+// --- bootloader flashing (counts of answer polls are given as polls of AnswerPollMs) ---
+constexpr int BLStartPauseMs = 100;        // before the engine touches the port
+constexpr int BLAfterErasePauseMs = 200;   // after the erase was acknowledged
+constexpr int BLBlockPauseMs = 100;        // before each block header
+constexpr int BLHeaderToBlockPauseMs = 100; // between a header's acknowledgement and its block
+constexpr int BLPortReadTimeoutMs = 5000;  // read time-out set on the shared port (and left so)
+constexpr int BLEraseAckPolls = 700;       // erase acknowledgement: 7 s
+constexpr int BLHeaderAckPolls = 50;       // block header acknowledgement: 0.5 s
+constexpr int BLBlockAckPolls = 500;       // block acknowledgement: 5 s
+
 // Scale applied to every wait; 1.0 unless a test changed it.
 double scale();
 void setScale(double factor);

@@ -293,4 +293,19 @@ struct TransTableEntry
 extern const TransTableEntry TransAllTables[];
 extern const int TransAllTablesCount;
 
+// ---- Server exchange, download dialog and program update check ----
+extern const TransTable TransDownloadAbort;
+extern const TransTable TransDownloadTip;
+extern const TransTable TransDownloadFailed;
+extern const TransTable TransDownloadSuccessfully;
+extern const TransTable TransDownloadingTitle;
+extern const TransTable TransUpdateCurrentVersion;
+extern const TransTable TransUpdateLatestVersion;
+extern const TransTable TransUpdateChangeHistory;
+extern const TransTable TransUpdateDownload;
+extern const TransTable TransUpdateIgnore;
+extern const TransTable TransUpdateCancel;
+extern const TransTable TransVersionFileWriteFailed;
+extern const TransTable TransSelectDownloadFolder;
+
 #endif // DRV_TRANSLATION_H

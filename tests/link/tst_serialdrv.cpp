@@ -47,6 +47,7 @@ private slots:
     void closedPortFailsOnce();
     void secondWriteWhileInFlightIsRefused();
     void watcherReportsChanges();
+    void watcherWithoutPortsStaysQuiet();
 
 private:
     std::unique_ptr<SimTool> sim;
@@ -246,6 +247,19 @@ void TstSerialDrv::watcherReportsChanges()
     t.start();
     watcher.StopScanSerialDetect();
     QVERIFY(t.elapsed() < 2 * scaled(Timing::PortListPeriodMs) + 200);
+}
+
+void TstSerialDrv::watcherWithoutPortsStaysQuiet()
+{
+    if (!ToolPort::availablePortNames().isEmpty())
+        QSKIP("this machine has serial ports of its own");
+    SerialPort watcher;
+    QSignalSpy spy(&watcher, &SerialPort::SigConnectedState);
+    watcher.StartScanSerialDetect();
+    QTest::qWait(5 * scaled(Timing::PortListPeriodMs));
+    QCOMPARE(spy.count(), 0); // an empty first listing equals the empty start list
+    qputenv("TOOL_EXTRA_PORTS", sim->portPath().toLocal8Bit());
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
 }
 
 QTEST_GUILESS_MAIN(TstSerialDrv)

@@ -1,0 +1,490 @@
+// The server exchange: the text rules of pages and of "ServerInfo.txt", and both workers against
+// the local HTTPS server.
+
+#include "DRV_autoupdate.h"
+#include "DRV_timing.h"
+#include "UpdateTestEnv.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+const QByteArray GoodInfo =
+    "Some text before.\r\n"
+    "[KAMRO-A43LCA_Info_Begin]\r\nLatestVersion=[0203]\r\nLatestLink=[https://x/1]\r\n"
+    "LatestPassword=[p1]\r\nChangeHistory=[1. one]\r\n[KAMRO-A43LCA_Info_End]\r\n"
+    "[GUI_Info_Begin]\r\nLatestVersion=[ 0x0102 ]\r\nLatestLink=[https://host/File/SharedVerify?id=abc]\r\n"
+    "LatestPassword=[Secret123456]\r\nChangeHistory=[1. First fix. 2. Second\r\nline.]\r\n[GUI_Info_End]\r\n";
+
+QByteArray fileBytes(int n)
+{
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char(i * 7 + 3);
+    return b;
+}
+} // namespace
+
+class TestServerExchange : public QObject
+{
+    Q_OBJECT
+    UpdateTestEnv env;
+    int shareNo = 0;
+
+    QString newShareId() { return QStringLiteral("F%1zzzzzzzzzzzzzzzzzzzzzzzzzzz").arg(++shareNo, 2, 10, QLatin1Char('0')); }
+    QStringList filesIn(const QString &dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden); }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(env.setUp(&error), qPrintable(error));
+    }
+    void cleanupTestCase() { env.tearDown(); }
+    void init()
+    {
+        env.server->setSwitches({});
+        env.server->clearRequests();
+        QVERIFY(env.writeSettings());
+        env.setServerInfo(GoodInfo);
+        Timing::setScale(1.0);
+    }
+
+    // ---- text rules ----
+
+    void tokenRule_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("token");
+        const QString tok = QString(50, QLatin1Char('T')) + QStringLiteral("+/=");
+        QTest::newRow("usual form") << QStringLiteral("<input name=\"__RequestVerificationToken\" type=\"hidden\" value=\"%1\" />").arg(tok) << tok;
+        // A token of under 43 characters runs on to the first quote at window offset 50 or later.
+        QTest::newRow("short token") << QStringLiteral("__RequestVerificationToken\" value=\"abc\" name=\"x\" id=\"yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy\"")
+                                     << QStringLiteral("abc\" name=\"x\" id=\"yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy");
+        QTest::newRow("no late quote") << QStringLiteral("__RequestVerificationToken value=\"abcdef") << QStringLiteral("abcde");
+        QTest::newRow("value too far") << (QStringLiteral("__RequestVerificationToken") + QString(80, QLatin1Char(' ')) + QStringLiteral("value=\"abc\""))
+                                       << QString();
+        QTest::newRow("first marker counts") << QStringLiteral("__RequestVerificationToken value=\"%1\" __RequestVerificationToken value=\"zz\"").arg(tok)
+                                             << tok;
+        QTest::newRow("no marker") << QStringLiteral("value=\"abc\"") << QString();
+    }
+    void tokenRule()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, token);
+        QCOMPARE(get_TokenValue(page), token);
+    }
+
+    void changeHistory_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("items 1 and 2") << "1. a 2. b" << "\n1. a \n2. b\n";
+        QTest::newRow("no items") << "just text" << "just text\n";
+        QTest::newRow("text before item 1") << "Intro 1. a" << "Intro \n1. a\n";
+        QTest::newRow("eight items") << "1.a2.b3.c4.d5.e6.f7.g8.h" << "\n1.a\n2.b\n3.c\n4.d\n5.e\n6.f\n7.g\n8.h\n";
+        QTest::newRow("items 1 to 7") << "1.a 2.b 3.c 4.d 5.e 6.f 7.g" << "\n1.a \n2.b \n3.c \n4.d \n5.e \n6.f \n7.g\n";
+        QTest::newRow("gap stops the search") << "1.a 3.c" << "\n1.a 3.c\n";
+        QTest::newRow("item 10 is no line") << "1.a 2.b 10.j" << "\n1.a \n2.b 10.j\n";
+        // Positions are used in marker order: "2." found before "1." gives an empty stretch.
+        QTest::newRow("unsorted") << "x2.b 1.a" << "x2.b \n\n2.b 1.a\n";
+        QTest::newRow("empty") << "" << "\n";
+    }
+    void changeHistory()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, lines);
+        QCOMPARE(SplitChangeHistory(value), lines);
+    }
+
+    void versionText()
+    {
+        QCOMPARE(VersionText(258), QStringLiteral("S01E02"));
+        QCOMPARE(VersionText(0x0A0B), QStringLiteral("S10E11"));
+        QCOMPARE(VersionText(0x6400), QStringLiteral("S100E00"));
+        QCOMPARE(VersionText(0x10000), QStringLiteral("S256E00"));
+        QCOMPARE(VersionText(1), QStringLiteral("S00E01"));
+    }
+
+    void serverInfo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("version");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("history");
+        const QString sec = QStringLiteral("[T_Info_Begin]LatestVersion=[%1]LatestLink=[L]LatestPassword=[P]ChangeHistory=[%2][T_Info_End]");
+        QTest::newRow("plain") << sec.arg("0102", "h") << "T" << true << qint64(0x102) << "L" << "h\n";
+        QTest::newRow("blanks and 0x") << sec.arg(" 0x10000\n", "a\nb") << "T" << true << qint64(0x10000) << "L" << "a\nb\n";
+        QTest::newRow("no separators") << "[T_Info_Begin]LatestVersion[1]LatestLink[L]LatestPassword[P]ChangeHistory[]x[T_Info_End]"
+                                       << "T" << true << qint64(1) << "L" << "\n";
+        QTest::newRow("first section counts") << sec.arg("1", "a") + sec.arg("2", "b") << "T" << true << qint64(1) << "L" << "a\n";
+        QTest::newRow("whole markers only") << QString(sec).replace("[T_", "[TX_").arg("1", "a") << "T" << false << qint64(0) << "" << "";
+        QTest::newRow("other type's section") << sec.arg("1", "a") << "TX" << false << qint64(0) << "" << "";
+        QTest::newRow("type outside sections") << "T is named here only" << "T" << false << qint64(0) << "" << "";
+        QTest::newRow("end before start") << "[T_Info_End]" + sec.arg("1", "a").remove("[T_Info_End]") << "T" << false << qint64(0) << "" << "";
+        QTest::newRow("keys out of order") << "[T_Info_Begin]LatestLink=[L]LatestVersion=[1]LatestPassword=[P]ChangeHistory=[h][T_Info_End]"
+                                           << "T" << false << qint64(0) << "" << "";
+        QTest::newRow("value past next key") << "[T_Info_Begin]LatestVersion=LatestLink=[L]LatestPassword=[P]ChangeHistory=[h][T_Info_End]"
+                                             << "T" << false << qint64(0) << "" << "";
+        QTest::newRow("not hexadecimal") << sec.arg("12G4", "h") << "T" << false << qint64(0) << "" << "";
+        QTest::newRow("signed") << sec.arg("-1", "h") << "T" << false << qint64(0) << "" << "";
+        QTest::newRow("history unclosed") << "[T_Info_Begin]LatestVersion=[1]LatestLink=[L]LatestPassword=[P]ChangeHistory=[h[T_Info_End]"
+                                          << "T" << false << qint64(1) << "L" << "";
+    }
+    void serverInfo()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, type);
+        QFETCH(bool, ok);
+        QFETCH(qint64, version);
+        QFETCH(QString, link);
+        QFETCH(QString, history);
+        ServerInfoSection s;
+        QCOMPARE(ParseServerInfo(text, type, &s), ok);
+        QCOMPARE(s.LatestVersion, version);
+        QCOMPARE(s.LatestLink, link);
+        QCOMPARE(s.LatestChangeHistory, history);
+        if (ok)
+            QCOMPARE(s.LatestPassword, QStringLiteral("P"));
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("serverName");
+        QTest::addColumn<QString>("stored");
+        const QString p = QStringLiteral("<input id=\"fileName\" type=\"hidden\" value=\"%1\" />");
+        QTest::newRow("plain") << p.arg("fw.hex") << "fw.hex" << "fw.hex";
+        QTest::newRow("backslash folders") << p.arg("a\\b\\fw.hex") << "a\\b\\fw.hex" << "fw.hex";
+        QTest::newRow("climbing folders") << p.arg("..\\..\\evil.exe") << "..\\..\\evil.exe" << "evil.exe";
+        QTest::newRow("slash in name") << p.arg("../evil") << "" << "";
+        QTest::newRow("dots only") << p.arg("a\\..") << "a\\.." << "";
+        QTest::newRow("ends in backslash") << p.arg("a\\") << "a\\" << "";
+        QTest::newRow("drive colon") << p.arg("C:evil") << "C:evil" << "";
+        QTest::newRow("reserved character") << p.arg("a|b") << "a|b" << "";
+        QTest::newRow("no slash after value") << QStringLiteral("<input id=\"fileName\" value=\"fw.hex\">") << "" << "";
+        QTest::newRow("no field") << QStringLiteral("<input value=\"fw.hex\" />") << "" << "";
+    }
+    void fileNames()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, serverName);
+        QFETCH(QString, stored);
+        QCOMPARE(ExplorerFileName(page), serverName);
+        QCOMPARE(StoredFileName(serverName), stored);
+    }
+
+    // ---- information exchange against the server ----
+
+    void exchangeSendsEveryRequestAsTheServerExpects()
+    {
+        ThreadGetServerInfo w;
+        w.DriverType = QStringLiteral("GUI");
+        QCOMPARE(UpdateTestEnv::waitResult(&w), false);
+        QCOMPARE(w.LatestVersion, qint64(0x102));
+        QCOMPARE(w.LatestLink, QStringLiteral("https://host/File/SharedVerify?id=abc"));
+        QCOMPARE(w.LatestPassword, QStringLiteral("Secret123456"));
+        QCOMPARE(w.LatestChangeHistory, QStringLiteral("\n1. First fix. \n2. Second\r\nline.\n"));
+
+        const QList<RecordedRequest> r = env.server->requests();
+        QCOMPARE(r.size(), 4);
+        const QString base = env.server->baseAddress();
+        const QByteArray sharePage = (base + "/File/SharedVerify?id=" + UpdateTestEnv::InfoShareId).toUtf8();
+        const QByteArray ua = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                              "Chrome/129.0.0.0 Safari/537.36 Edg/129.0.0.0";
+
+        QCOMPARE(r[0].method, QByteArray("GET"));
+        QCOMPARE(r[0].target, QByteArray("/File/SharedVerify?id=") + UpdateTestEnv::InfoShareId);
+        for (const char *h : {"Cookie", "Origin", "Referer", "priority", "content-type"})
+            QVERIFY2(r[0].header(h).isEmpty(), h);
+
+        // Cookie header: session first (the server sets it second), no blank after the semicolon.
+        const QByteArray cookie = r[1].header("Cookie");
+        QVERIFY2(QRegularExpression("^ASP\\.NET_SessionId=sess\\d+x;__RequestVerificationToken=ck\\d+$").match(QString::fromLatin1(cookie)).hasMatch(),
+                 cookie.constData());
+
+        QCOMPARE(r[1].method, QByteArray("POST"));
+        QCOMPARE(r[1].path(), QByteArray("/File/SharedVerify"));
+        QCOMPARE(r[1].formNames(), QStringList({"__RequestVerificationToken", "Password"}));
+        QCOMPARE(r[1].field("Password"), QString::fromLatin1(UpdateTestEnv::InfoPassword));
+        QCOMPARE(r[1].header("Origin"), base.toUtf8());
+        QCOMPARE(r[1].header("Referer"), sharePage);
+        QCOMPARE(r[1].header("User-agent"), ua);
+        QCOMPARE(r[1].header("priority"), QByteArray("u=0, i"));
+        QCOMPARE(r[1].header("content-type"), QByteArray("application/x-www-form-urlencoded"));
+
+        QCOMPARE(r[2].method, QByteArray("GET"));
+        QCOMPARE(r[2].path(), QByteArray("/File/SharedExplorer"));
+        QCOMPARE(r[2].header("Cookie"), cookie);
+        QCOMPARE(r[2].header("Referer"), sharePage);
+        QCOMPARE(r[2].header("User-agent"), ua);
+        QVERIFY(r[2].header("Origin").isEmpty());
+
+        QCOMPARE(r[3].method, QByteArray("POST"));
+        QCOMPARE(r[3].path(), QByteArray("/File/Download"));
+        QCOMPARE(r[3].formNames(), QStringList({"__RequestVerificationToken", "Id", "fileName"}));
+        QCOMPARE(r[3].field("Id"), QString::fromLatin1(UpdateTestEnv::InfoShareId));
+        QCOMPARE(r[3].field("fileName"), QStringLiteral("ServerInfo.txt"));
+        QCOMPARE(r[3].header("Cookie"), cookie);
+        QCOMPARE(r[3].header("Referer"), (base + "/File/SharedExplorer").toUtf8());
+        QCOMPARE(r[3].header("Origin"), base.toUtf8());
+        // The tokens went where the server expects them (it opened the share for them), and the
+        // program's header names are sent exactly as written, each once.
+        for (const RecordedRequest &q : r) {
+            if (!q.header("User-agent").isEmpty())
+                QVERIFY(!q.headerNames().contains("User-Agent"));
+            QCOMPARE(q.headerNames().count("content-type") + q.headerNames().count("Content-Type"), q.method == "POST" ? 1 : 0);
+        }
+    }
+
+    void exchangeFailures_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("what");
+        QTest::addColumn<int>("requests"); // -1: any
+        QTest::newRow("empty type") << "" << 0 << 0;
+        QTest::newRow("type not in file") << "KAMRO-A99XXX" << 0 << 4;
+        QTest::newRow("wrong password") << "GUI" << 1 << 4;
+        QTest::newRow("one cookie") << "GUI" << 2 << 1;
+        QTest::newRow("share page 404") << "GUI" << 3 << 1;
+        QTest::newRow("share page 403") << "GUI" << 4 << 1;
+        QTest::newRow("untrusted certificate") << "GUI" << 5 << 0;
+        QTest::newRow("authority not given") << "GUI" << 6 << 0;
+        QTest::newRow("no server settings") << "GUI" << 7 << 0;
+        QTest::newRow("plain http address") << "GUI" << 8 << 0;
+        QTest::newRow("address with path") << "GUI" << 9 << 0;
+    }
+    void exchangeFailures()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, what);
+        QFETCH(int, requests);
+        TestHttpsServer::Switches sw;
+        const QString base = env.server->baseAddress();
+        switch (what) {
+        case 1: sw.wrongPassword = true; break;
+        case 2: sw.oneCookieOnly = true; break;
+        case 3: sw.sharePageStatus = 404; break;
+        case 4: sw.sharePageStatus = 403; break;
+        case 5: sw.untrustedCertificate = true; break;
+        case 6: QVERIFY(env.writeSettings(QString(), false)); break;
+        case 7: QVERIFY(QFile::remove(ServerSettings::filePath())); break;
+        case 8: QVERIFY(env.writeSettings(QString(base).replace("https:", "http:"))); break;
+        case 9: QVERIFY(env.writeSettings(base + "/")); break;
+        }
+        env.server->setSwitches(sw);
+        ThreadGetServerInfo w;
+        w.DriverType = type;
+        QCOMPARE(UpdateTestEnv::waitResult(&w), true);
+        QCOMPARE(w.LatestChangeHistory, QString());
+        if (requests >= 0)
+            QCOMPARE(env.server->requests().size(), requests);
+        if (what == 7) {
+            // A missing settings file is created as an empty template, readable by its owner only.
+            QVERIFY(QFile::exists(ServerSettings::filePath()));
+            QCOMPARE(ServerSettings::load().BaseAddress, QString());
+#ifdef Q_OS_UNIX
+            QCOMPARE(QFile::permissions(ServerSettings::filePath()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                     QFile::Permissions());
+#endif
+        }
+    }
+
+    // ---- file download against the server ----
+
+    void downloadStoresTheFileAndReportsProgress()
+    {
+        const QByteArray content = fileBytes(3000);
+        const QString id = newShareId();
+        const QString link = env.addFileShare(id, "LinkPw", "fw\\v2\\KAMRO.hex", content);
+        const QString dir = env.work.filePath("dl/sub"); // made with its parents, no trailing separator
+        ThreadDownloadFile w(dir, link, "LinkPw");
+        QVERIFY(QDir(dir).exists());
+        QSignalSpy status(&w, &ThreadDownloadFile::SigStatus);
+        QCOMPARE(UpdateTestEnv::waitResult(&w), false);
+        QCOMPARE(w.DownloadFileName, QStringLiteral("KAMRO.hex"));
+        QFile f(QDir(dir).filePath("KAMRO.hex"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), content);
+        QCOMPARE(filesIn(dir), QStringList{"KAMRO.hex"});
+
+        QVERIFY(!status.isEmpty());
+        int last = 0;
+        for (const auto &s : status) {
+            QVERIFY(s.first().toInt() >= last);
+            last = s.first().toInt();
+        }
+        QCOMPARE(last, 100);
+
+        const RecordedRequest file = env.server->requests().last();
+        QCOMPARE(file.path(), QByteArray("/File/Download"));
+        QCOMPARE(file.formNames(), QStringList({"__RequestVerificationToken", "Id", "fileName"}));
+        QCOMPARE(file.field("Id"), id);
+        QCOMPARE(file.field("fileName"), QStringLiteral("fw\\v2\\KAMRO.hex"));
+        QCOMPARE(file.header("Referer"), (env.server->baseAddress() + "/File/SharedExplorer").toUtf8());
+    }
+
+    void downloadEdgeCases()
+    {
+        // An empty body: empty file, no progress, success.
+        const QString dir = env.work.filePath("edge/");
+        const QString empty = env.addFileShare(newShareId(), "pw", "empty.bin", QByteArray());
+        ThreadDownloadFile w1(dir, empty, "pw");
+        QSignalSpy status(&w1, &ThreadDownloadFile::SigStatus);
+        QCOMPARE(UpdateTestEnv::waitResult(&w1), false);
+        QCOMPARE(status.size(), 0);
+        QCOMPARE(QFileInfo(dir + "empty.bin").size(), qint64(0));
+        QVERIFY(QFileInfo::exists(dir + "empty.bin"));
+
+        // Two downloads of one name into one folder leave the later file.
+        const QString a = env.addFileShare(newShareId(), "pw", "same.bin", "first");
+        const QString b = env.addFileShare(newShareId(), "pw", "same.bin", "second!");
+        ThreadDownloadFile w2(dir, a, "pw");
+        QCOMPARE(UpdateTestEnv::waitResult(&w2), false);
+        ThreadDownloadFile w3(dir, b, "pw");
+        QCOMPARE(UpdateTestEnv::waitResult(&w3), false);
+        QFile f(dir + "same.bin");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("second!"));
+
+        // A link that is forwarded to the share page: redirects are followed, the final status counts.
+        const QString target = newShareId();
+        env.addFileShare(target, "pw", "moved.bin", "moved");
+        ThreadDownloadFile w5(dir, env.server->baseAddress() + "/s/go?id=" + target, "pw");
+        QCOMPARE(UpdateTestEnv::waitResult(&w5), false);
+        QCOMPARE(QFileInfo(dir + "moved.bin").size(), qint64(5));
+
+        // A slow body still arrives whole, reported step by step.
+        TestHttpsServer::Switches sw;
+        sw.slowChunkBytes = 700;
+        sw.slowChunkDelayMs = 40;
+        env.server->setSwitches(sw);
+        const QByteArray content = fileBytes(3500);
+        const QString slow = env.addFileShare(newShareId(), "pw", "slow.bin", content);
+        ThreadDownloadFile w4(dir, slow, "pw");
+        QSignalSpy slowStatus(&w4, &ThreadDownloadFile::SigStatus);
+        QCOMPARE(UpdateTestEnv::waitResult(&w4), false);
+        QVERIFY(slowStatus.size() >= 5);
+        QCOMPARE(slowStatus.last().first().toInt(), 100);
+        QCOMPARE(QFileInfo(dir + "slow.bin").size(), qint64(content.size()));
+    }
+
+    // Every failure ends with 1 and leaves no file under the final name; a file that was there
+    // before keeps its contents.
+    void downloadFailures_data()
+    {
+        QTest::addColumn<int>("what");
+        QTest::addColumn<QString>("serverName");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("requests");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::newRow("no content-length") << 1 << "f.bin" << "pw" << true << "f.bin";
+        QTest::newRow("status 404") << 2 << "f.bin" << "pw" << true << "f.bin";
+        QTest::newRow("status 403") << 3 << "f.bin" << "pw" << true << "f.bin";
+        QTest::newRow("body cut short") << 4 << "f.bin" << "pw" << true << "f.bin";
+        QTest::newRow("wrong password") << 5 << "f.bin" << "pw" << true << "";
+        QTest::newRow("untrusted certificate") << 6 << "f.bin" << "pw" << false << "";
+        QTest::newRow("stalled body times out") << 7 << "f.bin" << "pw" << true << "f.bin";
+        QTest::newRow("empty password") << 0 << "f.bin" << "" << false << "";
+        QTest::newRow("short link") << 8 << "f.bin" << "pw" << false << "";
+        QTest::newRow("dots only name") << 0 << "..\\.." << "pw" << true << "";
+        QTest::newRow("drive in name") << 0 << "C:f.bin" << "pw" << true << "";
+        QTest::newRow("plain http link") << 9 << "f.bin" << "pw" << false << "";
+    }
+    void downloadFailures()
+    {
+        QFETCH(int, what);
+        QFETCH(QString, serverName);
+        QFETCH(QString, password);
+        QFETCH(bool, requests);
+        QFETCH(QString, nameAfter);
+        TestHttpsServer::Switches sw;
+        switch (what) {
+        case 1: sw.noContentLength = true; break;
+        case 2: sw.fileStatus = 404; break;
+        case 3: sw.fileStatus = 403; break;
+        case 4: sw.missingBodyBytes = 500; break;
+        case 5: sw.wrongPassword = true; break;
+        case 6: sw.untrustedCertificate = true; break;
+        case 7:
+            sw.slowChunkBytes = 1000;
+            sw.slowChunkDelayMs = 8000;
+            Timing::setScale(0.05); // 1.5 s without data ends the request
+            break;
+        }
+        env.server->setSwitches(sw);
+        const QString dir = env.work.filePath(QStringLiteral("fail%1").arg(QTest::currentDataTag()).remove(' '));
+        QVERIFY(QDir().mkpath(dir));
+        {
+            QFile old(QDir(dir).filePath("f.bin"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QVERIFY(old.write("old") == 3);
+        }
+        QString link = env.addFileShare(newShareId(), "pw", serverName, fileBytes(4000));
+        if (what == 8)
+            link = link.left(20);
+        if (what == 9)
+            link.replace("https:", "http:");
+        ThreadDownloadFile w(dir, link, password);
+        QSignalSpy status(&w, &ThreadDownloadFile::SigStatus);
+        QCOMPARE(UpdateTestEnv::waitResult(&w), true);
+        QCOMPARE(w.DownloadFileName, nameAfter);
+        QCOMPARE(!env.server->requests().isEmpty(), requests);
+        QCOMPARE(filesIn(dir), QStringList{"f.bin"}); // no partial or temporary file left
+        QFile old(QDir(dir).filePath("f.bin"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        for (const auto &s : status)
+            QVERIFY(s.first().toInt() <= 100);
+    }
+
+    // More bytes than announced never end up in the file: the HTTP layer ends the body at the
+    // announced length, so the file is exactly the announced one and no percentage passes 100.
+    void bodyLongerThanAnnounced()
+    {
+        TestHttpsServer::Switches sw;
+        sw.extraBodyBytes = 3000;
+        env.server->setSwitches(sw);
+        const QByteArray content = fileBytes(2000);
+        const QString dir = env.work.filePath("long");
+        ThreadDownloadFile w(dir, env.addFileShare(newShareId(), "pw", "long.bin", content), "pw");
+        QSignalSpy status(&w, &ThreadDownloadFile::SigStatus);
+        QCOMPARE(UpdateTestEnv::waitResult(&w), false);
+        for (const auto &s : status)
+            QVERIFY(s.first().toInt() <= 100);
+        QFile f(QDir(dir).filePath("long.bin"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), content);
+    }
+
+    void stopRequestDropsThePartialFile()
+    {
+        TestHttpsServer::Switches sw;
+        sw.slowChunkBytes = 500;
+        sw.slowChunkDelayMs = 100;
+        env.server->setSwitches(sw);
+        const QString dir = env.work.filePath("stop");
+        ThreadDownloadFile w(dir, env.addFileShare(newShareId(), "pw", "stop.bin", fileBytes(20000)), "pw");
+        QSignalSpy status(&w, &ThreadDownloadFile::SigStatus);
+        QSignalSpy result(&w, &ThreadDownloadFile::SigResult);
+        w.start();
+        QVERIFY(status.wait(10000));
+        w.requestInterruption();
+        QVERIFY(result.wait(5000) || !result.isEmpty());
+        QCOMPARE(result.first().first().toBool(), true);
+        QVERIFY(w.wait(5000));
+        QCOMPARE(filesIn(dir), QStringList());
+    }
+
+    void missingFolderFailsAtOnce()
+    {
+        ThreadDownloadFile w(QString(), env.addFileShare(newShareId(), "pw", "x.bin", "x"), "pw");
+        QCOMPARE(UpdateTestEnv::waitResult(&w), true);
+        QVERIFY(env.server->requests().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerExchange)
+#include "tst_serverexchange.moc"

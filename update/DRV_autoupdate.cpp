@@ -1,0 +1,641 @@
+#include "DRV_autoupdate.h"
+
+#include "DRV_timing.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTextCodec>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+const char *const ServerSettings::KeyBaseAddress = "BaseAddress";
+const char *const ServerSettings::KeyShareId = "ShareId";
+const char *const ServerSettings::KeySharePassword = "SharePassword";
+const char *const ServerSettings::KeyExtraCaFile = "ExtraCaFile";
+
+namespace {
+
+const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool writeSettingsFile(const QString &path, const ServerSettings &s)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    // Create the file empty and owner-only before any secret goes into it.
+    {
+        QFile f(path);
+        if (!f.exists()) {
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.close();
+        }
+        f.setPermissions(OwnerOnly); // not supported everywhere; the write goes on regardless
+    }
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setValue(ServerSettings::KeyBaseAddress, s.BaseAddress);
+    ini.setValue(ServerSettings::KeyShareId, s.ShareId);
+    ini.setValue(ServerSettings::KeySharePassword, s.SharePassword);
+    ini.setValue(ServerSettings::KeyExtraCaFile, s.ExtraCaFile);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        return false;
+    QFile(path).setPermissions(OwnerOnly);
+    return true;
+}
+
+} // namespace
+
+QString ServerSettings::profileDir() { return QDir(QDir::currentPath()).filePath(QStringLiteral("Profile")); }
+
+QString ServerSettings::filePath() { return QDir(profileDir()).filePath(QStringLiteral("Server.ini")); }
+
+ServerSettings ServerSettings::load(const QString &path)
+{
+    ServerSettings s;
+    if (!QFileInfo::exists(path)) {
+        writeSettingsFile(path, s); // an empty template for the user to fill in
+        return s;
+    }
+    QSettings ini(path, QSettings::IniFormat);
+    s.BaseAddress = ini.value(KeyBaseAddress).toString().trimmed();
+    s.ShareId = ini.value(KeyShareId).toString().trimmed();
+    s.SharePassword = ini.value(KeySharePassword).toString();
+    s.ExtraCaFile = ini.value(KeyExtraCaFile).toString().trimmed();
+    return s;
+}
+
+bool ServerSettings::save(const QString &path) const { return writeSettingsFile(path, *this); }
+
+bool ServerSettings::baseAddressUsable() const
+{
+    if (BaseAddress.isEmpty() || BaseAddress.endsWith(QLatin1Char('/')))
+        return false;
+    const QUrl url(BaseAddress, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()
+        && url.path().isEmpty() && !url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty();
+}
+
+QString ServerSettings::extraCaPath() const
+{
+    if (ExtraCaFile.isEmpty())
+        return QString();
+    return QDir(profileDir()).absoluteFilePath(ExtraCaFile);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text rules
+
+QString VersionText(qint64 version)
+{
+    const qint64 high = version >> 8;
+    const qint64 low = version & 0xFF;
+    return QStringLiteral("S%1E%2").arg(high, 2, 10, QLatin1Char('0')).arg(low, 2, 10, QLatin1Char('0'));
+}
+
+// Token rule: from the first "__RequestVerificationToken", the first "value=" lying wholly in the
+// 100 characters that begin at that marker opens a window of 200 characters; the token runs from
+// after the window's first double quote up to the first double quote at window offset 50 or
+// later, or, when there is none, up to the window's last character but one.
+QString get_TokenValue(const QString &page)
+{
+    const int marker = page.indexOf(QLatin1String("__RequestVerificationToken"));
+    if (marker < 0)
+        return QString(); // no token: the server rejects the request and the run goes on
+    const int value = page.midRef(marker, 100).indexOf(QLatin1String("value="));
+    if (value < 0)
+        return QString();
+    const QString window = page.mid(marker + value, 200);
+    const int start = window.indexOf(QLatin1Char('"')) + 1;
+    int end = window.indexOf(QLatin1Char('"'), 50);
+    if (end < 0)
+        end = window.size() - 1;
+    return end > start ? window.mid(start, end - start) : QString();
+}
+
+QString SplitChangeHistory(const QString &value)
+{
+    QVector<int> cuts{0};
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int at = value.indexOf(QStringLiteral("%1.").arg(digit));
+        if (at < 0)
+            break;
+        cuts.append(at);
+    }
+    cuts.append(value.size());
+    QString lines;
+    for (int i = 0; i + 1 < cuts.size(); ++i) {
+        if (cuts[i + 1] > cuts[i])
+            lines += value.midRef(cuts[i], cuts[i + 1] - cuts[i]);
+        lines += QLatin1Char('\n');
+    }
+    return lines;
+}
+
+bool ParseHexVersion(const QString &text, qint64 *version)
+{
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        t.remove(0, 2);
+    if (t.isEmpty())
+        return false;
+    for (const QChar c : t) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return false;
+    }
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok, 16);
+    if (!ok)
+        return false;
+    *version = v;
+    return true;
+}
+
+QString ExplorerFileName(const QString &page)
+{
+    const int field = page.indexOf(QLatin1String("id=\"fileName\""));
+    if (field < 0)
+        return QString();
+    const int value = page.indexOf(QLatin1String("value="), field);
+    if (value < 0)
+        return QString();
+    const int slashOff = page.midRef(value, 100).indexOf(QLatin1Char('/'));
+    if (slashOff < 0)
+        return QString();
+    const int slash = value + slashOff;
+    const int open = page.indexOf(QLatin1Char('"'), value);
+    if (open < 0 || open >= slash)
+        return QString();
+    const int close = page.indexOf(QLatin1Char('"'), open + 1);
+    if (close < 0 || close >= slash)
+        return QString();
+    return page.mid(open + 1, close - open - 1);
+}
+
+QString StoredFileName(const QString &serverName)
+{
+    const QString name = serverName.mid(serverName.lastIndexOf(QLatin1Char('\\')) + 1);
+    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size())
+        return QString();
+    static const QString forbidden = QStringLiteral("/\\:<>\"|?*");
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c))
+            return QString();
+    // Windows drops trailing blanks and dots, which could make two names one.
+    if (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('.')))
+        return QString();
+    return name;
+}
+
+bool ParseServerInfo(const QString &text, const QString &type, ServerInfoSection *section)
+{
+    if (type.isEmpty() || !text.contains(type))
+        return false;
+    const int begin = text.indexOf(QLatin1Char('[') + type + QLatin1String("_Info_Begin]"));
+    const int end = text.indexOf(QLatin1Char('[') + type + QLatin1String("_Info_End]"));
+    if (begin < 0 || end < 0 || end <= begin)
+        return false;
+    const QString sect = text.mid(begin, end - begin);
+
+    static const char *const keys[] = {"LatestVersion", "LatestLink", "LatestPassword", "ChangeHistory"};
+    int at[4];
+    for (int i = 0; i < 4; ++i) {
+        at[i] = sect.indexOf(QLatin1String(keys[i]));
+        if (at[i] < 0 || (i > 0 && at[i] <= at[i - 1]))
+            return false;
+    }
+    // The bracketed value after key i; both brackets must lie before `limit`.
+    auto valueAfter = [&sect](int key, int limit, QString *value) {
+        const int open = sect.indexOf(QLatin1Char('['), key);
+        if (open < 0 || open >= limit)
+            return false;
+        const int close = sect.indexOf(QLatin1Char(']'), open + 1);
+        if (close < 0 || close >= limit)
+            return false;
+        *value = sect.mid(open + 1, close - open - 1);
+        return true;
+    };
+
+    QString value;
+    if (!valueAfter(at[0], at[1], &value) || !ParseHexVersion(value, &section->LatestVersion))
+        return false;
+    section->HasVersion = true;
+    if (!valueAfter(at[1], at[2], &value))
+        return false;
+    section->LatestLink = value;
+    section->HasLink = true;
+    if (!valueAfter(at[2], at[3], &value))
+        return false;
+    section->LatestPassword = value;
+    section->HasPassword = true;
+    if (!valueAfter(at[3], sect.size(), &value))
+        return false;
+    section->LatestChangeHistory = SplitChangeHistory(value);
+    return true;
+}
+
+void RetireWorker(QThread *worker)
+{
+    if (!worker)
+        return;
+    QObject::disconnect(worker, nullptr, nullptr, nullptr);
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    if (worker->isFinished() || !worker->isRunning())
+        worker->deleteLater();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests
+
+namespace {
+
+const QByteArray UserAgent = QByteArrayLiteral(
+    "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/129.0.0.0 Safari/537.36 Edg/129.0.0.0");
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+using Form = QList<QPair<QString, QString>>;
+
+QByteArray encodeForm(const Form &form)
+{
+    QByteArray body;
+    for (const auto &field : form) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(field.first) + '=' + QUrl::toPercentEncoding(field.second);
+    }
+    return body;
+}
+
+QString decodeText(QNetworkReply *reply, const QByteArray &body)
+{
+    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    const int cs = type.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
+    if (cs >= 0) {
+        QString name = type.mid(cs + 8).section(QLatin1Char(';'), 0, 0).trimmed();
+        name.remove(QLatin1Char('"'));
+        if (QTextCodec *codec = QTextCodec::codecForName(name.toLatin1()))
+            return codec->toUnicode(body);
+    }
+    return QString::fromUtf8(body);
+}
+
+// Errors that only report the answer's HTTP status (4xx, 5xx): the answer itself did arrive.
+bool isStatusOnlyError(QNetworkReply::NetworkError e)
+{
+    return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
+        || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+}
+
+struct Answer
+{
+    bool arrived = false; // a whole answer came back (any status)
+    int status = 0;
+    QString text;
+    QList<QNetworkCookie> cookies;
+};
+
+// One login session with the server, on the calling thread.
+class ServerSession
+{
+public:
+    explicit ServerSession(const ServerSettings &settings) : m_settings(settings)
+    {
+        m_tls = QSslConfiguration::defaultConfiguration();
+        m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        const QString ca = settings.extraCaPath();
+        if (!ca.isEmpty()) {
+            const QList<QSslCertificate> extra = QSslCertificate::fromPath(ca, QSsl::Pem);
+            if (extra.isEmpty())
+                m_tlsFailed = true; // a named authority file that gives nothing is a set-up fault
+            else
+                m_tls.addCaCertificates(extra);
+        }
+    }
+
+    bool usable() const { return !m_tlsFailed && m_settings.baseAddressUsable(); }
+    QString base() const { return m_settings.BaseAddress; }
+
+    QNetworkRequest request(const QUrl &url, const Headers &headers) const
+    {
+        QNetworkRequest req(url);
+        req.setSslConfiguration(m_tls);
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        req.setTransferTimeout(std::max(1, Timing::ms(Timing::ServerTransferTimeoutMs)));
+        for (const auto &h : headers)
+            req.setRawHeader(h.first, h.second);
+        return req;
+    }
+
+    Answer get(const QUrl &url, const Headers &headers)
+    {
+        return finish(m_nam.get(request(url, headers)));
+    }
+
+    Answer post(const QUrl &url, const Headers &headers, const Form &form)
+    {
+        return finish(m_nam.post(request(url, headers), encodeForm(form)));
+    }
+
+    QNetworkReply *postStream(const QUrl &url, const Headers &headers, const Form &form)
+    {
+        QNetworkReply *reply = m_nam.post(request(url, headers), encodeForm(form));
+        reply->setReadBufferSize(64 * 1024); // the body is never held whole in memory
+        return reply;
+    }
+
+    // The headers of a posted form: "Cookie", "Origin", "Referer", "User-agent", "priority",
+    // "content-type".
+    Headers postHeaders(const QString &referer) const
+    {
+        return {{"Cookie", m_cookie},
+                {"Origin", m_settings.BaseAddress.toUtf8()},
+                {"Referer", QUrl(referer).toEncoded()},
+                {"User-agent", UserAgent},
+                {"priority", "u=0, i"},
+                {"content-type", "application/x-www-form-urlencoded"}};
+    }
+
+    QString explorerAddress() const { return base() + QLatin1String("/File/SharedExplorer"); }
+    QString fileAddress() const { return base() + QLatin1String("/File/Download"); }
+
+    // Share login; on success *explorer holds the explorer page and *token its token.
+    bool login(const QString &sharePage, const QString &password, QString *explorer, QString *token)
+    {
+        const QUrl shareUrl(sharePage, QUrl::StrictMode);
+        if (!shareUrl.isValid() || shareUrl.scheme() != QLatin1String("https") || shareUrl.host().isEmpty())
+            return false;
+
+        const Answer share = get(shareUrl, {});
+        if (!share.arrived || share.status != 200)
+            return false;
+        QList<QNetworkCookie> cookies = share.cookies;
+        if (cookies.size() < 2)
+            return false;
+        std::stable_sort(cookies.begin(), cookies.end(),
+                         [](const QNetworkCookie &a, const QNetworkCookie &b) { return a.name() < b.name(); });
+        m_cookie = "ASP.NET_SessionId=" + cookies[0].value() + ";__RequestVerificationToken=" + cookies[1].value();
+        const QString firstToken = get_TokenValue(share.text);
+
+        const Answer verify = post(QUrl(base() + QLatin1String("/File/SharedVerify")), postHeaders(sharePage),
+                                   {{QStringLiteral("__RequestVerificationToken"), firstToken},
+                                    {QStringLiteral("Password"), password}});
+        if (!verify.arrived)
+            return false;
+
+        const Answer page = get(QUrl(explorerAddress()),
+                                {{"Cookie", m_cookie}, {"Referer", shareUrl.toEncoded()}, {"User-agent", UserAgent}});
+        if (!page.arrived || page.status != 200)
+            return false;
+        *explorer = page.text;
+        *token = get_TokenValue(page.text);
+        return true;
+    }
+
+private:
+    Answer finish(QNetworkReply *raw)
+    {
+        std::unique_ptr<QNetworkReply> reply(raw);
+        if (!reply->isFinished()) {
+            QEventLoop loop;
+            QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        Answer a;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        a.status = status.isValid() ? status.toInt() : 0;
+        a.arrived = status.isValid()
+            && (reply->error() == QNetworkReply::NoError || isStatusOnlyError(reply->error()));
+        if (a.arrived) {
+            a.text = decodeText(reply.get(), reply->readAll());
+            a.cookies = reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
+        }
+        return a;
+    }
+
+    ServerSettings m_settings;
+    QSslConfiguration m_tls;
+    bool m_tlsFailed = false;
+    QNetworkAccessManager m_nam;
+    QByteArray m_cookie;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Information exchange
+
+namespace {
+// The share identifier goes into a query: letters and digits only.
+bool isPlainIdentifier(const QString &id)
+{
+    if (id.isEmpty())
+        return false;
+    for (const QChar c : id) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+ThreadGetServerInfo::ThreadGetServerInfo() = default;
+
+void ThreadGetServerInfo::run()
+{
+    const bool ok = exchange();
+    emit SigResult(!ok);
+}
+
+bool ThreadGetServerInfo::exchange()
+{
+    if (DriverType.isEmpty())
+        return false;
+    const ServerSettings settings = ServerSettings::load();
+    if (settings.SharePassword.isEmpty() || !isPlainIdentifier(settings.ShareId))
+        return false;
+    ServerSession session(settings);
+    if (!session.usable())
+        return false;
+
+    QString explorer, token;
+    if (!session.login(settings.BaseAddress + QLatin1String("/File/SharedVerify?id=") + settings.ShareId,
+                       settings.SharePassword, &explorer, &token))
+        return false;
+
+    const Answer file = session.post(QUrl(session.fileAddress()), session.postHeaders(session.explorerAddress()),
+                                     {{QStringLiteral("__RequestVerificationToken"), token},
+                                      {QStringLiteral("Id"), settings.ShareId},
+                                      {QStringLiteral("fileName"), QStringLiteral("ServerInfo.txt")}});
+    if (!file.arrived)
+        return false;
+
+    ServerInfoSection section;
+    const bool parsed = ParseServerInfo(file.text, DriverType, &section);
+    if (section.HasVersion)
+        LatestVersion = section.LatestVersion;
+    if (section.HasLink)
+        LatestLink = section.LatestLink;
+    if (section.HasPassword)
+        LatestPassword = section.LatestPassword;
+    if (!parsed)
+        return false;
+    LatestChangeHistory = section.LatestChangeHistory;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// File download
+
+ThreadDownloadFile::ThreadDownloadFile(const QString &dir, const QString &link, const QString &password)
+    : DownloadDir(dir), DownloadLink(link), DownloadPassword(password)
+{
+    m_dirReady = !dir.isEmpty() && QDir().mkpath(dir) && QFileInfo(dir).isDir();
+}
+
+void ThreadDownloadFile::run()
+{
+    const bool ok = download();
+    emit SigResult(!ok);
+}
+
+bool ThreadDownloadFile::download()
+{
+    if (!m_dirReady)
+        return false;
+    if (DownloadLink.size() <= 20 || DownloadPassword.isEmpty())
+        return false;
+    const ServerSettings settings = ServerSettings::load();
+    ServerSession session(settings);
+    if (!session.usable())
+        return false;
+
+    QString explorer, token;
+    if (!session.login(DownloadLink, DownloadPassword, &explorer, &token) || isInterruptionRequested())
+        return false;
+
+    const QString serverName = ExplorerFileName(explorer);
+    if (serverName.isEmpty())
+        return false;
+    const QString stored = StoredFileName(serverName);
+    if (stored.isEmpty())
+        return false;
+    DownloadFileName = stored;
+
+    const int idAt = DownloadLink.indexOf(QLatin1String("id="));
+    if (idAt < 0)
+        return false;
+    const QString shareId = DownloadLink.mid(idAt + 3);
+
+    const QDir dir(DownloadDir);
+    const QString target = dir.absoluteFilePath(stored);
+    if (QFileInfo(target).absolutePath() != QFileInfo(dir.absolutePath()).absoluteFilePath())
+        return false; // never write outside the download folder
+
+    Headers headers = session.postHeaders(session.explorerAddress());
+    // The size check needs the length of the body as sent, so no content coding is accepted.
+    headers.append(qMakePair(QByteArray("Accept-Encoding"), QByteArray("identity")));
+    std::unique_ptr<QNetworkReply> reply(
+        session.postStream(QUrl(session.fileAddress()), headers,
+                           {{QStringLiteral("__RequestVerificationToken"), token},
+                            {QStringLiteral("Id"), shareId},
+                            {QStringLiteral("fileName"), serverName}}));
+
+    QSaveFile file(target);
+    bool headerChecked = false;
+    bool failed = false;
+    qint64 size = 0;
+    qint64 written = 0;
+    QEventLoop loop;
+
+    auto fail = [&]() {
+        if (!failed) {
+            failed = true;
+            file.cancelWriting();
+            reply->abort();
+        }
+        loop.quit();
+    };
+    // Checks the answer's head once, before the first byte of its body is taken.
+    auto checkHead = [&]() -> bool {
+        if (headerChecked)
+            return !failed;
+        headerChecked = true;
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        bool lengthOk = false;
+        size = length.toLongLong(&lengthOk);
+        if (!length.isValid() || !lengthOk || size < 0 || !status.isValid() || status.toInt() != 200
+            || !file.open(QIODevice::WriteOnly)) {
+            fail();
+            return false;
+        }
+        return true;
+    };
+    auto takeBody = [&]() {
+        if (failed || !checkHead())
+            return;
+        while (reply->bytesAvailable() > 0) {
+            const QByteArray chunk = reply->read(1024);
+            if (chunk.isEmpty())
+                break;
+            if (written + chunk.size() > size || file.write(chunk) != chunk.size()) {
+                fail(); // more than announced, or the disk refused it
+                return;
+            }
+            written += chunk.size();
+            emit SigStatus(static_cast<int>(written * 100 / size));
+        }
+    };
+
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, takeBody);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, [&]() {
+        if (!failed && reply->error() == QNetworkReply::NoError) {
+            takeBody();
+        } else if (!failed) {
+            fail();
+        }
+        loop.quit();
+    });
+    QTimer stopPoll;
+    QObject::connect(&stopPoll, &QTimer::timeout, &loop, [&]() {
+        if (isInterruptionRequested())
+            fail();
+    });
+    stopPoll.start(std::max(1, Timing::ms(Timing::DownloadStopPollMs)));
+
+    if (!reply->isFinished())
+        loop.exec();
+    if (!failed && reply->error() == QNetworkReply::NoError)
+        takeBody();
+    stopPoll.stop();
+    reply->disconnect();
+
+    if (failed || !headerChecked || reply->error() != QNetworkReply::NoError || written != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

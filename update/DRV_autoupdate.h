@@ -1,0 +1,141 @@
+#pragma once
+// Exchange with the maker's file-sharing server: the update-information lookup and file downloads.
+//
+// Both workers run their requests synchronously on their own thread. Every request goes over
+// HTTPS with the server's certificate checked against the system's authorities plus, when the
+// settings name one, an extra authority file. Certificate errors are never ignored.
+//
+// Nothing here logs or shows the share password, the link passwords, cookies or tokens.
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+// Settings of the file-sharing server, read from "Profile/Server.ini" below the working directory
+// when an exchange starts. The program has no built-in value for any of them.
+struct ServerSettings
+{
+    QString BaseAddress;   // "https://host" or "https://host:port": no path, no trailing slash
+    QString ShareId;       // identifier of the share that holds "ServerInfo.txt"
+    QString SharePassword; // password of that share
+    QString ExtraCaFile;   // PEM file of further certificate authorities to trust (optional);
+                           // a relative path is taken from the Profile folder
+
+    // Keys in the settings file.
+    static const char *const KeyBaseAddress;
+    static const char *const KeyShareId;
+    static const char *const KeySharePassword;
+    static const char *const KeyExtraCaFile;
+
+    static QString profileDir(); // working directory + "/Profile"
+    static QString filePath();   // profileDir() + "/Server.ini"
+
+    // Reads the settings file. When it does not exist yet, an empty template is created, readable
+    // and writable by its owner only where the platform allows; a template that can't be written
+    // changes nothing (every value stays empty and exchanges fail).
+    static ServerSettings load(const QString &path = filePath());
+
+    // Writes all four values (owner-only permissions). Returns false when the file can't be written.
+    bool save(const QString &path = filePath()) const;
+
+    // True when BaseAddress is an HTTPS address of a host with no path, query or trailing slash.
+    bool baseAddressUsable() const;
+    // The extra authority file as an absolute path, empty when none is set.
+    QString extraCaPath() const;
+};
+
+// "S<high part>E<low byte>", each at least two decimal digits: 258 -> "S01E02", 0x10000 -> "S256E00".
+QString VersionText(qint64 version);
+
+// The form token of a page (see the token rule in the implementation).
+QString get_TokenValue(const QString &page);
+
+// Splits a change history before its items "1." to "9."; every stretch is followed by a line feed.
+QString SplitChangeHistory(const QString &value);
+
+// A hexadecimal version value: optional blanks around it and an optional 0x prefix; false when
+// the text is no hexadecimal number.
+bool ParseHexVersion(const QString &text, qint64 *version);
+
+// The file name that an explorer page offers, as the page gives it; empty when there is none.
+QString ExplorerFileName(const QString &page);
+
+// The plain name under which a server file name is stored: its part after the last backslash.
+// Empty when that part is not a safe plain file name (empty, dots only, or holding a path
+// separator, a drive colon, a control character or a character Windows forbids in names).
+QString StoredFileName(const QString &serverName);
+
+// One section of "ServerInfo.txt".
+struct ServerInfoSection
+{
+    bool HasVersion = false;
+    qint64 LatestVersion = 0;
+    bool HasLink = false;
+    QString LatestLink;
+    bool HasPassword = false;
+    QString LatestPassword;
+    QString LatestChangeHistory;
+};
+
+// Finds the section of the type in the file's text and takes its values in order. Returns false
+// at the first rule that fails; the values taken before that point stay in *section.
+bool ParseServerInfo(const QString &text, const QString &type, ServerInfoSection *section);
+
+// Drops a finished or running worker safely: it is deleted as soon as it has ended.
+void RetireWorker(QThread *worker);
+
+// The information exchange: fetches "ServerInfo.txt" from the configured share and returns the
+// section of `DriverType`.
+class ThreadGetServerInfo : public QThread
+{
+    Q_OBJECT
+public:
+    ThreadGetServerInfo();
+
+    QString DriverType;
+
+    // Results, valid after SigResult(false).
+    qint64 LatestVersion = 0;
+    QString LatestLink;
+    QString LatestPassword;
+    QString LatestChangeHistory;
+
+signals:
+    void SigResult(bool failed); // false (0) success, true (1) failure; exactly once per run
+
+protected:
+    void run() override;
+
+private:
+    bool exchange();
+};
+
+// The file download: opens the share of a link with its password, finds the file it holds and
+// streams it into the download folder. The file is written to a temporary file beside its final
+// name and takes that name only once it has arrived whole; a failed or stopped transfer leaves
+// no file under the final name (an earlier file of that name stays as it was).
+class ThreadDownloadFile : public QThread
+{
+    Q_OBJECT
+public:
+    // Creates the download folder (with missing parents) when it doesn't exist yet.
+    ThreadDownloadFile(const QString &dir, const QString &link, const QString &password);
+
+    QString DownloadDir;
+    QString DownloadLink;
+    QString DownloadPassword;
+
+    // Plain name under which the file is stored in DownloadDir; set once known, before the transfer.
+    QString DownloadFileName;
+
+signals:
+    void SigStatus(int percent); // after each chunk written: bytes so far * 100 / announced size
+    void SigResult(bool failed);
+
+protected:
+    void run() override;
+
+private:
+    bool download();
+    bool m_dirReady = false;
+};

@@ -1,0 +1,90 @@
+#include "DRV_download.h"
+
+#include "DRV_autoupdate.h"
+#include "DRV_translation.h"
+#include "WinDownloading_ui.h"
+
+#include <QMessageBox>
+
+WinDownloading::WinDownloading(bool lantype, QWidget *parent)
+    : QDialog(parent), GUILan(lantype), ui(new Ui_WinDownloading)
+{
+    ui->setupUi(this);
+    ui->progressBar->setRange(0, 100);
+    ui->progressBar->setValue(0);
+    ui->ButtonAbort->setText(TransDownloadAbort[GUILan]);
+    connect(ui->ButtonAbort, &QPushButton::released, this, &WinDownloading::stopDownloading);
+}
+
+WinDownloading::~WinDownloading()
+{
+    detachWorker();
+    delete ui;
+}
+
+void WinDownloading::startdownload()
+{
+    detachWorker();
+    DownloadFileName.clear();
+    ThreadDownloading = new ThreadDownloadFile(DownloadDir, Downloadurl, Downloadpassword);
+    connect(ThreadDownloading, &ThreadDownloadFile::SigStatus, this, &WinDownloading::slot_progress);
+    connect(ThreadDownloading, &ThreadDownloadFile::SigResult, this, &WinDownloading::slot_result);
+    m_busy = true;
+    ThreadDownloading->start();
+}
+
+void WinDownloading::slot_progress(int value)
+{
+    if (sender() && sender() != ThreadDownloading.data())
+        return; // a worker the dialog has let go of
+    ui->progressBar->setValue(value); // values above 100 leave the bar as it is
+}
+
+void WinDownloading::slot_result(bool state)
+{
+    if (sender() != ThreadDownloading.data())
+        return;
+    const bool failed = state;
+    if (failed)
+        DownloadFileName.clear();
+    else
+        DownloadFileName = ThreadDownloading->DownloadFileName;
+    detachWorker();
+
+    QMessageBox box(QMessageBox::NoIcon, TransDownloadTip[GUILan],
+                    failed ? TransDownloadFailed[GUILan] : TransDownloadSuccessfully[GUILan], QMessageBox::Ok);
+    box.exec();
+
+    m_busy = false;
+    emit SigResult(failed ? 1 : 0);
+}
+
+void WinDownloading::stopDownloading()
+{
+    if (!m_busy)
+        return;
+    QThread *worker = ThreadDownloading.data();
+    if (worker)
+        worker->requestInterruption(); // it breaks off between chunks and drops its partial file
+    detachWorker();
+    DownloadFileName.clear();
+    m_busy = false;
+    emit SigResult(1);
+    close();
+}
+
+void WinDownloading::reject()
+{
+    if (m_busy)
+        return;
+    QDialog::reject();
+}
+
+void WinDownloading::detachWorker()
+{
+    if (ThreadDownloading) {
+        ThreadDownloadFile *worker = ThreadDownloading.data();
+        ThreadDownloading.clear();
+        RetireWorker(worker);
+    }
+}

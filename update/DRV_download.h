@@ -1,0 +1,53 @@
+#pragma once
+// The download dialog: runs one file download behind a small modal window with a progress bar
+// and an Abort button, reports the outcome in a message box and then emits SigResult.
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class ThreadDownloadFile;
+class Ui_WinDownloading;
+
+class WinDownloading : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit WinDownloading(bool lantype, QWidget *parent = nullptr);
+    ~WinDownloading() override;
+
+    // Inputs, set before startdownload().
+    QString DownloadDir;
+    QString Downloadurl;
+    QString Downloadpassword;
+
+    bool GUILan = false;
+    // After SigResult(0): the plain name of the stored file in DownloadDir; empty after a failure.
+    QString DownloadFileName;
+    QPointer<ThreadDownloadFile> ThreadDownloading;
+
+    // The dialog's widgets (for callers and tests).
+    Ui_WinDownloading *form() const { return ui; }
+
+    void startdownload();
+
+    // True from startdownload() until SigResult has been emitted.
+    bool isBusy() const { return m_busy; }
+
+signals:
+    void SigResult(int state); // 0 downloaded, 1 failed or aborted
+
+public slots:
+    void slot_progress(int value);
+    void slot_result(bool state);
+    void stopDownloading();
+
+    // Escape and the frame's close button do nothing while a download runs; Abort ends it.
+    void reject() override;
+
+private:
+    void detachWorker();
+
+    Ui_WinDownloading *ui;
+    bool m_busy = false;
+};
