@@ -45,8 +45,8 @@ void SimDriverToolFrames::install(SimTool &tool)
 {
     tool.addToolFrameHandler([this](const QByteArray &frame, QByteArray *answer) {
         if (frame == QByteArray::fromHex("FA0401FF")) {
-            ++bootloaderChecks;
-            *answer = QByteArray(1, char(inBootloader.load() ? 1 : 0));
+            const int n = ++bootloaderChecks;
+            *answer = QByteArray(1, char(inBootloader.load() && n >= bootloaderFromCheck.load() ? 1 : 0));
             return true;
         }
         if (frame.size() == 7 && quint8(frame.at(2)) == 0x15 && quint8(frame.at(3)) == 0x36) {

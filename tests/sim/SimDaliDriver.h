@@ -32,7 +32,8 @@ protected:
 // Tool frames a driver answers through the tool: the bootloader check (FA 04 01 FF) and the RDM
 // product-index read (FA 07 15 36 10 00 5C). Install on a SimTool; change the fields at any time.
 struct SimDriverToolFrames {
-    std::atomic<bool> inBootloader{false};  // the bootloader check answers 01
+    std::atomic<bool> inBootloader{false};  // the bootloader check answers 01 ...
+    std::atomic<int> bootloaderFromCheck{1}; // ... from this check on (1 = every check)
     std::atomic<int> rdmProductIndex{-1};   // -1: no RDM device answers
     std::atomic<int> bootloaderChecks{0};
     std::atomic<int> rdmReads{0};
