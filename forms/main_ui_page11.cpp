@@ -269,7 +269,7 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
 
     pageLayout->addItem(vStretch(20, 55));
 
-    settleGroupBoxes(page);
+    clearGroupTitles(page);
 }
 
 void Ui_MainWindowPage11::retranslatePage11()

@@ -186,7 +186,7 @@ void Ui_MainWindowPage5::setupPage5(QWidget *page)
 
     pageLayout->addItem(vStretch(20, 40));
 
-    settleGroupBoxes(page);
+    clearGroupTitles(page);
 }
 
 void Ui_MainWindowPage5::retranslatePage5()

@@ -45,7 +45,7 @@ const RadioRow ChannelRadios[] = {
 
 enum class Sheet { Blue, Green };
 
-struct ButtonSpec
+struct ParameterButton
 {
     QPushButton *Self::*button;
     const char *name;
@@ -57,7 +57,7 @@ struct ButtonSpec
 };
 
 // The six set buttons, each beside its input, and the group's read-all / write-all pair.
-const ButtonSpec ParameterButtons[] = {
+const ParameterButton ParameterButtons[] = {
     {MEMBER(P6ButtonSetPowerOnLevel), TEXT("Power on level"), TEXT("Set power on level"), Sheet::Blue, 147, false},
     {MEMBER(P6ButtonSetSysFailLevel), TEXT("System failure level"), TEXT("Set system failure level"), Sheet::Blue,
      0, false},
@@ -71,7 +71,7 @@ const ButtonSpec ParameterButtons[] = {
 };
 
 // Combo boxes of the group; the item index is the DALI code (fade rate: code - 1).
-struct ComboSpec
+struct ParameterCombo
 {
     QComboBox *Self::*combo;
     const char *name;
@@ -109,7 +109,7 @@ const char *const FadeRateItems[] = {
 
 template <int N> constexpr int count(const char *const (&)[N]) { return N; }
 
-const ComboSpec ParameterCombos[] = {
+const ParameterCombo ParameterCombos[] = {
     {MEMBER(P6ComboBoxDimCurve), TEXT("Dimming curve: Log or linear"), DimCurveItems, count(DimCurveItems), 100, 200},
     {MEMBER(P6ComboBoxFadeTime), TEXT("Fade time: 0-15"), FadeTimeItems, count(FadeTimeItems), 101, 500},
     {MEMBER(P6ComboBoxExFadeTimeBase), TEXT("Extended fase time- base value: 1-16"), ExFadeBaseItems,
@@ -142,7 +142,10 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     // Row 1: the dimming parameters.
     P6GroupBoxDimPara_2 = groupBox(page, "P6GroupBoxDimPara_2", groupFont, groupSheet);
     QWidget *box = P6GroupBoxDimPara_2;
+    // The group's row is as wide as the page allows; keep spacing small so no button text is cut.
     auto *boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(4, 9, 4, 6);
+    boxLayout->setSpacing(4);
 
     auto *radioColumn = new QVBoxLayout();
     for (const RadioRow &r : ChannelRadios) {
@@ -157,7 +160,7 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     line_12 = line(box, "line_12");
     boxLayout->addWidget(line_12);
 
-    for (const ButtonSpec &b : ParameterButtons) {
+    for (const ParameterButton &b : ParameterButtons) {
         QPushButton *w = button(box, b.name, plainFont,
                                 b.sheet == Sheet::Blue ? FormSheet::BlueButton : FormSheet::GreenButton);
         w->setMinimumWidth(88);
@@ -167,7 +170,7 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
             w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         this->*b.button = w;
     }
-    for (const ComboSpec &c : ParameterCombos) {
+    for (const ParameterCombo &c : ParameterCombos) {
         QComboBox *w = comboBox(box, c.name, inputFont, FormSheet::Combo, c.itemCount);
         w->setMinimumSize(c.minimumWidth, 28);
         w->setMaximumWidth(c.maximumWidth);
@@ -180,6 +183,7 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     label_109 = label(box, "label_109", plainFont);
 
     auto *levelGrid = new QGridLayout();
+    levelGrid->setHorizontalSpacing(4);
     levelGrid->addWidget(P6ButtonSetPowerOnLevel, 0, 0);
     levelGrid->addWidget(P6SpinBoxPoweronLevel, 0, 1);
     levelGrid->addWidget(P6ButtonSetSysFailLevel, 1, 0);
@@ -189,10 +193,12 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     boxLayout->addLayout(levelGrid);
 
     auto *fadeGrid = new QGridLayout();
+    fadeGrid->setHorizontalSpacing(4);
     fadeGrid->addWidget(P6ButtonSetFadeTime, 0, 0);
     fadeGrid->addWidget(P6ComboBoxFadeTime, 0, 1);
     fadeGrid->addWidget(P6ButtonSetExFadeTime, 1, 0);
     auto *extendedRow = new QHBoxLayout();
+    extendedRow->setSpacing(2);
     extendedRow->addWidget(P6ComboBoxExFadeTimeBase);
     extendedRow->addWidget(label_109);
     extendedRow->addWidget(P6ComboBoxExFadeTimeMultiplier);
@@ -260,7 +266,7 @@ void Ui_MainWindowPage6::setupPage6(QWidget *page)
     pictureRow->addItem(hStretch());
     pageLayout->addLayout(pictureRow);
 
-    settleGroupBoxes(page);
+    clearGroupTitles(page);
 }
 
 void Ui_MainWindowPage6::retranslatePage6()
@@ -268,11 +274,11 @@ void Ui_MainWindowPage6::retranslatePage6()
     P6GroupBoxDimPara_2->setTitle(tr("Dimming parameters"));
     for (const RadioRow &r : ChannelRadios)
         (this->*r.radio)->setText(tr(r.text));
-    for (const ButtonSpec &b : ParameterButtons) {
+    for (const ParameterButton &b : ParameterButtons) {
         (this->*b.button)->setText(tr(b.text));
         (this->*b.button)->setToolTip(b.toolTip ? richToolTip(b.toolTip) : QString());
     }
-    for (const ComboSpec &c : ParameterCombos) {
+    for (const ParameterCombo &c : ParameterCombos) {
         QComboBox *w = this->*c.combo;
         for (int i = 0; i < c.itemCount; ++i)
             w->setItemText(i, tr(c.items[i]));

@@ -165,7 +165,7 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
     lower->addWidget(P7CLOSetting);
     pageLayout->addLayout(lower);
 
-    settleGroupBoxes(page);
+    clearGroupTitles(page);
 }
 
 void Ui_MainWindowPage7::retranslatePage7()

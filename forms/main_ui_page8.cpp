@@ -163,7 +163,7 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
     right->addWidget(P8GroupBoxSTDPara);
     pageLayout->addLayout(right);
 
-    settleGroupBoxes(page);
+    clearGroupTitles(page);
 }
 
 void Ui_MainWindowPage8::retranslatePage8()

@@ -3,8 +3,6 @@
 #include "main_ui_sheets.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,25 +17,9 @@ QString richToolTip(const char *text)
     return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(FormBuild::tr(text));
 }
 
-QFont inherited(const QFont &font, const QWidget *parent)
-{
-    if (!parent)
-        return font;
-    // QFont::resolve copies values without marking them as set, and setFont would then take them
-    // from the application font again; set them explicitly instead.
-    QFont f = font;
-    const QFont from = parent->font();
-    const uint set = font.resolve();
-    if (!(set & QFont::WeightResolved))
-        f.setWeight(from.weight());
-    if (!(set & QFont::StyleResolved))
-        f.setStyle(from.style());
-    return f;
-}
-
 void setFont(QWidget *w, const QFont &font)
 {
-    w->setFont(inherited(font, w->parentWidget()));
+    w->setFont(FormFont::inherited(font, w->parentWidget()));
 }
 
 QLabel *label(QWidget *parent, const char *name, const QFont &font)
@@ -121,13 +103,11 @@ QSpacerItem *vStretch(int width, int height)
     return new QSpacerItem(width, height, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
-void settleGroupBoxes(QWidget *page)
+void clearGroupTitles(QWidget *page)
 {
-    page->ensurePolished();
-    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        QEvent styleChange(QEvent::StyleChange);
-        QCoreApplication::sendEvent(box, &styleChange);
-    }
+    for (QGroupBox *box : page->findChildren<QGroupBox *>())
+        if (box->layout())
+            FormBuild::clearGroupTitle(box->layout());
 }
 
 void setWidthRange(QWidget *w, int minimum, int maximum)

@@ -20,10 +20,7 @@ namespace PageKit {
 // A tool tip as a rich-text document of one paragraph.
 QString richToolTip(const char *text);
 
-// A font that leaves some properties unset (above all the weight) takes them from the parent.
-// Qt stops that inheritance for widgets styled by a sheet, and the window's sheet reaches every
-// widget, so the parent's values are filled in here, once, when the widget is built.
-QFont inherited(const QFont &font, const QWidget *parent);
+// Sets a form font, its unset weight taken from the parent (see FormFont::inherited).
 void setFont(QWidget *w, const QFont &font);
 
 // Widget builders: each sets the object name, the font and (if given) the sheet.
@@ -41,11 +38,9 @@ QLabel *valueLabel(QWidget *parent, const char *name, const QFont &font);
 QSpacerItem *hStretch(int width = 40, int height = 20);
 QSpacerItem *vStretch(int width = 20, int height = 40);
 
-// Group boxes work out the room their title needs from their sheet when the sheet is set; under
-// the window's sheet that first result leaves out the top margin, so the first row of a group
-// would sit on its title. Polishing the page and letting each group box work it out again fixes
-// that. Call once at the end of a page's setup.
-void settleGroupBoxes(QWidget *page);
+// Keeps the first row of every group box of the page below the group's title. Call once at the
+// end of a page's setup, after the group layouts have their own margins.
+void clearGroupTitles(QWidget *page);
 
 void setWidthRange(QWidget *w, int minimum, int maximum);
 void setHeightRange(QWidget *w, int minimum, int maximum);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSlider>
 #include <QSpinBox>
@@ -81,6 +83,9 @@ private slots:
     void drawingGeometry_data();
     void drawingGeometry();
     void pagesFitTheirContents();
+    void sizes_data();
+    void sizes();
+    void everyImageTheFormNamesIsInTheBundle();
     void screenshots();
 };
 
@@ -611,8 +616,11 @@ void TestForm::everythingStartsEnabledAndShown()
     // (the stacks themselves hide the pages they do not show).
     const QList<QWidget *> all = window->findChildren<QWidget *>();
     for (QWidget *w : all) {
-        // Combo-box popups are windows of their own, outside every page.
-        if (w->window() != window || ui->pageCLO->isAncestorOf(w) || w->objectName().startsWith(QLatin1String("qt_")))
+        // Popups (a combo box's list) are windows of their own, so follow parents across windows.
+        bool onCLOPage = false;
+        for (QWidget *p = w; p && !onCLOPage; p = p->parentWidget())
+            onCLOPage = p == ui->pageCLO;
+        if (onCLOPage || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         QString where = w->objectName() + QLatin1Char('/') + QLatin1String(w->metaObject()->className());
         for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
@@ -725,6 +733,7 @@ void TestForm::lampIsGreenWhenEnabledAndRedWhenDisabled()
     auto *lamp = window->findChild<QPushButton *>(name);
     QVERIFY(lamp);
     QVERIFY(lamp->text().isEmpty());
+    QVERIFY(!lamp->isCheckable());
     auto centre = [lamp] {
         const QImage image = lamp->grab().toImage();
         return QColor(image.pixel(image.width() / 2, image.height() / 2));
@@ -783,6 +792,72 @@ void TestForm::pagesFitTheirContents()
                                                   .arg(need.width()).arg(need.height())
                                                   .arg(p->width()).arg(p->height())));
     }
+}
+
+void TestForm::sizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+    const int big = QWIDGETSIZE_MAX;
+    QTest::newRow("label") << "label" << QSize(144, 0) << QSize(big, big);
+    QTest::newRow("LabelTitle") << "LabelTitle" << QSize(341, 40) << QSize(600, 40);
+    QTest::newRow("ButtonChinese") << "ButtonChinese" << QSize(72, 0) << QSize(big, big);
+    QTest::newRow("ComboBoxInterface") << "ComboBoxInterface" << QSize(100, 28) << QSize(200, 31);
+    QTest::newRow("ComboBoxModelName") << "ComboBoxModelName" << QSize(200, 28) << QSize(200, 31);
+    QTest::newRow("CheckBoxCommWay") << "CheckBoxCommWay" << QSize(0, 0) << QSize(100, big);
+    QTest::newRow("label_9") << "label_9" << QSize(120, 40) << QSize(120, 40);
+    QTest::newRow("btnState") << "btnState" << QSize(20, 20) << QSize(20, 20);
+    QTest::newRow("frame_7") << "frame_7" << QSize(0, 0) << QSize(big, 179);
+    QTest::newRow("P1LabelDriverFig") << "P1LabelDriverFig" << QSize(171, 111) << QSize(171, 111);
+    QTest::newRow("P1GroupBoxBasicInfo_2") << "P1GroupBoxBasicInfo_2" << QSize(0, 0) << QSize(big, 179);
+    QTest::newRow("P1LabelACInput") << "P1LabelACInput" << QSize(111, 21) << QSize(111, 21);
+    QTest::newRow("P1LabelEffciency") << "P1LabelEffciency" << QSize(111, 21) << QSize(111, 21);
+    QTest::newRow("P1LabelOutputCurrent") << "P1LabelOutputCurrent" << QSize(120, 21) << QSize(150, 21);
+    QTest::newRow("P1ComBoxAddrMode") << "P1ComBoxAddrMode" << QSize(61, 28) << QSize(500, 31);
+    QTest::newRow("label_LEDTemp") << "label_LEDTemp" << QSize(111, 21) << QSize(big, 21);
+    QTest::newRow("P2GroupBoxChannelState") << "P2GroupBoxChannelState" << QSize(0, 0) << QSize(big, 100);
+    QTest::newRow("P3ButtonCurrentPrgrammingRead") << "P3ButtonCurrentPrgrammingRead" << QSize(88, 0) << QSize(big, big);
+    QTest::newRow("P3GroupBoxCurrentCurve") << "P3GroupBoxCurrentCurve" << QSize(521, 111) << QSize(900, 900);
+    QTest::newRow("P4ButtonOTPWrite") << "P4ButtonOTPWrite" << QSize(88, 0) << QSize(big, big);
+    QTest::newRow("P4LuminaireOTPCurve") << "P4LuminaireOTPCurve" << QSize(521, 111) << QSize(900, 900);
+    QTest::newRow("P10GroupBoxChannelState") << "P10GroupBoxChannelState" << QSize(0, 0) << QSize(big, 100);
+    QTest::newRow("P10ComBoxAddrMode") << "P10ComBoxAddrMode" << QSize(61, 28) << QSize(700, 31);
+    QTest::newRow("drawing frame") << "frame_5" << QSize(321, 231) << QSize(321, 231);
+    QTest::newRow("lamp") << "P2Button4CHConState2" << QSize(20, 20) << QSize(100, 100);
+}
+
+void TestForm::sizes()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    QWidget *w = window->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->minimumSize(), minimum);
+    QCOMPARE(w->maximumSize(), maximum);
+}
+
+void TestForm::everyImageTheFormNamesIsInTheBundle()
+{
+    // Every picture named in a sheet or icon resolves in the image bundle.
+    const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    int pictures = 0;
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        auto it = url.globalMatch(w->styleSheet());
+        while (it.hasNext()) {
+            const QString path = it.next().captured(1);
+            QVERIFY2(QFile::exists(path), qPrintable(w->objectName() + QStringLiteral(": ") + path));
+            ++pictures;
+        }
+    }
+    QVERIFY(pictures > 20);
+    QVERIFY(!window->windowIcon().availableSizes().isEmpty());
+    for (QAction *action : {ui->actionSave, ui->actionLoad, ui->actionUpdate, ui->actionEnglish, ui->actionChinese})
+        QVERIFY2(!action->icon().availableSizes().isEmpty(), qPrintable(action->objectName()));
+    for (int row = 0; row < ui->ItemFunctions->count(); ++row)
+        QVERIFY2(!ui->ItemFunctions->item(row)->icon().availableSizes().isEmpty(), qPrintable(QString::number(row)));
 }
 
 void TestForm::screenshots()

@@ -6,6 +6,7 @@
 #include "main_ui_page7.h"
 #include "main_ui_page8.h"
 #include "main_ui_page9.h"
+#include "main_ui_sheets.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -44,7 +45,7 @@ class TestFormPages : public QObject
         auto w = std::make_unique<QWidget>();
         w->setObjectName(QString::fromLatin1(pageName));
         // The window's own sheet reaches every page in the program.
-        w->setStyleSheet(QStringLiteral("padding: 4px;"));
+        w->setStyleSheet(FormSheet::Window);
         w->resize(870, 520);
         QWidget *raw = w.get();
         hosts[index] = std::move(w);
@@ -53,6 +54,7 @@ class TestFormPages : public QObject
 
 private slots:
     void initTestCase();
+    void grabPages(); // first, before any test types into or clicks the pages
     void namesAndClasses_data();
     void namesAndClasses();
     void spinBoxes_data();
@@ -69,7 +71,6 @@ private slots:
     void sizes_data();
     void sizes();
     void fontsFollowTheirParents();
-    void grabPages();
 };
 
 void TestFormPages::initTestCase()

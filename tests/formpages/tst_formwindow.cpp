@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -71,12 +72,47 @@ private slots:
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char(' '))));
     }
 
-    // The first row of a group box starts below the group's title, not on it.
+    // The first row of a group box starts below the group's title text, not on it (the group-box
+    // sheet puts the title 8 px below the box's top edge).
     void groupRowsClearTheirTitles()
     {
-        for (int index : {4, 5, 6, 7, 8, 10})
-            for (QGroupBox *box : ui.stackedWidget->widget(index)->findChildren<QGroupBox *>())
-                QVERIFY2(box->contentsMargins().top() >= 16, qPrintable(box->objectName()));
+        for (int index : {4, 5, 6, 7, 8, 10}) {
+            ui.stackedWidget->setCurrentIndex(index);
+            for (QGroupBox *box : ui.stackedWidget->widget(index)->findChildren<QGroupBox *>()) {
+                const int titleBottom = 8 + QFontMetrics(box->font()).height();
+                for (QWidget *child : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                    if (!child->isWindow())
+                        QVERIFY2(child->y() >= titleBottom,
+                                 qPrintable(box->objectName() + QLatin1Char(' ') + child->objectName()));
+            }
+        }
+        ui.stackedWidget->setCurrentIndex(4);
+    }
+
+    // Every button and caption of the pages is wide enough for its English text.
+    void textsAreNotCut()
+    {
+        for (int index : {4, 5, 6, 7, 8, 10}) {
+            ui.stackedWidget->setCurrentIndex(index);
+            QWidget *page = ui.stackedWidget->widget(index);
+            for (QWidget *w : page->findChildren<QWidget *>()) {
+                QString text;
+                int frame = 0; // a button's sheet adds 3 px padding and a 1 px border each side
+                if (auto *b = qobject_cast<QPushButton *>(w)) {
+                    text = b->text();
+                    frame = 8;
+                }
+                else if (auto *l = qobject_cast<QLabel *>(w))
+                    text = l->text();
+                // "Read firmware info" fills its button, which is capped at 150 px by design.
+                if (text.isEmpty() || w == ui.P9ButtonReadInfo)
+                    continue;
+                const int needed = QFontMetrics(w->font()).horizontalAdvance(text) + frame;
+                QVERIFY2(w->contentsRect().width() >= needed,
+                         qPrintable(QStringLiteral("%1: %2 < %3").arg(w->objectName()).arg(w->contentsRect().width()).arg(needed)));
+            }
+        }
+        ui.stackedWidget->setCurrentIndex(4);
     }
 
     // Pictures of the pages inside the real window, for a person to look at.
