@@ -472,6 +472,7 @@ void DALIPageController::FunctionSingalAndSlot()
         RestoreAddrModeNotice();
     connect(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
     connect(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
+    WireFirmwarePage();
 }
 
 void DALIPageController::PageSignalAndSlot()

@@ -16,6 +16,7 @@
 #include <QTime>
 #include <QVector>
 
+class FirmwareUpdateFlow;
 class ModuleDALInormal;
 class QComboBox;
 
@@ -149,6 +150,12 @@ public slots:
     // Configuration file
     void slot_actionSave();
     void slot_actionLoad();
+
+    // --- firmware update page: the read-out and the update chain (pages/update) ---
+public:
+    FirmwareUpdateFlow *FWUpdate = nullptr;
+    // Creates the page's flow and wires the page's two buttons; run once by the wiring.
+    void WireFirmwarePage();
 
 protected:
     // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged).

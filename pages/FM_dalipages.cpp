@@ -375,16 +375,6 @@ void DALIPageController::slot_SetSTDCurve()
     // Not built yet: page handler.
 }
 
-void DALIPageController::slot_ReadFirmwareInfo()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_FirmwareUpdate()
-{
-    // Not built yet: page handler.
-}
-
 void DALIPageController::slot_ReadDriverStatus()
 {
     // Not built yet: page handler.
