@@ -314,7 +314,7 @@ private slots:
     {
         QTest::addColumn<int>("fileStatus");
         QTest::newRow("downloaded") << 200;
-        QTest::newRow("download fails") << 404;
+        QTest::newRow("download fails: the link's password is refused") << 403;
     }
     void downloadThenFlash()
     {
@@ -326,15 +326,15 @@ private slots:
         fw.server->addShare({QStringLiteral("FwShare0123456789"), QStringLiteral("FwPw1234"),
                              QStringLiteral("KAMRO-A43LCA_S01E20.hex"), FirmwareFile(Group1, image)});
         fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0114"),
-                         fw.server->shareLink(QStringLiteral("FwShare0123456789")), QStringLiteral("FwPw1234"));
-        TestHttpsServer::Switches sw;
-        sw.fileStatus = fileStatus;
-        fw.server->setSwitches(sw);
+                         fw.server->shareLink(QStringLiteral("FwShare0123456789")),
+                         fileStatus == 200 ? QStringLiteral("FwPw1234") : QStringLiteral("NotThePassword"));
         fw.pilot->choice = DialogPilot::Choice::Remote;
         fw.bench.tool->clearFrames();
         QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate, 90000));
         const QStringList log = fw.logMessages();
-        QVERIFY(fw.pilot->boxTexts.value(0).startsWith(QStringLiteral("Latest firmware version: S01E20\nChange history:")));
+        const QStringList offers = fw.pilot->boxTexts.filter(QStringLiteral("Choose latest firmware"));
+        QCOMPARE(offers.size(), 1);
+        QVERIFY(offers.first().startsWith(QStringLiteral("Latest firmware version: S01E20\nChange history:")));
         if (fileStatus == 200) {
             QCOMPARE(fw.target.bl.flashedImage(), image);
             QVERIFY(log.contains(TransStatus102[true]));
