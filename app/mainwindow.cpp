@@ -5,6 +5,8 @@
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
+#include "DRV_updatecheck.h"
+#include "DRV_autoupdate.h"
 #include "DRV_uistyle.h"
 #include "FM_dalinormalfunc.h"
 #include "main_ui.h"
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -180,7 +181,7 @@ const RelabelEntry kPageLabels[] = {
     {"P11ButtonRDMFeatureRead", TransP1Read},
     {"P11ButtonReadProtecionStatus", TransP1Read},
     {"P11ButtonReadOPHours", TransP1Read},
-    };
+};
 
 } // namespace
 
@@ -246,10 +247,8 @@ bool MainWindow::LanguageFromFile(const QString &path)
 
 void MainWindow::InitializeUI()
 {
-    if (auto *log = findChild<QTextBrowser *>(QStringLiteral("P8ButtontextBrowserUpdateLog"))) {
-        log->setReadOnly(true);
-        log->setTextInteractionFlags(Qt::NoTextInteraction);
-    }
+    ui->P8ButtontextBrowserUpdateLog->setReadOnly(true);
+    ui->P8ButtontextBrowserUpdateLog->setTextInteractionFlags(Qt::NoTextInteraction);
 
     slotresult_LanChange(LanguageFromFile(dirLanFile));
 
@@ -453,53 +452,14 @@ void MainWindow::slotresult_LanChange(bool state)
 
 void MainWindow::ReadServerVersion()
 {
-    // The update lookup is not built into this program yet: report a failed lookup through the
-    // event loop, as a worker would.
-    ThreadReadVersion = nullptr;
-    QMetaObject::invokeMethod(
-        this, [this] { slot_ReadServerVersion(1); }, Qt::QueuedConnection);
-}
-
-void MainWindow::slot_ReadServerVersion(int state)
-{
-    if (state != 0) {
-        ui->labelStatus->setText(TransUpdateConnectFailed[LanType]);
-        ui->actionUpdate->setEnabled(false);
-        return;
-    }
-    ui->actionUpdate->setEnabled(true);
-    IgnoreGUIVersion = 0;
-    if (QFileInfo::exists(dirVersionFile)) {
-        QSettings settings(dirVersionFile, QSettings::IniFormat);
-        const QString value = settings.value(QStringLiteral("IgnoreVersion"), QStringLiteral("0")).toString();
-        bool digits = !value.isEmpty();
-        for (const QChar c : value)
-            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (digits)
-            IgnoreGUIVersion = value.toInt();
-    }
-    OfferGUIUpdate(true);
+    ProgramUpdate = new UpdateCheck(this, [this] { return LanType; }, ui->labelStatus, ui->actionUpdate);
+    ProgramUpdate->setVersionFile(dirVersionFile);
+    ProgramUpdate->ReadServerVersion();
 }
 
 void MainWindow::slot_ActionUpdate()
 {
-    ThreadReadVersion = nullptr;
-    QMetaObject::invokeMethod(
-        this, [this] { slotresult_ActionUpdate(1); }, Qt::QueuedConnection);
-}
-
-void MainWindow::slotresult_ActionUpdate(int state)
-{
-    if (state != 0) {
-        ui->labelStatus->setText(TransUpdateConnectFailed[LanType]);
-        ui->actionUpdate->setEnabled(false);
-        return;
-    }
-    OfferGUIUpdate(false);
-}
-
-void MainWindow::OfferGUIUpdate(bool)
-{
+    ProgramUpdate->slot_ActionUpdate();
 }
 
 // ---------------------------------------------------------------- shutdown
@@ -508,8 +468,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     ToolSerial->StopScanSerialDetect();
     ToolSerial->CurrentSerial->close();
-    if (ThreadReadVersion)
-        ThreadReadVersion->quit();
+    // The lookup runs one exchange without an event loop; it is told to quit, not waited for.
+    if (ProgramUpdate && ProgramUpdate->ThreadReadVersion)
+        ProgramUpdate->ThreadReadVersion->quit();
     event->accept();
     EndProcess();
 }

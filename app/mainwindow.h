@@ -12,6 +12,7 @@
 
 class QCloseEvent;
 class QThread;
+class UpdateCheck;
 class SerialPort;
 class ModuleDALInormal;
 class ThreadScanAllDALIDrivers;
@@ -35,8 +36,6 @@ public:
     bool LanType = true;   // true English, false Chinese
     QString CMDType;       // pending step of the detection chain
     int DALIAddr = 255;    // address byte of the driver's root device; 255 broadcast
-    int CurrentGUIVersion = 1;  // S00E01
-    int IgnoreGUIVersion = 0;
     QString dirVersionFile;  // <working directory>/Profile/Version.ini
     QString dirLanFile;      // <working directory>/Profile/lan.ini
 
@@ -46,7 +45,7 @@ public:
     const ModelTables::VariantMap &DALIDriverDataBaseGTIN = ModelTables::DALIDriverDataBaseGTIN();
     const ModelTables::VariantMap &RDMDriverDataBaseProductIndex = ModelTables::RDMDriverDataBaseProductIndex();
 
-    QThread *ThreadReadVersion = nullptr;  // the latest program-update lookup
+    UpdateCheck *ProgramUpdate = nullptr;  // the program's own update check and its lookups
     QObject *DALIWindow = nullptr;         // current DALI page controller
     QObject *RDMWindow = nullptr;          // current RDM page controller
 
@@ -69,9 +68,7 @@ public slots:
     void slot_LanChinese();
     void slot_LanEnglish();
     void slotresult_LanChange(bool state);
-    void slot_ReadServerVersion(int state);
     void slot_ActionUpdate();
-    void slotresult_ActionUpdate(int state);
 
     // Driver detection from the Detect button (DRV_detect.cpp).
     void slot_Detect();
@@ -88,9 +85,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Ends the process with status 0 once the shutdown has released the port.
     virtual void EndProcess();
-    // Offers the newer program version found by the start-up lookup (startup) or by the Update
-    // action; the box and the download belong to the program-update unit.
-    virtual void OfferGUIUpdate(bool startup);
 
 private:
     // Detection.

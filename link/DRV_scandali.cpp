@@ -4,23 +4,23 @@
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
+#include "DRV_translation.h"
+
+#include <atomic>
 
 namespace {
 
-// LOCAL TEXT (swap): this is the text of TransStartAssignDALIAddr in resources/DRV_translation.h.
-// It lives here until the link library links the text tables; then use
-// TransStartAssignDALIAddr[LanType] and drop these two constants.
-const char StartAssignDALIAddr_EN[] = "Start assigning DALI short addresses for multiple addresses mode";
-const char StartAssignDALIAddr_CN[] = "开始在多地址模式下分配DALI短地址";
-
 QString startAssignText(bool LanType)
 {
-    return QString::fromUtf8(LanType ? StartAssignDALIAddr_EN : StartAssignDALIAddr_CN);
+    return TransStartAssignDALIAddr[LanType];
 }
 
 const char TextScanStart[] = "Start to scan all drivers in multiple addresses mode.";
 const char TextFailed[] = "Failed";
 const char TextSuccess[] = "Successfully";
+
+// Set while a search runs on the link; only one may.
+std::atomic<bool> g_searchRunning{false};
 
 constexpr int Broadcast = 255;
 constexpr int NoAddress = 255;
@@ -38,6 +38,11 @@ ThreadScanAllDALIDrivers::ThreadScanAllDALIDrivers(SerialPort *serialport, int d
 {
     for (int c = 0; c < 4; ++c)
         ChannelAddrBuffer.insert(c, NoAddress);
+}
+
+ThreadScanAllDALIDrivers::~ThreadScanAllDALIDrivers()
+{
+    wait();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -274,8 +279,16 @@ QMap<int, int> ThreadScanAllDALIDrivers::CheckTheChannelNumber(int channelnumber
             if (m_portLost)
                 return map;
             if (!answered(answer)) {
-                map[c] = entry;
                 maskWrite(mask);
+                // Only a device that answers again once its channel is back on is that channel's
+                // device; one that stays silent with the full mask (its channel switched off for
+                // good, or a device that never answers this query) says nothing about channel c.
+                pause(Timing::ScanStepPauseMs);
+                const QByteArray again = blockingWrite(CMDDALIQueryGearPreset, w);
+                if (m_portLost)
+                    return map;
+                if (answered(again))
+                    map[c] = entry;
             }
         }
         maskWrite(mask);
@@ -290,6 +303,10 @@ QMap<int, int> ThreadScanAllDALIDrivers::CheckTheChannelNumber(int channelnumber
 
 void ThreadScanAllDALIDrivers::run()
 {
+    if (g_searchRunning.exchange(true)) {
+        finish(Ending::Refused);
+        return;
+    }
     m_portLost = false;
     const int w = Timing::ScanShortWaitPolls;
     const int wMode = Timing::ScanModeReadWaitPolls;
@@ -364,6 +381,7 @@ void ThreadScanAllDALIDrivers::run()
         return Ending::NoneFound;
     }();
 
+    g_searchRunning.store(false);
     finish(ending);
 }
 
@@ -378,6 +396,7 @@ void ThreadScanAllDALIDrivers::finish(Ending ending)
     case Ending::SingleAddress:
         success = true;
         [[fallthrough]];
+    case Ending::Refused:
     case Ending::ModeNotRead:
     case Ending::NoneFound:
     case Ending::PortLost:

@@ -14,7 +14,12 @@
 // One object serves one run: create it, connect SigOPState (and SigProcess for a busy dialog),
 // start(). The run ends with exactly one of the texts "Failed" / "Successfully" on SigProcess,
 // followed by exactly one completion code on SigOPState (0 success, 1 failure); the result fields
-// are complete when the code is emitted. Nothing else may use the link while the worker runs.
+// are complete when the code is emitted. Nothing else may use the link while the worker runs; a
+// second worker started while one runs sends nothing and ends at once with "Failed" and 1.
+//
+// Where the run cannot go on (the port fails or is closed under it, or COMPARE is still answered
+// after 64 devices have been recorded) it takes the failed ending. A device counts as a channel's
+// device only when it falls silent with that channel off and answers again once the mask is back.
 //
 // Every address in here is an address byte: 2A+1 for short address A, 255 for broadcast / none.
 
@@ -35,6 +40,8 @@ public:
     // serialport: the program's link object (shared, not owned); daliaddr: the root address byte
     // the caller uses now (255 for none); channelnum: the model's channel count (2 to 4).
     ThreadScanAllDALIDrivers(SerialPort *serialport, int daliaddr, int channelnum, QObject *parent = nullptr);
+    // Waits for a run still in progress: delete the worker after its completion code (deleteLater).
+    ~ThreadScanAllDALIDrivers() override;
 
     SerialPort *CurrentSerial;
     int RootDriverAddr;
@@ -60,7 +67,7 @@ protected:
     void run() override;
 
 private:
-    enum class Ending { ModeNotRead, SingleAddress, KnownRoot, Found, NoneFound, PortLost, TooManyDevices };
+    enum class Ending { Refused, ModeNotRead, SingleAddress, KnownRoot, Found, NoneFound, PortLost, TooManyDevices };
 
     // Blocking write through the link; empty when nothing came or the port is gone.
     QByteArray blockingWrite(const QByteArray &frame, int waittime);

@@ -24,16 +24,6 @@ constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blo
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
 
-// --- DALI bus search ---
-constexpr int ScanStepPauseMs = 100;        // between the frames of the mode reads, init and mask writes
-constexpr int ScanSearchPauseMs = 50;       // between the frames of a search-address load and COMPARE
-constexpr int ScanRandomisePauseMs = 500;   // after RANDOMISE
-constexpr int ScanQueryShortPauseMs = 100;  // after QUERY SHORT ADDRESS, before its answer is read
-constexpr int ScanBeforeWithdrawPauseMs = 1000;
-constexpr int ScanAfterWithdrawPauseMs = 500;
-constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
-constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
-
 // --- file-sharing server ---
 constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails
 constexpr int DownloadStopPollMs = 100;         // how often a running download looks for a stop request
@@ -64,6 +54,16 @@ constexpr int BLInfoWriteWaitPolls = 50;   // every information write
 constexpr int BLExitPauseMs = 200;         // before the exit frame
 constexpr int BLExitAckWaitPolls = 200;    // exit sent asynchronously
 constexpr int BLExitCheckPauseMs = 1000;   // between a blocking exit and the application check
+
+// --- DALI bus search ---
+constexpr int ScanStepPauseMs = 100;        // between the frames of the mode reads, init and mask writes
+constexpr int ScanSearchPauseMs = 50;       // between the frames of a search-address load and COMPARE
+constexpr int ScanRandomisePauseMs = 500;   // after RANDOMISE
+constexpr int ScanQueryShortPauseMs = 100;  // after QUERY SHORT ADDRESS, before its answer is read
+constexpr int ScanBeforeWithdrawPauseMs = 1000;
+constexpr int ScanAfterWithdrawPauseMs = 500;
+constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
+constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
 
 // Scale applied to every wait; 1.0 unless a test changed it.
 double scale();

@@ -1211,7 +1211,6 @@ const TransTableEntry TransAllTables[] = {
     {"TransStatus114", &TransStatus114},
     {"TransStatus115", &TransStatus115},
     {"TransStartAssignDALIAddr", &TransStartAssignDALIAddr},
-    {"TransLanSaveFailed", &TransLanSaveFailed},
 };
 const int TransAllTablesCount = int(sizeof(TransAllTables) / sizeof(TransAllTables[0]));
 

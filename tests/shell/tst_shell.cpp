@@ -5,6 +5,7 @@
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_translation.h"
+#include "DRV_updatecheck.h"
 #include "SimTool.h"
 #include "main_ui.h"
 #include "mainwindow.h"
@@ -17,12 +18,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<SerialPort> m_link;
     std::unique_ptr<TestWindow> m_win;
     QString m_startDir;
+    std::atomic<bool> m_echoed{false};
 
     QString profileFile(const QString &name) const { return m_dir->filePath("Profile/" + name); }
 
@@ -98,11 +102,27 @@ private:
         m_win->show();
     }
 
+    // Lets the port watcher's first listing and the probe it may start pass.
+    void settle() { QTest::qWait(Timing::ms(1500)); }
+
     // Waits until the simulated tool has seen the probe frame and the probe has finished.
     void waitForProbe()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->frames().contains(QByteArray::fromHex("FF9001")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_echoed || m_sim->frames().contains(QByteArray::fromHex("FF9001")), 5000);
         QTest::qWait(Timing::ms(1000));
+    }
+
+    // The text of a page widget; a group box's title.
+    QString textOf(const char *name) const
+    {
+        QWidget *w = m_win->findChild<QWidget *>(QLatin1String(name));
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+            return box->title();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            return button->text();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            return label->text();
+        return QStringLiteral("<no widget %1>").arg(QLatin1String(name));
     }
 
     void verifyNoTool()
@@ -131,12 +151,14 @@ private:
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(rc);
         Timing::setScale(0.1);
         m_startDir = QDir::currentPath();
     }
 
     void init()
     {
+        m_echoed = false;
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         QVERIFY(QDir::setCurrent(m_dir->path()));
@@ -169,15 +191,33 @@ private slots:
         QCOMPARE(ui->ComboBoxInterface->currentText(), QString("DALI"));
         QCOMPARE(ui->ComboBoxModelName->count(), 10);
         QCOMPARE(ui->ComboBoxModelName->currentText(), QString("KAMRO-A40LDx"));
-        QVERIFY(ui->P8ButtontextBrowserUpdateLog->isReadOnly());
-        QCOMPARE(ui->P8ButtontextBrowserUpdateLog->textInteractionFlags(), Qt::NoTextInteraction);
+        auto *log = m_win->findChild<QTextBrowser *>("P8ButtontextBrowserUpdateLog");
+        QVERIFY(log);
+        QVERIFY(log->isReadOnly());
+        QCOMPARE(log->textInteractionFlags(), Qt::NoTextInteraction);
         QCOMPARE(m_win->dirLanFile, QDir(m_dir->path()).filePath("Profile/lan.ini"));
         QCOMPARE(m_win->dirVersionFile, QDir(m_dir->path()).filePath("Profile/Version.ini"));
         QVERIFY(m_win->LanType);
         QCOMPARE(m_win->DALIAddr, 255);
-        // The update lookup fails without a server: its text reaches the status line.
-        QTRY_COMPARE(ui->labelStatus->text(), TransUpdateConnectFailed[true]);
+        QCOMPARE(ui->labelStatus->text(), TransToolDisconnect[true]);
+
+        // The update lookup fails without server settings: its text in the status line (until the
+        // next status text), the Update action disabled.
+        QVERIFY(m_win->ProgramUpdate);
+        QString statusAtResult;
+        connect(m_win->ProgramUpdate, &UpdateCheck::SigLookupHandled, this,
+                [&] { statusAtResult = ui->labelStatus->text(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->ProgramUpdate->lookupRunning(), 10000);
+        QTRY_COMPARE(statusAtResult, TransUpdateConnectFailed[true]);
         QVERIFY(!ui->actionUpdate->isEnabled());
+    }
+
+    // Every page widget that the language switch relabels is in the form.
+    void relabelledWidgetsExist()
+    {
+        start(false);
+        for (const QString &name : MainWindow::RelabelledPageWidgets())
+            QVERIFY2(m_win->findChild<QWidget *>(name), qPrintable(name));
     }
 
     void toolFound()
@@ -185,6 +225,9 @@ private slots:
         start();
         verifyToolFound();
         QVERIFY(m_sim->frames().contains(QByteArray::fromHex("FF9001")));
+        const QString shots = qEnvironmentVariable("SHELL_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(m_win->grab().save(QDir(shots).filePath("tool-found.png")));
     }
 
     // A port that answers, but not as the tool, or too late, is not taken.
@@ -206,7 +249,9 @@ private slots:
         else if (behaviour == "negative")
             m_sim->setAnswerMode(SimTool::AnswerMode::Negative);
         else if (behaviour == "echo")
-            m_sim->setRawHandler([](const QByteArray &bytes, QByteArray *answer) {
+            m_sim->setRawHandler([this](const QByteArray &bytes, QByteArray *answer) {
+                if (bytes.startsWith(QByteArray::fromHex("FF9001")))
+                    m_echoed = true;
                 *answer = bytes;
                 return int(bytes.size());
             });
@@ -231,6 +276,8 @@ private slots:
         ui->stackedWidget->setEnabled(true);
         ui->actionSave->setEnabled(true);
         ui->ButtonConnect->setText(TransDisconnect[true]);
+        ui->ComboBoxInterface->setCurrentIndex(1);
+        ui->ComboBoxModelName->setCurrentIndex(4);
         {
             BoxCloser closer;
             ui->CheckBoxCommWay->setChecked(true);  // shows the broadcast message
@@ -249,8 +296,16 @@ private slots:
         QVERIFY(!ui->stackedWidget->isEnabled());
         QVERIFY(!ui->actionSave->isEnabled());
         QVERIFY(ui->ButtonDetect->isEnabled());
+        QCOMPARE(ui->ComboBoxInterface->currentIndex(), 0);
+        QCOMPARE(ui->ComboBoxModelName->count(), 10);
+        QCOMPARE(ui->ComboBoxModelName->currentText(), QString("KAMRO-A40LDx"));
         QTest::qWait(50);
         QVERIFY(closer.texts.isEmpty());
+
+        // Plugged in again: found again.
+        m_sim = std::make_unique<SimTool>();
+        qputenv("TOOL_EXTRA_PORTS", m_sim->portPath().toLocal8Bit());
+        verifyToolFound();
     }
 
     // Another port appearing while the tool's port stays listed and open changes nothing.
@@ -310,6 +365,7 @@ private slots:
     void interfaceBox()
     {
         start(false);
+        settle();
         Ui_MainWindow *ui = m_win->ui;
         ui->ComboBoxInterface->setCurrentIndex(1);
         QCOMPARE(ui->ComboBoxModelName->currentText(), QString("KAMRO-A40LRx"));
@@ -354,6 +410,7 @@ private slots:
     {
         writeLanFile("Language=0\n");
         start(false);
+        settle();
         Ui_MainWindow *ui = m_win->ui;
         QVERIFY(!m_win->LanType);
         QCOMPARE(ui->ButtonConnect->text(), QString::fromUtf8("连接"));
@@ -368,6 +425,7 @@ private slots:
     {
         writeLanFile("[General]\nLanguage=1\nStale=abc\n[Group]\nKey=2\n");
         start(false);
+        settle();
         Ui_MainWindow *ui = m_win->ui;
         ui->ButtonConnect->setText(TransDisconnect[true]);
         ui->P10ComBoxAddrMode->setCurrentIndex(3);
@@ -387,16 +445,16 @@ private slots:
         QCOMPARE(ui->ItemFunctions->item(0)->text(), TransOverview[false]);
         QCOMPARE(ui->ItemFunctions->item(8)->text(), TransDiagAndMain[false]);
         // One widget of each page, group boxes by their title.
-        QCOMPARE(ui->P1GroupBoxQuickConfig->title(), TransP1QuickConfig[false]);
-        QCOMPARE(ui->P3ButtonCurrentPrgrammingWrite->text(), TransP1Write[false]);
-        QCOMPARE(ui->P4GroupBoxNTCType->title(), TransP4LEDOTP[false]);
-        QCOMPARE(ui->label_47->text(), TransP5CH04Addr[false]);
-        QCOMPARE(ui->P12GroupBoxDriverFeature_3->title(), TransP5Strobe[false]);
-        QCOMPARE(ui->P7CheckBoxCLOEnable->text(), TransP7FunctionEnable[false]);
-        QCOMPARE(ui->P8GroupBoxSTDPara->title(), TransP8STDPara[false]);
-        QCOMPARE(ui->P9ButtonFirmwareUpdate->text(), TransP9FWUpdate[false]);
-        QCOMPARE(ui->P10GroupBoxAddrMode->title(), TransP2AddrMode[false]);
-        QCOMPARE(ui->label_231->text(), TransP11LampHours[false]);
+        QCOMPARE(textOf("P1GroupBoxQuickConfig"), TransP1QuickConfig[false]);
+        QCOMPARE(textOf("P3ButtonCurrentPrgrammingWrite"), TransP1Write[false]);
+        QCOMPARE(textOf("P4GroupBoxNTCType"), TransP4LEDOTP[false]);
+        QCOMPARE(textOf("label_47"), TransP5CH04Addr[false]);
+        QCOMPARE(textOf("P12GroupBoxDriverFeature_3"), TransP5Strobe[false]);
+        QCOMPARE(textOf("P7CheckBoxCLOEnable"), TransP7FunctionEnable[false]);
+        QCOMPARE(textOf("P8GroupBoxSTDPara"), TransP8STDPara[false]);
+        QCOMPARE(textOf("P9ButtonFirmwareUpdate"), TransP9FWUpdate[false]);
+        QCOMPARE(textOf("label_231"), TransP11LampHours[false]);
+        QCOMPARE(textOf("P10GroupBoxAddrMode"), TransP2AddrMode[false]);
         QCOMPARE(ui->P10ComBoxAddrMode->count(), 6);
         QCOMPARE(ui->P10ComBoxAddrMode->itemText(0), TransP10Mode[false].at(0));
         QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), 0);
@@ -408,7 +466,7 @@ private slots:
         QVERIFY(m_win->LanType);
         QCOMPARE(QSettings(profileFile("lan.ini"), QSettings::IniFormat).value("Language").toInt(), 1);
         QCOMPARE(ui->ButtonConnect->text(), TransDisconnect[true]);
-        QCOMPARE(ui->P1GroupBoxBasicInfo_2->title(), TransP1BasicInfo[true]);
+        QCOMPARE(textOf("P1GroupBoxBasicInfo_2"), TransP1BasicInfo[true]);
         QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), 0);
 
         // A reset rereads the file: the language last saved comes back.
@@ -423,6 +481,7 @@ private slots:
     void twoModeListKept()
     {
         start(false);
+        settle();
         Ui_MainWindow *ui = m_win->ui;
         ui->P10ComBoxAddrMode->clear();
         ui->P10ComBoxAddrMode->addItems({"Single address mode", "Multiple addresses mode"});
@@ -435,9 +494,8 @@ private slots:
     void languageSaveFails()
     {
         start(false);
-        QFile blocker(m_dir->filePath("Profile"));  // a file where the folder should be
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        settle();
+        QVERIFY(QDir(m_dir->path()).mkpath("Profile/lan.ini"));  // a folder where the file should be
         BoxCloser closer;
         QTest::mouseClick(m_win->ui->ButtonChinese, Qt::LeftButton);
         QTRY_COMPARE(closer.texts.size(), 1);
@@ -453,6 +511,25 @@ private slots:
         QVERIFY(m_win->ended);
         QVERIFY(!m_link->CurrentSerial->isOpen());
         QVERIFY(!m_link->ThreadScanPort || m_link->ThreadScanPort->isFinished());
+    }
+
+    // The real shutdown, in a process of its own: closing while a frame write waits for its
+    // answer ends the process at once with status 0.
+    void shutdownEndsProcess()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(m_dir->path());
+        QElapsedTimer t;
+        t.start();
+        child.start(SHELL_CLOSER, QStringList());
+        QVERIFY(child.waitForFinished(15000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
     }
 };
 

@@ -79,36 +79,6 @@ quint8 SimDaliMultiBus::rootMask() const
     return m_root->memory(MaskBank, MaskLocation).value_or(0x0F);
 }
 
-DaliReply SimDaliMultiBus::forward(quint8 b0, quint8 b1, int mode)
-{
-    {
-        QMutexLocker lock(&m_logLock);
-        m_frames.append(qMakePair(b0, b1));
-    }
-    return SimDaliNetwork::forward(b0, b1, mode);
-}
-
-QList<QPair<quint8, quint8>> SimDaliMultiBus::frames() const
-{
-    QMutexLocker lock(&m_logLock);
-    return m_frames;
-}
-
-int SimDaliMultiBus::frameCount(quint8 b0, quint8 b1) const
-{
-    QMutexLocker lock(&m_logLock);
-    return int(m_frames.count(qMakePair(b0, b1)));
-}
-
-int SimDaliMultiBus::frameCountFirst(quint8 b0) const
-{
-    QMutexLocker lock(&m_logLock);
-    int n = 0;
-    for (const auto &f : m_frames)
-        n += f.first == b0;
-    return n;
-}
-
 QList<quint8> SimDaliMultiBus::maskWrites() const
 {
     QMutexLocker lock(&m_logLock);

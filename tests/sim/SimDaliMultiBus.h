@@ -12,14 +12,13 @@
 // The addressing procedure itself (INITIALISE, RANDOMISE, search address, COMPARE, WITHDRAW,
 // PROGRAM / QUERY SHORT ADDRESS on the selected device) is that of SimDaliGear.
 //
-// Thread use: the tool simulator drives forward() on its own thread. The frame log and the mask
-// writes are guarded and may be looked at while a run goes on; the devices themselves only after.
+// Thread use: the tool simulator drives forward() on its own thread. The list of mask writes is
+// guarded and may be looked at while a run goes on; the devices themselves only after.
 
 #include "SimDali.h"
 
 #include <QList>
 #include <QMutex>
-#include <QPair>
 
 #include <optional>
 
@@ -66,13 +65,6 @@ public:
     // The root's channel-enable mask; 0x0F when there is no root.
     quint8 rootMask() const;
 
-    DaliReply forward(quint8 b0, quint8 b1, int mode) override;
-
-    // Every forward frame so far (first byte, second byte), and how many had these two bytes.
-    QList<QPair<quint8, quint8>> frames() const;
-    int frameCount(quint8 b0, quint8 b1) const;
-    // Frames whose first byte is b0, whatever the second.
-    int frameCountFirst(quint8 b0) const;
     // Every value written into the root's bank 3 location 3, in order.
     QList<quint8> maskWrites() const;
 
@@ -82,6 +74,5 @@ private:
 
     SimDaliChannelGear *m_root = nullptr;
     mutable QMutex m_logLock;
-    QList<QPair<quint8, quint8>> m_frames;
     QList<quint8> m_maskWrites;
 };

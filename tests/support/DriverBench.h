@@ -5,6 +5,7 @@
 
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
+#include "DRV_translation.h"
 #include "SimDaliDriver.h"
 #include "SimTool.h"
 #include "main_ui.h"
@@ -70,10 +71,10 @@ struct DriverBench {
     std::unique_ptr<BenchWindow> win;
     std::unique_ptr<BenchBoxCloser> boxes;
 
-    // gtin 0 / productIndex 0 make a driver without identity; withDriver false leaves the bus
-    // empty (the test may give one with setBus before start()).
+    // The bus starts empty: addDriver() puts one driver on it, or a test gives the tool a bus.
     DriverBench()
     {
+        Q_INIT_RESOURCE(rc);
         oldDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
         tool = std::make_unique<SimTool>();
@@ -125,11 +126,10 @@ struct DriverBench {
     {
         QTimer::singleShot(0, ui()->ButtonConnect, [this] { ui()->ButtonConnect->click(); });
         QTest::qWait(20);
-        const QString connecting = ui()->ButtonConnect->text();
         return QTest::qWaitFor(
             [this] {
-                const QString t = ui()->ButtonConnect->text();
-                return ui()->ButtonConnect->isEnabled() && t != QStringLiteral("Connecting");
+                return ui()->ButtonConnect->isEnabled()
+                       && ui()->ButtonConnect->text() != TransConnecting[win->LanType];
             },
             timeoutMs);
     }
