@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTime>
 
+class FirmwareUpdateFlow;
 class WinCheckFWChange;
 
 class RDMPageController : public DriverPageController
@@ -174,4 +175,8 @@ private:
 
     QMetaObject::Connection m_addrModeNotice;
     QMetaObject::Connection m_startupRead;
+
+    // --- firmware update page: the read-out and the update chain (pages/update) ---
+public:
+    FirmwareUpdateFlow *FWUpdate = nullptr; // made by the first press of either page button
 };

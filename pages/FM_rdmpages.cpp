@@ -365,16 +365,6 @@ void RDMPageController::slot_WriteSTDData()
     // Not built yet: page handler.
 }
 
-void RDMPageController::slot_ReadFirmwareInfo()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_FirmwareUpdate()
-{
-    // Not built yet: page handler.
-}
-
 void RDMPageController::slot_ReadDriverStatus()
 {
     // Not built yet: page handler.

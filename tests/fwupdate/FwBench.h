@@ -11,7 +11,9 @@
 #include "DRV_toolcmd.h"
 #include "DRV_updatepara.h"
 #include "DriverBench.h"
+#include "DRV_rdmcontroller.h"
 #include "SimBootloader.h"
+#include "SimRdmDevice.h"
 #include "TestHttpsServer.h"
 #include "TestPki.h"
 #include "updatepara_ui.h"
@@ -261,16 +263,23 @@ struct FwBench {
 
     ~FwBench() { delete pilot; }
 
-    // Connects a driver of the product index in normal mode through the family's DALI controller.
-    bool connect(const QString &family, quint16 productIndex, quint64 gtin = 0)
+    SimRdmDevice rdm;
+
+    // Connects a driver of the product index in normal mode through the family's controller of
+    // the bus.
+    bool connect(const QString &family, quint16 productIndex, bool overRDM = false)
     {
-        bench.addDriver(gtin, productIndex);
+        bench.addDriver(0, productIndex);
         target.install(bench.tool.get());
+        rdm.install(*bench.tool);
+        rdm.setFirmwareVersion(0x0203);
+        if (overRDM)
+            bench.toolFrames.rdmProductIndex = productIndex;
         if (!bench.start())
             return false;
         bench.boxes.reset(); // the pilot answers the boxes from here on
         pilot = new DialogPilot;
-        bench.chooseFamily(0, family);
+        bench.chooseFamily(overRDM ? 1 : 0, family);
         if (!bench.pressConnect())
             return false;
         if (!controller())
@@ -278,10 +287,21 @@ struct FwBench {
         return QTest::qWaitFor([this] { return !controller()->isChainRunning(); }, 10000);
     }
 
-    DALIPageController *controller() const
+    DriverPageController *controller() const
     {
-        return qobject_cast<DALIPageController *>(bench.win->DALIWindow);
+        QObject *c = bench.win->DALIWindow ? bench.win->DALIWindow : bench.win->RDMWindow;
+        return qobject_cast<DriverPageController *>(c);
     }
+    FirmwareUpdateFlow *flow() const
+    {
+        if (auto *d = qobject_cast<DALIPageController *>(controller()))
+            return d->FWUpdate;
+        if (auto *r = qobject_cast<RDMPageController *>(controller()))
+            return r->FWUpdate;
+        return nullptr;
+    }
+    // The page's two slots, called directly (as a second press would).
+    void callSlot(const char *slot) { QMetaObject::invokeMethod(controller(), slot, Qt::DirectConnection); }
     Ui_MainWindow *ui() const { return bench.ui(); }
 
     QStringList logLines() const

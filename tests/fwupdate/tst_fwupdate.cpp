@@ -46,6 +46,14 @@ bool anyBootloaderWork(const QList<QByteArray> &frames)
     return false;
 }
 
+bool anyRateFrame(const QList<QByteArray> &frames)
+{
+    for (const QByteArray &f : frames)
+        if (f.size() >= 3 && quint8(f.at(0)) == 0xFA && quint8(f.at(2)) == 0xFD)
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestFwUpdate : public QObject
@@ -118,9 +126,12 @@ private slots:
         QTest::addColumn<bool>("driverAnswers");
         QTest::addColumn<bool>("withServer");
         QTest::addColumn<bool>("busyDialog");
-        QTest::newRow("1786, bus scan, server") << "KAMRO-A43LCx" << 0x1786 << true << true << true;
-        QTest::newRow("1786, silent driver, no server") << "KAMRO-A43LCx" << 0x1786 << false << false << true;
-        QTest::newRow("1767, DTR2 first, no dialog") << "KAMRO-A42LDx" << 0x0086 << true << false << false;
+        QTest::addColumn<bool>("rdm");
+        QTest::newRow("1786, bus scan, server") << "KAMRO-A43LCx" << 0x1786 << true << true << true << false;
+        QTest::newRow("1786, silent driver, no server") << "KAMRO-A43LCx" << 0x1786 << false << false << true << false;
+        QTest::newRow("1767, DTR2 first, no dialog") << "KAMRO-A42LDx" << 0x0086 << true << false << false << false;
+        QTest::newRow("1786 RDM, probe first, server") << "KAMRO-A43LCx" << 0x1786 << true << true << false << true;
+        QTest::newRow("2164 RDM, short answer") << "KAMRO-A46RKx" << 0x2164 << false << false << false << true;
     }
     void versionReadOut()
     {
@@ -129,18 +140,22 @@ private slots:
         QFETCH(bool, driverAnswers);
         QFETCH(bool, withServer);
         QFETCH(bool, busyDialog);
+        QFETCH(bool, rdm);
         FwBench fw;
-        QVERIFY(fw.connect(family, quint16(productIndex)));
+        QVERIFY(fw.connect(family, quint16(productIndex), rdm));
         fw.bench.driver->setMemory(0, 9, 1);
         fw.bench.driver->setMemory(0, 10, 102);
+        fw.rdm.setFirmwareVersion(0x0166);
         if (withServer) {
             QVERIFY(fw.startServer());
             fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0x0102"), QStringLiteral("x"),
                              QStringLiteral("y"));
         }
         fw.bench.tool->clearFrames();
-        if (!driverAnswers)
+        if (!driverAnswers) {
             fw.bench.driver->silentBank = 0;
+            fw.rdm.setReply(SimRdmDevice::ParamFirmwareVersion, SimRdmDevice::Reply::Short);
+        }
         fw.ui()->P8ButtontextBrowserUpdateLog->clear();
 
         QVERIFY(fw.press(fw.ui()->P9ButtonReadInfo));
@@ -150,6 +165,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         QStringList expected{TransStatus90[true]};
+        // The DALI driver holds 1 and 102 in bank 0, the RDM driver the word 0x0166.
         expected << (driverAnswers ? QStringLiteral("Current firmware version: S01E102") : TransStatus91[true]);
         expected << TransCheckFirmwareVersion[true];
         expected << (withServer ? QStringLiteral("Latest firmware version: S01E02") : TransStatus93[true]);
@@ -158,6 +174,11 @@ private slots:
             QVERIFY2(isStamped(line), qPrintable(line));
 
         const QList<QByteArray> frames = fw.bench.tool->frames();
+        if (rdm) {
+            const int probe = frames.indexOf(CMDCheckTool);
+            QVERIFY(probe >= 0 && probe < frames.indexOf(CMDRDMReadFWVersion));
+            return;
+        }
         const int dtr2 = frames.indexOf(QByteArray::fromHex("C50001"));
         const int read = frames.indexOf(QByteArray::fromHex("C30001")); // DTR1 = bank 0 of the version read
         QVERIFY(read >= 0);
@@ -175,14 +196,23 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("length");
         QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<bool>("rdm");
         QTest::newRow("1786: stable, flag last, acknowledged exit")
             << "KAMRO-A43LCx" << 0x1786 << true << 0x00 << 1300
             << QList<int>{int(Kind::InfoSize), int(Kind::InfoChecksum), int(Kind::InfoVersion), int(Kind::InfoFlag),
-                          int(Kind::Exit)};
+                          int(Kind::Exit)} << false;
         QTest::newRow("178D: power off, fast, flag first, checked exit")
             << "KAMRO-A41LDx" << 0x178D << false << 0x11 << 1024
             << QList<int>{int(Kind::InfoFlag), int(Kind::InfoSize), int(Kind::InfoChecksum), int(Kind::InfoVersion),
-                          int(Kind::Exit)};
+                          int(Kind::Exit)} << false;
+        QTest::newRow("1786 RDM: power off, fast 19200, flag last, checked exit")
+            << "KAMRO-A43LCx" << 0x1786 << true << 0x11 << 600
+            << QList<int>{int(Kind::InfoSize), int(Kind::InfoChecksum), int(Kind::InfoVersion), int(Kind::InfoFlag),
+                          int(Kind::Exit)} << true;
+        QTest::newRow("00AA RDM: stable only, flag first")
+            << "KAMRO-A42LRx" << 0x00AA << false << 0x00 << 1500
+            << QList<int>{int(Kind::InfoFlag), int(Kind::InfoSize), int(Kind::InfoChecksum), int(Kind::InfoVersion),
+                          int(Kind::Exit)} << true;
     }
     void fullUpdateFromLocalFile()
     {
@@ -192,8 +222,9 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, length);
         QFETCH(QList<int>, order);
+        QFETCH(bool, rdm);
         FwBench fw;
-        QVERIFY(fw.connect(family, quint16(productIndex)));
+        QVERIFY(fw.connect(family, quint16(productIndex), rdm));
         QVERIFY(fw.startServer());
         fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
                          QStringLiteral("y"));
@@ -211,8 +242,8 @@ private slots:
             heldWhileFlashing = !fw.ui()->ButtonConnect->isEnabled() && !fw.ui()->P9ButtonFirmwareUpdate->isEnabled()
                                 && !fw.ui()->P9ButtonReadInfo->isEnabled() && !fw.ui()->ItemFunctions->isEnabled();
             const int lines = fw.logLines().size();
-            fw.controller()->slot_FirmwareUpdate();
-            fw.controller()->slot_ReadFirmwareInfo();
+            fw.callSlot("slot_FirmwareUpdate");
+            fw.callSlot("slot_ReadFirmwareInfo");
             refusedSecond = fw.logLines().size() == lines;
         });
         watch.start(5);
@@ -245,7 +276,7 @@ private slots:
         QCOMPARE(fw.pilot->paraLabels,
                  (QStringList{group1 ? QStringLiteral("S01E20") : QStringLiteral("S00E07"),
                               QStringLiteral("%1bytes").arg(length), FWChecksumText(ByteSum(image))}));
-        QVERIFY(fw.pilot->paraRateEnabled);
+        QCOMPARE(fw.pilot->paraRateEnabled, productIndex != 0x00AA);
         QCOMPARE(log.mid(log.size() - 3),
                  (QStringList{TransStatus128[true] + QStringLiteral("100%"), TransStatus129[true], TransStatus137[true]}));
         QCOMPARE(log.count(TransStatus129[true]), 1);
@@ -256,8 +287,12 @@ private slots:
         if (value == 0x11) {
             QVERIFY(fw.pilot->boxTexts.contains(TransStatus123[true]));
             QVERIFY(fw.pilot->boxTexts.contains(TransStatus124[true]));
-            QVERIFY(fw.bench.tool->frames().contains(QByteArray::fromHex("FA09FD03000012C0D5")));
+            QVERIFY(fw.bench.tool->frames().contains(
+                QByteArray::fromHex(rdm ? "FA09FD0300004B004E" : "FA09FD03000012C0D5")));
             QVERIFY(log.contains(QStringLiteral("Updating rate: Fast mode")));
+        } else if (rdm) {
+            QVERIFY(fw.bench.tool->frames().contains(QByteArray::fromHex("FA070A0001000C")));
+            QVERIFY(!anyRateFrame(fw.bench.tool->frames()));
         } else {
             // The entry from the running application: bank 8 opened, then the request byte 0x01.
             const QList<QByteArray> frames = fw.bench.tool->frames();
@@ -304,7 +339,7 @@ private slots:
         QCOMPARE(fw.logMessages().last(), line);
         QVERIFY(fw.pilot->paraLabels.isEmpty());
         QVERIFY(!anyBootloaderWork(fw.bench.tool->frames()));
-        QVERIFY(fw.controller()->FWUpdate->FlashApp.isEmpty() || line == TransStatus117[true]);
+        QVERIFY(fw.flow()->FlashApp.isEmpty() || line == TransStatus117[true]);
         QVERIFY(fw.ui()->P9ButtonFirmwareUpdate->isEnabled());
         QVERIFY(fw.ui()->P9ButtonReadInfo->isEnabled());
     }
@@ -375,6 +410,8 @@ private slots:
         QTest::newRow("rate set, 1786 ends") << "KAMRO-A43LCx" << 0x1786 << 0x01 << QByteArray::fromHex("FA09FD03") << 0
                                              << QStringList{QStringLiteral("Updating rate: Fast mode"), TransStatus126[true]}
                                              << false;
+        QTest::newRow("mode check, 2175 RDM") << "KAMRO-A44LCx" << 0x2175 << 0x00 << QByteArray::fromHex("FA0401") << 0
+                                             << QStringList{TransCommFailed[true], TransStatus127[true]} << false;
         QTest::newRow("check after exit, 178D") << "KAMRO-A41LDx" << 0x178D << 0x00 << QByteArray() << -1
                                                 << QStringList{TransStatus128[true] + "100%", TransStatus127[true]} << true;
     }
@@ -388,11 +425,12 @@ private slots:
         QFETCH(QStringList, tail);
         QFETCH(bool, flashed);
         FwBench fw;
-        QVERIFY(fw.connect(family, quint16(productIndex)));
+        const bool rdm = productIndex == 0x2175;
+        QVERIFY(fw.connect(family, quint16(productIndex), rdm));
         QVERIFY(fw.startServer());
         fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
                          QStringLiteral("y"));
-        const bool group1 = productIndex == 0x1786;
+        const bool group1 = productIndex != 0x178D;
         const QByteArray image = RandomImage(1024, 9);
         fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(group1 ? Group1 : Group3, image));
         fw.pilot->paraValue = value;
@@ -411,6 +449,7 @@ private slots:
         QVERIFY(!log.contains(TransStatus137[true]));
         QCOMPARE(fw.target.bl.flashedImage() == image, flashed);
         QVERIFY(fw.ui()->P9ButtonFirmwareUpdate->isEnabled());
+        QVERIFY(fw.ui()->P9ButtonReadInfo->isEnabled());
         QVERIFY(fw.ui()->ButtonConnect->isEnabled());
         // Nothing is sent after the failed step: no exit unless the exit itself failed.
         const QList<Kind> k = fw.kinds();
