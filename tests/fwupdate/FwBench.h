@@ -111,6 +111,7 @@ struct BootTarget {
     void install(SimTool *tool)
     {
         bl.setSender([tool](const QByteArray &b) { tool->inject(b); });
+        bl.setVanisher([tool] { tool->vanish(); });
         tool->setRawHandler([this](const QByteArray &input, QByteArray *answer) -> int {
             answer->clear();
             const int raw = bl.rawBytesExpected();

@@ -463,6 +463,24 @@ private slots:
         QVERIFY(!fw.controller()->isChainRunning());
     }
 
+    // The tool unplugged in the middle of the blocks: one failure line, and the chain ends.
+    void toolLostWhileFlashing()
+    {
+        FwBench fw;
+        QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
+        QVERIFY(fw.startServer());
+        fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
+                         QStringLiteral("y"));
+        fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, RandomImage(1536, 4)));
+        fw.target.bl.vanishAt(8); // the second block
+        QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate, 90000));
+        QTest::qWait(300);
+        const QStringList log = fw.logMessages();
+        QCOMPARE(log.count(TransStatus127[true]), 1);
+        QCOMPARE(log.mid(log.size() - 2), (QStringList{TransStatus128[true] + "33%", TransStatus127[true]}));
+        QVERIFY(!fw.kinds().contains(Kind::InfoSize));
+    }
+
     // Escape in the parameter dialog gives up before anything reaches the bootloader.
     void escapeInParameterDialog()
     {
