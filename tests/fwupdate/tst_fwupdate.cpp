@@ -18,6 +18,7 @@ struct ModelFile {
 };
 
 const ModelFile Group1{0x4000, 0x1FC00, false};
+const ModelFile Group2{0x08004000, 0x0800F800, true};
 const ModelFile Group3{0x08002800, 0x0800F800, true};
 
 // A firmware file for a layout: the image at the area's start and a matching information block.
@@ -461,6 +462,44 @@ private slots:
         }
         // A new attempt after the failure runs again.
         QVERIFY(!fw.controller()->isChainRunning());
+    }
+
+    // A refused rate step falls back to the stable rate where the model allows it, and flashes.
+    void rateFallBack_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("productIndex");
+        QTest::addColumn<QByteArray>("refused");
+        QTest::newRow("reset refused, 1786") << "KAMRO-A43LCx" << 0x1786 << QByteArray::fromHex("FA05FD02");
+        QTest::newRow("rate set refused, 1741 goes on") << "KAMRO-A40LDx" << 0x0081 << QByteArray::fromHex("FA09FD03");
+    }
+    void rateFallBack()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, productIndex);
+        QFETCH(QByteArray, refused);
+        FwBench fw;
+        QVERIFY(fw.connect(family, quint16(productIndex)));
+        QVERIFY(fw.startServer());
+        fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
+                         QStringLiteral("y"));
+        const QByteArray image = RandomImage(800, 21);
+        fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"),
+                                      FirmwareFile(productIndex == 0x1786 ? Group1 : Group2, image));
+        fw.pilot->paraValue = 0x01;
+        fw.target.refuse(refused);
+        fw.bench.tool->clearFrames();
+        QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate, 90000));
+        const QStringList log = fw.logMessages();
+        QCOMPARE(log.count(TransStatus126[true]), 1);
+        QCOMPARE(fw.target.bl.flashedImage(), image);
+        QCOMPARE(log.last(), TransStatus137[true]);
+        int rateSets = 0;
+        for (const QByteArray &f : fw.bench.tool->frames())
+            rateSets += f.startsWith(QByteArray::fromHex("FA09FD03")) ? 1 : 0;
+        // A refused reset sends no rate; a refused rate set was tried once and once more by the link.
+        QCOMPARE(rateSets, refused.startsWith(QByteArray::fromHex("FA05")) ? 0 : 2);
+        QCOMPARE(fw.target.bl.infoFlag(), productIndex == 0x1786); // 1741 writes no flag; 1786 writes it last
     }
 
     // The tool unplugged in the middle of the blocks: one failure line, and the chain ends.
