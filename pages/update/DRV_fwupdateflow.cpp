@@ -598,8 +598,12 @@ void FirmwareUpdateFlow::slotresult_UpdatingPara(int value)
     m_dialogValueTaken = true;
     disconnect(dialog, nullptr, this, nullptr);
     dialog->close();
-    if (m_chain != Chain::Update || m_page->CMDType != QLatin1String(kUpdatingPara) || FlashApp.isEmpty())
+    if (m_chain != Chain::Update)
         return;
+    if (m_page->CMDType != QLatin1String(kUpdatingPara) || FlashApp.isEmpty()) {
+        EndFlow(); // no checked image to flash
+        return;
+    }
     if (Model.pauseAfterDialog)
         Timing::sleep(Timing::FWAfterDialogPauseMs);
 

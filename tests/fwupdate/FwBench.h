@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTextBrowser>
 
 #include <atomic>
@@ -268,8 +269,12 @@ struct FwBench {
 
     // Connects a driver of the product index in normal mode through the family's controller of
     // the bus.
-    bool connect(const QString &family, quint16 productIndex, bool overRDM = false)
+    bool connect(const QString &family, quint16 productIndex, bool overRDM = false, bool english = true)
     {
+        if (!english) {
+            QDir().mkpath(QStringLiteral("Profile"));
+            QSettings(QStringLiteral("Profile/lan.ini"), QSettings::IniFormat).setValue("Language", 0);
+        }
         bench.addDriver(0, productIndex);
         target.install(bench.tool.get());
         rdm.install(*bench.tool);

@@ -128,11 +128,15 @@ private slots:
         QTest::addColumn<bool>("withServer");
         QTest::addColumn<bool>("busyDialog");
         QTest::addColumn<bool>("rdm");
-        QTest::newRow("1786, bus scan, server") << "KAMRO-A43LCx" << 0x1786 << true << true << true << false;
-        QTest::newRow("1786, silent driver, no server") << "KAMRO-A43LCx" << 0x1786 << false << false << true << false;
-        QTest::newRow("1767, DTR2 first, no dialog") << "KAMRO-A42LDx" << 0x0086 << true << false << false << false;
-        QTest::newRow("1786 RDM, probe first, server") << "KAMRO-A43LCx" << 0x1786 << true << true << false << true;
-        QTest::newRow("2164 RDM, short answer") << "KAMRO-A46RKx" << 0x2164 << false << false << false << true;
+        QTest::addColumn<bool>("en");
+        QTest::newRow("1786, bus scan, server") << "KAMRO-A43LCx" << 0x1786 << true << true << true << false << true;
+        QTest::newRow("1786, silent driver, no server")
+            << "KAMRO-A43LCx" << 0x1786 << false << false << true << false << true;
+        QTest::newRow("1767, DTR2 first, no dialog") << "KAMRO-A42LDx" << 0x0086 << true << false << false << false
+                                                     << true;
+        QTest::newRow("1786 RDM, probe first, server, Chinese")
+            << "KAMRO-A43LCx" << 0x1786 << true << true << false << true << false;
+        QTest::newRow("2164 RDM, short answer") << "KAMRO-A46RKx" << 0x2164 << false << false << false << true << true;
     }
     void versionReadOut()
     {
@@ -142,8 +146,9 @@ private slots:
         QFETCH(bool, withServer);
         QFETCH(bool, busyDialog);
         QFETCH(bool, rdm);
+        QFETCH(bool, en);
         FwBench fw;
-        QVERIFY(fw.connect(family, quint16(productIndex), rdm));
+        QVERIFY(fw.connect(family, quint16(productIndex), rdm, en));
         fw.bench.driver->setMemory(0, 9, 1);
         fw.bench.driver->setMemory(0, 10, 102);
         fw.rdm.setFirmwareVersion(0x0166);
@@ -165,11 +170,15 @@ private slots:
         QCOMPARE(fw.pilot->progressDialogs, busyDialog ? 1 : 0);
         QVERIFY(!QApplication::activeModalWidget());
 
-        QStringList expected{TransStatus90[true]};
+        QStringList expected{TransStatus90[en]};
         // The DALI driver holds 1 and 102 in bank 0, the RDM driver the word 0x0166.
-        expected << (driverAnswers ? QStringLiteral("Current firmware version: S01E102") : TransStatus91[true]);
-        expected << TransCheckFirmwareVersion[true];
-        expected << (withServer ? QStringLiteral("Latest firmware version: S01E02") : TransStatus93[true]);
+        expected << (driverAnswers ? QString::fromUtf8(en ? "Current firmware version: " : "当前版本为: ")
+                                         + QStringLiteral("S01E102")
+                                   : TransStatus91[en]);
+        expected << TransCheckFirmwareVersion[en];
+        expected << (withServer ? QString::fromUtf8(en ? "Latest firmware version: " : "最新版本为: ")
+                                      + QStringLiteral("S01E02")
+                                : TransStatus93[en]);
         QCOMPARE(fw.logMessages(), expected);
         for (const QString &line : fw.logLines())
             QVERIFY2(isStamped(line), qPrintable(line));
