@@ -391,6 +391,97 @@ private slots:
         QCOMPARE(closer.versions, (QStringList{"<=S00E01", ">=S00E02"}));
     }
 
+    // A normal connection after a broadcast one has every Read button back; the OTP pair of a
+    // class carries over to its next controller and not to another class.
+    void carriedOverState()
+    {
+        RdmBench bench;
+        QVERIFY(bench.start());
+        Ui_MainWindow *ui = bench.ui();
+        QVERIFY(bench.connectRDM("KAMRO-A45LCx", -1, true));
+        QVERIFY(readButtonsAllDisabled(ui));
+        QVERIFY(bench.disconnect());
+
+        bench.device.setFirmwareVersion(3);
+        QVERIFY(bench.connectRDM("KAMRO-A40LRx", 0x00A6));
+        QVERIFY(bench.settled());
+        for (QPushButton *b : {ui->P1ButtonReadAllData, ui->P1ButtonReadQuickConfig, ui->P10ButtonRDMModeRead,
+                               ui->P11ButtonRDMFeatureRead, ui->P11ButtonReadProtecionStatus, ui->P11ButtonReadOPHours,
+                               ui->P3ButtonCurrentPrgrammingRead, ui->P4ButtonOTPRead, ui->P5ButtonReadRDMAddr,
+                               ui->P5ButtonReadDMXDLevel, ui->P5ButtonReadStandby, ui->P7ButtonReadCLO,
+                               ui->P8ButtonReadSTDMode})
+            // (the protection and standby groups of 00A6 are hidden; their buttons are enabled in them)
+            QVERIFY2(!b->testAttribute(Qt::WA_ForceDisabled), qPrintable(b->objectName()));
+        QVERIFY(!ui->P7ButtonReadCLOCurrentTime->isEnabled());
+        QCOMPARE(ui->P7ButtonWriteCLOCurrentTime->text(), QStringLiteral("Clear"));
+
+        ui->P4SpinBoxNTCStartValue->setValue(95);
+        ui->P4SpinBoxNTCEndValue->setValue(105);
+        bench.controller()->DrawOTPCurve();
+        QVERIFY(bench.disconnect());
+        QVERIFY(bench.connectRDM("KAMRO-A40LRx", 0x00A6));
+        QVERIFY(bench.settled());
+        QCOMPARE(ui->P1SpinBoxOTPStartPoint->value(), 95);
+        QCOMPARE(ui->P1SpinBoxOTPEndPoint->value(), 105);
+        QCOMPARE(ui->P4HSliderOTPEndValue->value(), 105);
+        QVERIFY(bench.disconnect());
+        QVERIFY(bench.connectRDM("KAMRO-A41LRx", 0x178D));
+        QVERIFY(bench.settled());
+        QCOMPARE(ui->P4SpinBoxNTCStartValue->value(), 110);
+        QCOMPARE(ui->P1SpinBoxOTPEndPoint->value(), 120);
+    }
+
+    // The rules for a firmware word read again later (read-all, quick configuration).
+    void featureLevelFromWord()
+    {
+        RdmBench bench;
+        QVERIFY(bench.start());
+        VersionDialogCloser closer(0, VersionDialogCloser::Way::Confirm);
+        QVERIFY(bench.connectRDM("KAMRO-A40LRx", -1, true));
+        RDMPageController *c = bench.controller();
+        QCOMPARE(int(c->FeatureLevelFromWord(2)), 2);  // product index not read yet
+        c->DriverModelProductIndex = 5854;
+        QCOMPARE(int(c->FeatureLevelFromWord(2)), 4);
+        QVERIFY(bench.disconnect());
+        QVERIFY(bench.connectRDM("KAMRO-A45LCx", -1, true));
+        QCOMPARE(int(bench.controller()->FeatureLevelFromWord(0)), 1);
+        QCOMPARE(int(bench.controller()->FeatureLevelFromWord(3)), 3);
+    }
+
+    // The message box title and the nameplate in Chinese.
+    void chineseTexts_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("productIndex");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("efficiency");
+        QTest::newRow("00A6") << "KAMRO-A40LRx" << 0x00A6 << QString::fromUtf8("提示") << "97.8%";
+        QTest::newRow("178D") << "KAMRO-A41LRx" << 0x178D << QString::fromUtf8("提示") << "97.9%";
+        QTest::newRow("218A") << "KAMRO-A45LCx" << 0x218A << "Tip" << "97%";
+    }
+    void chineseTexts()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, productIndex);
+        QFETCH(QString, title);
+        QFETCH(QString, efficiency);
+        RdmBench bench;
+        bench.device.setFirmwareVersion(3);
+        QDir().mkpath("Profile");
+        QSettings("Profile/lan.ini", QSettings::IniFormat).setValue("Language", 0);
+        QVERIFY(bench.start());
+        QVERIFY(!bench.win->LanType);
+        QVERIFY(bench.connectRDM(family, productIndex));
+        QVERIFY(bench.settled());
+        Ui_MainWindow *ui = bench.ui();
+        QCOMPARE(ui->P1GroupBoxBasicInfo_2->title(), QString::fromUtf8("基本信息(") + family + ")");
+        QCOMPARE(ui->P1LabelEffciency->text(), efficiency);
+        bench.boxes->titles.clear();
+        bench.controller()->ShowDebugInfo("x");
+        QCOMPARE(bench.boxes->titles, QStringList{title});
+        QCOMPARE(ui->labelStatus->text(), QStringLiteral("x"));
+    }
+
     // One link per linked signal, of the current controller only, after controllers of both
     // buses and of other RDM families had the form.
     void oneLinkPerSignal()
