@@ -63,6 +63,23 @@ constexpr int BLEraseAckPolls = 700;       // erase acknowledgement: 7 s
 constexpr int BLHeaderAckPolls = 50;       // block header acknowledgement: 0.5 s
 constexpr int BLBlockAckPolls = 500;       // block acknowledgement: 5 s
 
+// --- firmware update chain of the page controllers ---
+constexpr int FWProbeWaitPolls = 10;       // tool probe and DTR2 before a read-out or an update
+constexpr int FWProbePauseMs = 100;        // after the probe of an update start, after DTR2
+constexpr int FWBusWaitPolls = 10;         // RDM version read, blocking bootloader-entry frames
+constexpr int FWAfterDialogPauseMs = 200;  // after the parameter dialog, on the models that pause
+constexpr int BLEntryPauseMs = 200;        // between the bootloader-entry frames
+constexpr int BLEntryBankPauseMs = 100;    // between the blind bank-8 frames of the DALI entry
+constexpr int BLPowerOffPauseMs = 100;     // after the entry frame sent with the driver powered off
+constexpr int BLRateStepPauseMs = 200;     // between the steps of the rate switch
+constexpr int BLRateWaitPolls = 20;        // rate reset; mode check after it on DALI drivers
+constexpr int BLRateSetWaitPolls = 10;     // rate set; mode check after it on RDM drivers
+constexpr int BLInfoWritePauseMs = 200;    // before the first information write, after a first flag
+constexpr int BLInfoWriteWaitPolls = 50;   // every information write
+constexpr int BLExitPauseMs = 200;         // before the exit frame
+constexpr int BLExitAckWaitPolls = 200;    // exit sent asynchronously
+constexpr int BLExitCheckPauseMs = 1000;   // between a blocking exit and the application check
+
 // --- DALI bus search ---
 constexpr int ScanStepPauseMs = 100;        // between the frames of the mode reads, init and mask writes
 constexpr int ScanSearchPauseMs = 50;       // between the frames of a search-address load and COMPARE

@@ -592,9 +592,8 @@ void DALIPageController::FunctionSingalAndSlot()
     connect(ui->actionSave, &QAction::triggered, this, &C::slot_actionSave);
     connect(ui->actionLoad, &QAction::triggered, this, &C::slot_actionLoad);
 
-    // Firmware update.
-    connect(ui->P9ButtonReadInfo, &QPushButton::released, this, &C::slot_ReadFirmwareInfo);
-    connect(ui->P9ButtonFirmwareUpdate, &QPushButton::released, this, &C::slot_FirmwareUpdate);
+    // Firmware update: the page's flow and its two buttons.
+    WireFirmwarePage();
 
     // Diagnostics and maintenance.
     connect(ui->P11ButtonRDMFeatureRead, &QPushButton::released, this, &C::slot_ReadDriverStatus);

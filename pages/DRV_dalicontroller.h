@@ -19,6 +19,7 @@
 #include <QTime>
 #include <QVector>
 
+class FirmwareUpdateFlow;
 class ModuleDALInormal;
 class QComboBox;
 class QSettings;
@@ -81,7 +82,7 @@ public slots:
     void slotresult_InitializeUI(int state);
     void slot_PageSignalAndSlot();
 
-    // --- page handlers; each page module fills its own (see FM_dalipages.cpp) ---
+    // --- page handlers; each page folder under pages/ defines its own ---
     // Overview and quick configuration
     void slot_ReadAllDataAndStatus();
     void slot_EnableAddrMode(int state);
@@ -167,6 +168,12 @@ public slots:
     // Configuration file
     void slot_actionSave();
     void slot_actionLoad();
+
+    // --- firmware update page: the read-out and the update chain (pages/update) ---
+public:
+    FirmwareUpdateFlow *FWUpdate = nullptr;
+    // Creates the page's flow and wires the page's two buttons; run once by the wiring.
+    void WireFirmwarePage();
 
 protected:
     // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged).

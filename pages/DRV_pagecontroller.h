@@ -87,6 +87,11 @@ protected:
     // The main window of the shared form (sender of the toolbar actions).
     QWidget *FormWindow() const;
 
+public:
+    // --- firmware update page: the update log (pages/update) ---
+    // Appends one line to the update log: "hh:mm:ss.zzz", one blank, the text.
+    void DisplayFWUpdateInfo(const QString &text);
+
 private:
     bool m_ended = false;
     bool m_chainRunning = false;

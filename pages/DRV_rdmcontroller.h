@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTime>
 
+class FirmwareUpdateFlow;
 class WinCheckFWChange;
 
 class RDMPageController : public DriverPageController
@@ -207,4 +208,9 @@ private:
     QMetaObject::Connection m_rdmLink;  // result handler of the running page chain
     int m_rdmRow = 0;                   // channel row (0-based) of the frame in flight
     bool m_inDimming = false;           // a partner widget update is under way
+
+
+    // --- firmware update page: the read-out and the update chain (pages/update) ---
+public:
+    FirmwareUpdateFlow *FWUpdate = nullptr; // made by the first press of either page button
 };

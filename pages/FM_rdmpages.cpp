@@ -243,16 +243,6 @@ void RDMPageController::slot_WriteOTP()
     // Not built yet: page handler.
 }
 
-void RDMPageController::slot_ReadFirmwareInfo()
-{
-    // Not built yet: page handler.
-}
-
-void RDMPageController::slot_FirmwareUpdate()
-{
-    // Not built yet: page handler.
-}
-
 void RDMPageController::slot_actionSave()
 {
     // Not built yet: page handler.

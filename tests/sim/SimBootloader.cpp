@@ -180,3 +180,4 @@ quint32 SimBootloader::infoSize() const { QMutexLocker l(&m_lock); return m_info
 quint32 SimBootloader::infoChecksum() const { QMutexLocker l(&m_lock); return m_infoChecksum; }
 int SimBootloader::infoVersion() const { QMutexLocker l(&m_lock); return m_infoVersion; }
 bool SimBootloader::infoFlag() const { QMutexLocker l(&m_lock); return m_infoFlag; }
+int SimBootloader::rawBytesExpected() const { QMutexLocker l(&m_lock); return m_expectRaw; }

@@ -72,6 +72,8 @@ public:
     quint32 infoChecksum() const;
     int infoVersion() const; // -1 before a version write
     bool infoFlag() const;
+    // Bytes of a raw block still expected after an accepted header (0 between frames).
+    int rawBytesExpected() const;
 
 private:
     struct Reply {
