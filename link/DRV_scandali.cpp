@@ -4,20 +4,15 @@
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
+#include "DRV_translation.h"
 
 #include <atomic>
 
 namespace {
 
-// LOCAL TEXT (swap): this is the text of TransStartAssignDALIAddr in resources/DRV_translation.h.
-// It lives here until the link library links the text tables; then use
-// TransStartAssignDALIAddr[LanType] and drop these two constants.
-const char StartAssignDALIAddr_EN[] = "Start assigning DALI short addresses for multiple addresses mode";
-const char StartAssignDALIAddr_CN[] = "开始在多地址模式下分配DALI短地址";
-
 QString startAssignText(bool LanType)
 {
-    return QString::fromUtf8(LanType ? StartAssignDALIAddr_EN : StartAssignDALIAddr_CN);
+    return TransStartAssignDALIAddr[LanType];
 }
 
 const char TextScanStart[] = "Start to scan all drivers in multiple addresses mode.";
