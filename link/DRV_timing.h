@@ -34,7 +34,6 @@ constexpr int ScanAfterWithdrawPauseMs = 500;
 constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
 constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
 
-
 // --- file-sharing server ---
 constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails
 constexpr int DownloadStopPollMs = 100;         // how often a running download looks for a stop request
@@ -48,17 +47,6 @@ constexpr int BLPortReadTimeoutMs = 5000;  // read time-out set on the shared po
 constexpr int BLEraseAckPolls = 700;       // erase acknowledgement: 7 s
 constexpr int BLHeaderAckPolls = 50;       // block header acknowledgement: 0.5 s
 constexpr int BLBlockAckPolls = 500;       // block acknowledgement: 5 s
-
-
-// --- DALI bus search ---
-constexpr int ScanStepPauseMs = 100;        // between the frames of the mode reads, init and mask writes
-constexpr int ScanSearchPauseMs = 50;       // between the frames of a search-address load and COMPARE
-constexpr int ScanRandomisePauseMs = 500;   // after RANDOMISE
-constexpr int ScanQueryShortPauseMs = 100;  // after QUERY SHORT ADDRESS, before its answer is read
-constexpr int ScanBeforeWithdrawPauseMs = 1000;
-constexpr int ScanAfterWithdrawPauseMs = 500;
-constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
-constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
 
 // Scale applied to every wait; 1.0 unless a test changed it.
 double scale();

@@ -7,6 +7,13 @@
 #include "FM_dalidriver2164H.h"
 #include "FM_dalidriver2175H.h"
 #include "FM_dalidriver218AH.h"
+#include "FM_rdmdriver00A6H.h"
+#include "FM_rdmdriver00AAH.h"
+#include "FM_rdmdriver1786H.h"
+#include "FM_rdmdriver178DH.h"
+#include "FM_rdmdriver2164H.h"
+#include "FM_rdmdriver2175H.h"
+#include "FM_rdmdriver218AH.h"
 
 #include <functional>
 #include <map>
@@ -32,6 +39,13 @@ const std::map<QString, Builder> &builders()
         {QStringLiteral("MainWindow2164DALI"), builder<MainWindow2164DALI>()},
         {QStringLiteral("MainWindow2175DALI"), builder<MainWindow2175DALI>()},
         {QStringLiteral("MainWindow218ADALI"), builder<MainWindow218ADALI>()},
+        {QStringLiteral("MainWindow00A6RDM"), builder<MainWindow00A6RDM>()},
+        {QStringLiteral("MainWindow00AARDM"), builder<MainWindow00AARDM>()},
+        {QStringLiteral("MainWindow1786RDM"), builder<MainWindow1786RDM>()},
+        {QStringLiteral("MainWindow178DRDM"), builder<MainWindow178DRDM>()},
+        {QStringLiteral("MainWindow2164RDM"), builder<MainWindow2164RDM>()},
+        {QStringLiteral("MainWindow2175RDM"), builder<MainWindow2175RDM>()},
+        {QStringLiteral("MainWindow218ARDM"), builder<MainWindow218ARDM>()},
     };
     return table;
 }

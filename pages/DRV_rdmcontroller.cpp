@@ -1,0 +1,796 @@
+// Source encoding: UTF-8.
+#include "DRV_rdmcontroller.h"
+
+#include "DRV_info.h"
+#include "DRV_serialdrv.h"
+#include "DRV_toolcmd.h"
+#include "DRV_translation.h"
+#include "DRV_uistyle.h"
+#include "DRV_versionchoose.h"
+#include "main_ui.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimeEdit>
+
+namespace {
+
+const char kLED1Sheet[] = "border-image: url(:/rc/rc/LED1.png);";
+const char kInitReadVersion[] = "Init_ReadVersion";
+constexpr int kFWVersionWait = 20;  // polls of 10 ms
+
+// Function-list rows.
+enum Row { RowOverview = 0, RowChannel = 1, RowCurrent = 2, RowOTP = 3, RowRDM = 4, RowDALI = 5,
+           RowCLO = 6, RowSTD = 7, RowDiagnostics = 8, RowFirmware = 9 };
+// Page-stack indexes.
+enum Page { PageInfo = 0, PageCurrent = 2, PageOTP = 3, PageRDM = 4, PageCLO = 6, PageSTD = 7,
+            PageUpdate = 8, PageChannelConfig = 9, PageDiagnostics = 10 };
+
+void setRange(QSpinBox *box, int min, int max, int value)
+{
+    box->setRange(min, max);
+    box->setValue(value);
+}
+
+void setRange(QSlider *slider, int min, int max, int value)
+{
+    slider->setRange(min, max);
+    slider->setValue(value);
+}
+
+void showWidgets(std::initializer_list<QWidget *> widgets, bool visible)
+{
+    for (QWidget *w : widgets)
+        w->setVisible(visible);
+}
+
+} // namespace
+
+RDMPageController::RDMPageController(const RDMFamilyProfile &profile, Ui_MainWindow *customui,
+                                     SerialPort *serialport, int mode, const QVariantList &infobuffer)
+    : DriverPageController(customui, serialport, mode, infobuffer)
+    , Profile(profile)
+    , ChannelsState(QLatin1String(profile.id) == QLatin1String("178D") ? 5 : 15)
+    , OTPPoint(profile.otpPoint)
+{
+    FirmwareVersion = profile.initialFirmwareVersion;
+    OutputCurrent = profile.outputCurrent;
+
+    InitializeUI();
+    PageSignalAndSlot();
+}
+
+RDMPageController::~RDMPageController() = default;
+
+QString RDMPageController::ModelFamily() const
+{
+    return ui->ComboBoxModelName->currentText();
+}
+
+void RDMPageController::ShowDebugInfo(const QString &strmsg)
+{
+    ShowDebugInfoBox(strmsg, Profile.tipTranslated);
+}
+
+quint16 RDMPageController::FeatureLevelFromWord(quint16 word) const
+{
+    const QLatin1String id(Profile.id);
+    if (id == QLatin1String("00A6") && DriverModelProductIndex == 5854)
+        return 4;
+    if (id == QLatin1String("218A") && word == 0)
+        return 1;
+    return word;
+}
+
+bool RDMPageController::isLowerFeatureLevel() const
+{
+    if (Profile.gateMax < 0 || FirmwareVersion > Profile.gateMax)
+        return false;
+    if (!Profile.exemptFamily.isEmpty() && ModelFamily() == Profile.exemptFamily)
+        return false;
+    if (!Profile.exemptVariant.isEmpty() && DriverModelName == Profile.exemptVariant)
+        return false;
+    return true;
+}
+
+void RDMPageController::CutAddrModeNotice()
+{
+    if (m_addrModeNotice) {
+        disconnect(m_addrModeNotice);
+        m_addrModeNotice = QMetaObject::Connection();
+    }
+}
+
+void RDMPageController::RestoreAddrModeNotice()
+{
+    if (!Profile.addressMode || isEnded() || m_addrModeNotice)
+        return;
+    m_addrModeNotice = connect(ui->P1ComBoxAddrMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                               &RDMPageController::slot_P1AddrModeChanged);
+}
+
+void RDMPageController::EndController()
+{
+    if (isEnded())
+        return;
+    CutAddrModeNotice();
+    if (m_startupRead) {
+        disconnect(m_startupRead);
+        m_startupRead = QMetaObject::Connection();
+    }
+    DriverPageController::EndController();
+}
+
+// ---------------------------------------------------------------- form set-up
+
+void RDMPageController::InitializeUI()
+{
+    const RDMFamilyProfile &p = Profile;
+
+    // 1. Receiver guard: whoever still listens to the two Overview notices is cut off before the
+    // combo and the radios are refilled.
+    if (p.addressMode) {
+        if (disconnect(ui->P1ComBoxAddrMode, SIGNAL(currentIndexChanged(int)), nullptr, nullptr)) {
+            disconnect(ui->P1RButtonNTCType10K, SIGNAL(clicked(bool)), nullptr, nullptr);
+            disconnect(ui->P1RButtonNTCType33K, SIGNAL(clicked(bool)), nullptr, nullptr);
+        }
+    }
+
+    // 2. Function list and page stack.
+    ui->ItemFunctions->setEnabled(true);
+    for (int row : {RowOverview, RowCurrent, RowOTP, RowRDM, RowCLO, RowSTD, RowDiagnostics, RowFirmware})
+        SetListRowShown(row, true);
+    SetListRowShown(RowChannel, p.addressMode);
+    SetListRowShown(RowDALI, false);
+    ui->stackedWidget->setEnabled(true);
+
+    // 3. Read buttons; an earlier broadcast controller may have disabled them.
+    SetReadButtonsEnabled(true);
+
+    // 4. Nameplate, configuration files.
+    SetupNameplate();
+    ui->actionLoad->setEnabled(true);
+    ui->actionSave->setEnabled(true);
+
+    // 5 to 12. Pages.
+    SetupOverview();
+    SetupChannelPage();
+    SetupCurrentPage();
+    SetupOTPPage();
+    SetupRDMPage();
+    SetupCLOPage();
+    SetupSTDPage();
+    SetupDiagnostics();
+
+    // 13. Wiring; the address-mode notice stays cut until the mode step has filled the combo.
+    FunctionSingalAndSlot();
+    CutAddrModeNotice();
+
+    // 14. Mode step.
+    if (GUIMode == ModeBroadcast) {
+        RunBroadcastSetup();
+        RestoreAddrModeNotice();
+    } else if (GUIMode == ModeUpdateOnly) {
+        ui->ItemFunctions->setEnabled(false);
+        ui->stackedWidget->setEnabled(true);
+        ui->stackedWidget->setCurrentIndex(PageUpdate);
+        ui->P9ComBoxUpdateDriverType->clear();
+        ui->P9ComBoxUpdateDriverType->addItems(p.firmwareTypesFor(DriverModelName));
+        RestoreAddrModeNotice();
+    } else {
+        ui->P9ComBoxUpdateDriverType->clear();
+        ui->P9ComBoxUpdateDriverType->addItems(p.normalFirmwareTypes(DriverModelName));
+        if (p.readsLevel()) {
+            StartFeatureLevelRead();
+        } else {
+            if (p.setupModes == RDMFamilyProfile::SetupModes::Six)
+                FillAddressModes(true);
+            RestoreAddrModeNotice();
+        }
+    }
+}
+
+void RDMPageController::SetReadButtonsEnabled(bool enabled, const QStringList &except)
+{
+    for (QPushButton *b : {ui->P1ButtonReadAllData, ui->P1ButtonReadQuickConfig, ui->P10ButtonRDMModeRead,
+                           ui->P11ButtonRDMFeatureRead, ui->P11ButtonReadProtecionStatus, ui->P11ButtonReadOPHours,
+                           ui->P3ButtonCurrentPrgrammingRead, ui->P4ButtonOTPRead, ui->P5ButtonReadRDMAddr,
+                           ui->P5ButtonReadDMXDLevel, ui->P5ButtonReadStandby, ui->P7ButtonReadCLOCurrentTime,
+                           ui->P7ButtonReadCLO, ui->P8ButtonReadSTDMode, ui->P8ButtonReadSTD}) {
+        if (enabled && (b == ui->P7ButtonReadCLOCurrentTime || b == ui->P8ButtonReadSTD))
+            continue;  // the set-up of their pages decides
+        b->setEnabled(except.contains(b->objectName()) ? !enabled : enabled);
+    }
+}
+
+void RDMPageController::SetupNameplate()
+{
+    const BasicInfoTable &info = *Profile.info;
+    ui->P1GroupBoxBasicInfo_2->setTitle(TransP1BasicInfo[LanType] + QStringLiteral("(") + ModelFamily()
+                                        + QStringLiteral(")"));
+    ui->P1LabelDriverFig->setStyleSheet(*Profile.picture);
+    ui->P1LabelACInput->setText(info.acInputText());
+    ui->P1LabelEffciency->setText(info.efficiencyText());
+    ui->P1LabelOutputVoltage->setText(info.outputVoltageText());
+    ui->P1LabelOutputCurrent->setText(info.outputCurrentText());
+    ui->P1LabelPower->setText(QString::fromUtf8(LanType ? Profile.powerEN : Profile.powerCN));
+}
+
+void RDMPageController::FillAddressModes(bool six)
+{
+    const QStringList items = six ? TransP10Mode[LanType] : TransP10TwoModes[LanType];
+    ui->P1ComBoxAddrMode->clear();
+    ui->P10ComBoxAddrMode->clear();
+    ui->P10ComBoxAddrMode->addItems(items);
+    ui->P1ComBoxAddrMode->addItems(items);
+}
+
+void RDMPageController::SetupOverview()
+{
+    const RDMFamilyProfile &p = Profile;
+    const int n = p.channels;
+    const int min = int(p.info->value(QStringLiteral("ProgrammableMinCurrent")));
+    const int max = int(p.info->value(QStringLiteral("ProgrammableMaxCurrent")));
+
+    // Address mode.
+    showWidgets({ui->P1CheckBoxAddrMode, ui->P1ComBoxAddrMode}, p.addressMode);
+    ui->P1CheckBoxAddrMode->setEnabled(p.addressMode);
+    ui->P1CheckBoxAddrMode->setChecked(false);
+    ui->P1ComBoxAddrMode->setEnabled(false);
+    switch (p.setupModes) {
+    case RDMFamilyProfile::SetupModes::Two:
+        ui->P1ComBoxAddrMode->clear();
+        ui->P1ComBoxAddrMode->addItems(TransP10TwoModes[LanType]);
+        break;
+    case RDMFamilyProfile::SetupModes::Six:
+        ui->P1ComBoxAddrMode->clear();
+        break;
+    default:
+        break;
+    }
+
+    // Output current.
+    ui->P1CheckBoxOutputCurrent->setChecked(false);
+    showWidgets({ui->checkBoxCurrentAll, ui->P1SpinBoxAllCurrent}, p.addressMode);
+    ui->checkBoxCurrentAll->setEnabled(p.addressMode);
+    ui->checkBoxCurrentAll->setChecked(p.allChecked);
+    QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
+                         ui->P1SpinBoxCH4Current};
+    QLabel *captions[] = {nullptr, ui->label_Outputcurrent4Channel_8, ui->label_Outputcurrent4Channel_9,
+                          ui->label_Outputcurrent4Channel_10};
+    for (int c = 1; c < 4; ++c) {
+        captions[c]->setVisible(c < n);
+        boxes[c]->setVisible(c < n);
+    }
+    ui->P1SpinBoxAllCurrent->setEnabled(false);
+    for (QSpinBox *b : boxes)
+        b->setEnabled(false);
+    if (p.addressMode)
+        setRange(ui->P1SpinBoxAllCurrent, min, max, OutputCurrent.value(0));
+    for (int c = 0; c < n; ++c)
+        setRange(boxes[c], min, max, OutputCurrent.value(c));
+
+    // NTC type and LED over-temperature; the NTC widgets are shown again here, the feature level
+    // of 00A6 may hide them later.
+    showWidgets({ui->P1CheckBoxNTCType, ui->P1RButtonNTCType10K, ui->P1RButtonNTCType33K, ui->P4GroupBoxNTCType},
+               true);
+    ui->P1CheckBoxNTCType->setEnabled(true);
+    ui->P4GroupBoxNTCType->setEnabled(true);
+    ui->P1CheckBoxNTCType->setChecked(false);
+    ui->P1RButtonNTCType10K->setEnabled(false);
+    ui->P1RButtonNTCType33K->setEnabled(false);
+    ui->P1CheckBoxLEDOTP->setChecked(false);
+    ui->P1SpinBoxOTPStartPoint->setEnabled(false);
+    ui->P1SpinBoxOTPEndPoint->setEnabled(false);
+    setRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
+    setRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
+}
+
+void RDMPageController::SetupChannelPage()
+{
+    const RDMFamilyProfile &p = Profile;
+    if (!p.addressMode)
+        return;  // the page's row is hidden
+    SetShown(ui->P10CheckBoxChannel2Mask, p.channels >= 2);
+    SetShown(ui->P10CheckBoxChannel3Mask, p.channels >= 3);
+    SetShown(ui->P10CheckBoxChannel4Mask, p.channels >= 4);
+    ui->P10CheckBoxChannel1Mask->setEnabled(false);
+    if (p.channelDrawing >= 0)
+        ui->stackedWidgetChannel->setCurrentIndex(p.channelDrawing);
+    switch (p.setupModes) {
+    case RDMFamilyProfile::SetupModes::Two:
+        ui->P10ComBoxAddrMode->clear();
+        ui->P10ComBoxAddrMode->addItems(TransP10TwoModes[LanType]);
+        break;
+    case RDMFamilyProfile::SetupModes::Six:
+        ui->P10ComBoxAddrMode->clear();
+        ui->P10ComBoxAddrMode->addItems(TransP10Mode[LanType]);
+        break;
+    default:
+        break;
+    }
+    if (p.channelDrawing == 4 && p.channels == 2 && p.setupModes == RDMFamilyProfile::SetupModes::Two) {
+        ui->P2ButtonConState2CH1->setEnabled(true);
+        ui->P2ButtonConState2CH2->setEnabled(true);
+    }
+}
+
+void RDMPageController::SetupCurrentPage()
+{
+    const RDMFamilyProfile &p = Profile;
+    const int n = p.channels;
+    const int min = int(p.info->value(QStringLiteral("ProgrammableMinCurrent")));
+    const int max = int(p.info->value(QStringLiteral("ProgrammableMaxCurrent")));
+
+    SetShown({ui->label_239, ui->P3HSliderProgramCurrentAll, ui->P3SpinBoxProgramCurrentValueAll, ui->label_240,
+              ui->line_15},
+             p.addressMode);
+    SetShown({ui->P3HSliderProgramCurrentCH01, ui->P3SpinBoxProgramCurrentValueCH01}, true);
+    SetShown({ui->label_264, ui->P3HSliderProgramCurrentCH02, ui->P3SpinBoxProgramCurrentValueCH02, ui->label_265},
+             n >= 2);
+    SetShown({ui->label_266, ui->P3HSliderProgramCurrentCH03, ui->P3SpinBoxProgramCurrentValueCH03, ui->label_268},
+             n >= 3);
+    SetShown({ui->label_269, ui->P3HSliderProgramCurrentCH04, ui->P3SpinBoxProgramCurrentValueCH04, ui->label_270},
+             n >= 4);
+
+    if (p.addressMode) {
+        setRange(ui->P3HSliderProgramCurrentAll, min, max, OutputCurrent.value(0));
+        setRange(ui->P3SpinBoxProgramCurrentValueAll, min, max, OutputCurrent.value(0));
+    }
+    QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
+                          ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
+    QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
+                         ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
+    for (int c = 0; c < n; ++c) {
+        setRange(sliders[c], min, max, OutputCurrent.value(c));
+        setRange(boxes[c], min, max, OutputCurrent.value(c));
+        sliders[c]->setStyleSheet(SliderEnable);
+    }
+    DrawCurrentCurve();
+}
+
+void RDMPageController::SetupOTPPage()
+{
+    SetShown(ui->P4RButtonNTCType100K, false);
+    setRange(ui->P4HSliderOTPStartPoint, 80, 110, OTPPoint[0]);
+    setRange(ui->P4SpinBoxNTCStartValue, 80, 110, OTPPoint[0]);
+    setRange(ui->P4HSliderOTPEndValue, 80, 120, OTPPoint[1]);
+    setRange(ui->P4SpinBoxNTCEndValue, 80, 120, OTPPoint[1]);
+    DrawOTPCurve();
+}
+
+void RDMPageController::SetupRDMPage()
+{
+    const RDMFamilyProfile &p = Profile;
+    const int n = p.channels;
+    SetShown({ui->label_42, ui->P5SpinBoxAddressCH02, ui->label_211, ui->P5SpinBoxDefaultlevelCH02}, n >= 2);
+    SetShown({ui->label_43, ui->P5SpinBoxAddressCH03, ui->label_212, ui->P5SpinBoxDefaultlevelCH03}, n >= 3);
+    SetShown({ui->label_47, ui->P5SpinBoxAddressCH04, ui->label_216, ui->P5SpinBoxDefaultlevelCH04}, n >= 4);
+    if (p.rdmCh2Disabled) {
+        ui->P5SpinBoxAddressCH02->setEnabled(false);
+        ui->P5SpinBoxDefaultlevelCH02->setEnabled(false);
+    }
+    SetShown({ui->P12GroupBoxDriverFeature_2, ui->label_30}, p.strobeStandby);
+    ui->P5ButtonWriteStandby->setEnabled(p.standby);
+}
+
+void RDMPageController::SetupCLOPage()
+{
+    const RDMFamilyProfile &p = Profile;
+    ui->P7CheckBoxCLOEnable->setChecked(false);
+    ui->P7ComBoxCLOChannel->clear();
+    ui->P7ComBoxCLOChannel->addItem(QStringLiteral("All"));
+    for (int c = 1; c <= p.channels; ++c)
+        ui->P7ComBoxCLOChannel->addItem(QStringLiteral("CH%1").arg(c, 2, 10, QLatin1Char('0')));
+    ui->P7ButtonReadCLOCurrentTime->setEnabled(false);
+    ui->P7ButtonWriteCLOCurrentTime->setEnabled(false);
+    for (QSpinBox *b : {ui->P7SpinBoxCLOPercent1, ui->P7SpinBoxCLOPercent2, ui->P7SpinBoxCLOPercent3,
+                        ui->P7SpinBoxCLOPercent4, ui->P7SpinBoxCLOPercent5, ui->P7SpinBoxCLOPercent6,
+                        ui->P7SpinBoxCLOPercent7, ui->P7SpinBoxCLOPercent8})
+        b->setMinimum(p.cloMin50 ? 50 : 0);
+    ui->P7LineEditCLOCurrentTimes1->setEnabled(!p.cloClear);
+    if (p.cloClear)
+        ui->P7ButtonWriteCLOCurrentTime->setText(QStringLiteral("Clear"));
+    DrawCLOCurve();
+}
+
+void RDMPageController::SetupSTDPage()
+{
+    ui->P8ButtonReadSTD->setEnabled(false);
+    ui->P8ButtonWriteSTD->setEnabled(false);
+    DrawSTDCurve();
+}
+
+void RDMPageController::SetupDiagnostics()
+{
+    const RDMFamilyProfile &p = Profile;
+    const int n = p.channels;
+    const bool readings = p.outputReadings;
+    SetShown({ui->label_256, ui->label_258, ui->label_267, ui->P11LabelOutputVoltage, ui->label_257, ui->label_277,
+              ui->P11LabelOutputCurrent, ui->label_278, ui->P11GroupBoxProrectionStatus},
+             readings);
+    const std::initializer_list<QWidget *> rows[] = {
+        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
+         ui->label_280},
+        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
+         ui->label_282},
+        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
+         ui->label_284},
+    };
+    for (int ch = 2; ch <= 4; ++ch)
+        SetShown(rows[ch - 2], readings && ch <= n);
+    QRadioButton *radios[] = {ui->P11RButtonCH01Pro, ui->P11RButtonCH02Pro, ui->P11RButtonCH03Pro,
+                              ui->P11RButtonCH04Pro};
+    for (int c = 0; c < 4; ++c)
+        SetShown(radios[c], readings && c < n);
+    SetShown(ui->P11RButtonCH01Pro_2, readings);
+}
+
+// ---------------------------------------------------------------- feature level
+
+void RDMPageController::ApplyLevelGate(bool lower)
+{
+    const int n = Profile.channels;
+    ui->P5ButtonWriteStandby->setEnabled(!lower);
+    ui->P5ButtonReadStandby->setEnabled(!lower);
+    const std::initializer_list<QWidget *> rows[] = {
+        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
+         ui->label_280},
+        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
+         ui->label_282},
+        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
+         ui->label_284},
+    };
+    for (int ch = 2; ch <= n; ++ch)
+        SetShown(rows[ch - 2], !lower);
+    QRadioButton *radios[] = {ui->P11RButtonCH01Pro, ui->P11RButtonCH02Pro, ui->P11RButtonCH03Pro,
+                              ui->P11RButtonCH04Pro};
+    for (int c = 0; c < n; ++c)
+        radios[c]->setEnabled(!lower);
+    ui->P11LabelOutputVoltage->setEnabled(!lower);
+    ui->P11LabelOutputCurrent->setEnabled(!lower);
+    ui->P11GroupBoxProrectionStatus->setEnabled(!lower);
+}
+
+void RDMPageController::ApplyChannelView()
+{
+    const RDMFamilyProfile &p = Profile;
+    if (p.viewLampsOn) {
+        ui->P1ComBoxAddrMode->setCurrentIndex(0);
+        ui->P10ComBoxAddrMode->setCurrentIndex(0);
+        for (QPushButton *b : {ui->P2ButtonConState1_2, ui->P2ButtonConState2_2, ui->P2ButtonConState3_2})
+            b->setEnabled(true);
+    }
+    if (p.channelDrawing == 3) {
+        for (QLabel *l : {ui->P2LabelLED1_2, ui->P2LabelLED2_2, ui->P2LabelLED3_2})
+            l->setStyleSheet(QLatin1String(kLED1Sheet));
+    } else if (p.channelDrawing >= 0) {
+        ui->stackedWidgetChannel->setCurrentIndex(p.channelDrawing);
+    }
+    QSpinBox *addr[] = {ui->P5SpinBoxAddressCH02, ui->P5SpinBoxAddressCH03, ui->P5SpinBoxAddressCH04};
+    QSpinBox *level[] = {ui->P5SpinBoxDefaultlevelCH02, ui->P5SpinBoxDefaultlevelCH03, ui->P5SpinBoxDefaultlevelCH04};
+    for (int c = 2; c <= p.channels; ++c) {
+        addr[c - 2]->setEnabled(false);
+        level[c - 2]->setEnabled(false);
+    }
+}
+
+void RDMPageController::ApplyNTCChoice()
+{
+    const bool shown = FirmwareVersion > Profile.gateMax;
+    showWidgets({ui->P1CheckBoxNTCType, ui->P1RButtonNTCType10K, ui->P1RButtonNTCType33K, ui->P4GroupBoxNTCType},
+               shown);
+    if (shown)
+        ui->P1RButtonNTCType33K->setChecked(true);
+}
+
+void RDMPageController::StartFeatureLevelRead()
+{
+    // The read counts as a chain: the page buttons wait for its answer.
+    if (!BeginChain(QLatin1String(kInitReadVersion)))
+        return;
+    m_startupRead = connect(ToolSerial, &SerialPort::SigOPState, this, &RDMPageController::slotresult_InitializeUI);
+    ToolSerial->SerialWrite(CMDRDMReadFWVersion, kFWVersionWait);
+}
+
+void RDMPageController::slotresult_InitializeUI(int state)
+{
+    if (m_startupRead) {
+        disconnect(m_startupRead);
+        m_startupRead = QMetaObject::Connection();
+    }
+    if (isEnded())
+        return;
+    const bool ownStep = CMDType == QLatin1String(kInitReadVersion);
+    if (ownStep)
+        EndChain();
+
+    const QByteArray answer = ToolSerial->AckData;
+    if (state != 0 || (ownStep && answer.size() < 3)) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        // Only a connection that is still up is ended; after a lost tool the button reads Connect
+        // and a click would start a new attempt.
+        const QString text = ui->ButtonConnect->text();
+        if (text == TransDisconnect[true] || text == TransDisconnect[false])
+            ui->ButtonConnect->click();
+        RestoreAddrModeNotice();
+        return;
+    }
+    if (ownStep) {
+        FirmwareVersion = quint16(quint8(answer.at(2)) << 8 | quint8(answer.at(1)));
+        switch (Profile.gate) {
+        case RDMFamilyProfile::Gate::NTCChoice:
+            ApplyNTCChoice();
+            break;
+        case RDMFamilyProfile::Gate::AddrMode: {
+            const bool lower = isLowerFeatureLevel();
+            FillAddressModes(!lower);
+            ApplyLevelGate(lower);
+            ApplyChannelView();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    RestoreAddrModeNotice();
+}
+
+// ---------------------------------------------------------------- broadcast set-up
+
+void RDMPageController::RunBroadcastSetup()
+{
+    const RDMFamilyProfile &p = Profile;
+    int fixed = p.broadcastFixedIndex;
+    if (fixed < 0 && !p.broadcastFixedFamily.isEmpty() && ModelFamily() == p.broadcastFixedFamily)
+        fixed = 2;
+    if (fixed >= 0) {
+        InitializeUIBroadcast(fixed);
+        return;
+    }
+    bool ran = false;
+    WinVersion = new WinCheckFWChange(LanType, DriverModelName, this);
+    connect(WinVersion, &WinCheckFWChange::SigVersion, this, [this, &ran](int index) {
+        if (ran)
+            return;
+        ran = true;
+        InitializeUIBroadcast(index);
+    });
+    WinVersion->exec();
+    // The dialog reports on every close; should it ever end unreported, the set-up still completes
+    // with the choice it shows.
+    if (!ran && WinVersion)
+        InitializeUIBroadcast(WinVersion->currentVersionIndex());
+    if (WinVersion)
+        disconnect(WinVersion, &WinCheckFWChange::SigVersion, this, nullptr);
+}
+
+void RDMPageController::InitializeUIBroadcast(int versionnum)
+{
+    const RDMFamilyProfile &p = Profile;
+    if (isEnded())
+        return;
+
+    // 1. Level from the index.
+    FirmwareVersion = p.broadcastLevel(versionnum, FirmwareVersion);
+
+    // 2. Address-mode gate.
+    if (p.gate == RDMFamilyProfile::Gate::AddrMode) {
+        const bool lower = isLowerFeatureLevel();
+        FillAddressModes(!lower);
+        ApplyLevelGate(lower);
+        ApplyChannelView();
+    }
+
+    // 3. 00A6: single-address view and the NTC choice.
+    if (p.gate == RDMFamilyProfile::Gate::NTCChoice) {
+        ui->P1ComBoxAddrMode->setCurrentIndex(0);
+        ui->P10ComBoxAddrMode->setCurrentIndex(0);
+        ApplyNTCChoice();
+        for (QPushButton *b : {ui->P2ButtonConState1_2, ui->P2ButtonConState2_2, ui->P2ButtonConState3_2})
+            b->setEnabled(true);
+        for (QLabel *l : {ui->P2LabelLED1_2, ui->P2LabelLED2_2, ui->P2LabelLED3_2})
+            l->setStyleSheet(QLatin1String(kLED1Sheet));
+    }
+
+    // 4. Read buttons off, but those the family keeps.
+    SetReadButtonsEnabled(false, p.broadcastReadsKept);
+
+    // 5. Firmware types.
+    ui->P9ComBoxUpdateDriverType->clear();
+    ui->P9ComBoxUpdateDriverType->addItems(p.firmwareTypesFor(DriverModelName));
+
+    // 6. Metering rows of channels 1 and 2, and the six modes.
+    if (p.broadcastShowsMetering) {
+        showWidgets({ui->label_267, ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_277,
+                    ui->label_279, ui->P11LabelOutputCurrent_2, ui->label_280},
+                   true);
+    }
+    if (p.setupModes == RDMFamilyProfile::SetupModes::Six)
+        FillAddressModes(true);
+
+    // 7. The address-mode notice.
+    RestoreAddrModeNotice();
+}
+
+// ---------------------------------------------------------------- wiring and page switch
+
+void RDMPageController::FunctionSingalAndSlot()
+{
+    const RDMFamilyProfile &p = Profile;
+    const int n = p.channels;
+    using C = RDMPageController;
+    const auto valueChanged = QOverload<int>::of(&QSpinBox::valueChanged);
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+
+    // Overview.
+    connect(ui->P1ButtonReadAllData, &QPushButton::released, this, &C::slot_ReadAllDataAndStatus);
+    if (p.addressMode) {
+        connect(ui->P1CheckBoxAddrMode, &QCheckBox::stateChanged, this, &C::slot_EnableAddrMode);
+        RestoreAddrModeNotice();
+        connect(ui->checkBoxCurrentAll, &QCheckBox::stateChanged, this, &C::slot_ChangeCurrent);
+        connect(ui->P1SpinBoxAllCurrent, valueChanged, this, &C::slot_P1CurrentAllChanged);
+    }
+    connect(ui->P1CheckBoxOutputCurrent, &QCheckBox::stateChanged, this, &C::slot_EnableCurrentProgramming);
+    {
+        QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
+                             ui->P1SpinBoxCH4Current};
+        void (C::*handlers[])(int) = {&C::slot_P1CurrentCH01Changed, &C::slot_P1CurrentCH02Changed,
+                                   &C::slot_P1CurrentCH03Changed, &C::slot_P1CurrentCH04Changed};
+        for (int c = 0; c < n; ++c)
+            connect(boxes[c], valueChanged, this, handlers[c]);
+    }
+    connect(ui->P1CheckBoxNTCType, &QCheckBox::stateChanged, this, &C::slot_EnableNTCType);
+    connect(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
+    connect(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
+    connect(ui->P1CheckBoxLEDOTP, &QCheckBox::stateChanged, this, &C::slot_EnableOTPPara);
+    connect(ui->P1SpinBoxOTPStartPoint, valueChanged, this, &C::slot_P1SpinBoxStartPoint);
+    connect(ui->P1SpinBoxOTPEndPoint, valueChanged, this, &C::slot_P1SpinBoxEndPoint);
+    connect(ui->P1ButtonReadQuickConfig, &QPushButton::released, this, &C::slot_ReadQuickConfig);
+    connect(ui->P1ButtonWriteQuickConfig, &QPushButton::released, this, &C::slot_WriteQuickConfig);
+
+    // Channel configuration.
+    if (p.addressMode) {
+        QCheckBox *masks[] = {ui->P10CheckBoxChannel2Mask, ui->P10CheckBoxChannel3Mask, ui->P10CheckBoxChannel4Mask};
+        void (C::*handlers[])(int) = {&C::slot_P2Channel2Mask, &C::slot_P2Channel3Mask, &C::slot_P2Channel4Mask};
+        for (int c = 2; c <= n; ++c)
+            connect(masks[c - 2], &QCheckBox::stateChanged, this, handlers[c - 2]);
+        connect(ui->P10ButtonRDMModeWrite, &QPushButton::released, this, &C::slot_WriteAddrMode);
+        connect(ui->P10ButtonRDMModeRead, &QPushButton::released, this, &C::slot_ReadAddrMode);
+    }
+
+    // Current programming.
+    if (p.addressMode) {
+        connect(ui->P3HSliderProgramCurrentAll, &QSlider::valueChanged, this, &C::slot_CurrentProgramAllChange);
+        connect(ui->P3SpinBoxProgramCurrentValueAll, valueChanged, this, &C::slot_CurrentProgramAllSpinBox);
+    }
+    {
+        QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
+                              ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
+        QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
+                             ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
+        void (C::*sliderHandlers[])(int) = {&C::slot_CurrentSliderCH1Chagned, &C::slot_CurrentSliderCH2Chagned,
+                                         &C::slot_CurrentSliderCH3Chagned, &C::slot_CurrentSliderCH4Chagned};
+        void (C::*boxHandlers[])(int) = {&C::slot_CurrentSpinCH1Changec, &C::slot_CurrentSpinCH2Changec,
+                                      &C::slot_CurrentSpinCH3Changec, &C::slot_CurrentSpinCH4Changec};
+        for (int c = 0; c < n; ++c) {
+            connect(sliders[c], &QSlider::valueChanged, this, sliderHandlers[c]);
+            connect(boxes[c], valueChanged, this, boxHandlers[c]);
+        }
+    }
+    connect(ui->P3ButtonCurrentPrgrammingWrite, &QPushButton::released, this, &C::slot_WriteOutputCurrent);
+    connect(ui->P3ButtonCurrentPrgrammingRead, &QPushButton::released, this, &C::slot_ReadOutputCurrent);
+
+    // OTP setting.
+    connect(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
+    connect(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
+    connect(ui->P4HSliderOTPStartPoint, &QSlider::valueChanged, this, &C::slot_P5HsliderStartPoint);
+    connect(ui->P4SpinBoxNTCStartValue, valueChanged, this, &C::slot_P5SpinBoxStartPoint);
+    connect(ui->P4HSliderOTPEndValue, &QSlider::valueChanged, this, &C::slot_P5HsliderEndPoint);
+    connect(ui->P4SpinBoxNTCEndValue, valueChanged, this, &C::slot_P5SpinBoxEndPoint);
+    connect(ui->P4ButtonOTPRead, &QPushButton::released, this, &C::slot_ReadOTP);
+    connect(ui->P4ButtonOTPWrite, &QPushButton::released, this, &C::slot_WriteOTP);
+
+    // RDM configuration and standby.
+    connect(ui->P5ButtonWriteRDMAddr, &QPushButton::released, this, &C::slot_WriteDMXAddr);
+    connect(ui->P5ButtonReadRDMAddr, &QPushButton::released, this, &C::slot_ReadDMXAddr);
+    connect(ui->P5ButtonWriteDMXDLevel, &QPushButton::released, this, &C::slot_WriteDMXStartupLevel);
+    connect(ui->P5ButtonReadDMXDLevel, &QPushButton::released, this, &C::slot_ReadDMXStartupLevel);
+    connect(ui->P5HSliderLevel, &QSlider::valueChanged, this, &C::slot_DMXDimming);
+    connect(ui->P5SpinBoxDimminglevel, valueChanged, this, &C::slot_DMXDimming);
+    if (p.addressMode) {
+        connect(ui->P5SpinBoxAddressCH01, valueChanged, this, &C::slot_DMXAddrChanged);
+        connect(ui->P5SpinBoxDefaultlevelCH01, valueChanged, this, &C::slot_StartLevelChanged);
+    }
+    if (p.standby) {
+        connect(ui->P5ButtonReadStandby, &QPushButton::released, this, &C::slot_ReadStandbyDelayTime);
+        connect(ui->P5ButtonWriteStandby, &QPushButton::released, this, &C::slot_WriteStandbyTime);
+    }
+
+    // Constant lumen output.
+    connect(ui->P7CheckBoxCLOEnable, &QCheckBox::stateChanged, this, &C::slot_ChangeCLOState);
+    connect(ui->P7ButtonReadCLOCurrentTime, &QPushButton::released, this, &C::slot_ReadCurrentTime);
+    connect(ui->P7ButtonWriteCLOCurrentTime, &QPushButton::released, this, &C::slot_WriteCLOCurrentTime);
+    connect(ui->P7ButtonReadCLO, &QPushButton::released, this, &C::slot_ReadCLOSetting);
+    connect(ui->P7ButtonWriteCLO, &QPushButton::released, this, &C::slot_WriteCLOSetting);
+    for (QSpinBox *b : {ui->P7SpinBoxCLOHour1, ui->P7SpinBoxCLOHour2, ui->P7SpinBoxCLOHour3, ui->P7SpinBoxCLOHour4,
+                        ui->P7SpinBoxCLOHour5, ui->P7SpinBoxCLOHour6, ui->P7SpinBoxCLOHour7, ui->P7SpinBoxCLOHour8,
+                        ui->P7SpinBoxCLOPercent1, ui->P7SpinBoxCLOPercent2, ui->P7SpinBoxCLOPercent3,
+                        ui->P7SpinBoxCLOPercent4, ui->P7SpinBoxCLOPercent5, ui->P7SpinBoxCLOPercent6,
+                        ui->P7SpinBoxCLOPercent7, ui->P7SpinBoxCLOPercent8})
+        connect(b, valueChanged, this, &C::slot_CLOParaValueChanged);
+
+    // Smart timer dimming.
+    for (QTimeEdit *t : {ui->P8TimeEditSTDTime1, ui->P8TimeEditSTDTime2, ui->P8TimeEditSTDTime3,
+                         ui->P8TimeEditSTDTime4, ui->P8TimeEditSTDTime5})
+        connect(t, &QTimeEdit::timeChanged, this, &C::slot_STDTimeChange);
+    for (QSpinBox *b : {ui->P8SpinBoxSTDPercent1, ui->P8SpinBoxSTDPercent2, ui->P8SpinBoxSTDPercent3,
+                        ui->P8SpinBoxSTDPercent4, ui->P8SpinBoxSTDPercent5})
+        connect(b, valueChanged, this, &C::slot_STDTimeChange);
+    connect(ui->P8ComBoxSTDMode, indexChanged, this, &C::slot_SetSTDCurve);
+    connect(ui->P8ButtonReadSTDMode, &QPushButton::released, this, &C::slot_ReadSTDMode);
+    connect(ui->P8ButtonWriteSTDMode, &QPushButton::released, this, &C::slot_WriteSTDMode);
+    connect(ui->P8ButtonReadSTD, &QPushButton::released, this, &C::slot_ReadSTDData);
+    connect(ui->P8ButtonWriteSTD, &QPushButton::released, this, &C::slot_WriteSTDData);
+
+    // Firmware update.
+    connect(ui->P9ButtonReadInfo, &QPushButton::released, this, &C::slot_ReadFirmwareInfo);
+    connect(ui->P9ButtonFirmwareUpdate, &QPushButton::released, this, &C::slot_FirmwareUpdate);
+
+    // Diagnostics and maintenance.
+    connect(ui->P11ButtonRDMFeatureRead, &QPushButton::released, this, &C::slot_ReadDriverStatus);
+    if (p.outputReadings)
+        connect(ui->P11ButtonReadProtecionStatus, &QPushButton::released, this, &C::slot_ReadProtectionStatus);
+    connect(ui->P11ButtonReadOPHours, &QPushButton::released, this, &C::slot_ReadWorkHours);
+
+    // Toolbar.
+    connect(ui->actionSave, &QAction::triggered, this, &C::slot_actionSave);
+    connect(ui->actionLoad, &QAction::triggered, this, &C::slot_actionLoad);
+}
+
+void RDMPageController::PageSignalAndSlot()
+{
+    connect(ui->ItemFunctions, &QListWidget::itemSelectionChanged, this, &RDMPageController::slot_PageSignalAndSlot);
+}
+
+void RDMPageController::slot_PageSignalAndSlot()
+{
+    if (isEnded())
+        return;
+    const int row = ui->ItemFunctions->currentRow();
+    const QListWidgetItem *item = ui->ItemFunctions->item(row);
+    if (!item || item->isHidden())
+        return;
+    // The entry reads of four pages lock the list until their first answer.
+    auto enter = [this](int page, void (RDMPageController::*read)()) {
+        ui->ItemFunctions->setEnabled(false);
+        ui->stackedWidget->setCurrentIndex(page);
+        (this->*read)();
+    };
+    switch (row) {
+    case RowOverview: ui->stackedWidget->setCurrentIndex(PageInfo); break;
+    case RowCurrent: ui->stackedWidget->setCurrentIndex(PageCurrent); break;
+    case RowRDM: ui->stackedWidget->setCurrentIndex(PageRDM); break;
+    case RowDiagnostics: ui->stackedWidget->setCurrentIndex(PageDiagnostics); break;
+    case RowFirmware: ui->stackedWidget->setCurrentIndex(PageUpdate); break;
+    case RowChannel:
+        if (Profile.addressMode)
+            enter(PageChannelConfig, &RDMPageController::slot_ReadChannelMask);
+        break;
+    case RowOTP: enter(PageOTP, &RDMPageController::slot_ReadNTCType); break;
+    case RowCLO: enter(PageCLO, &RDMPageController::slot_ReadCLOState); break;
+    case RowSTD: enter(PageSTD, &RDMPageController::slot_ReadSTDMode); break;
+    default: break;
+    }
+}

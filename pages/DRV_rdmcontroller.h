@@ -1,0 +1,177 @@
+#pragma once
+// The RDM page controller: binds the shared form to one family of RDM drivers. The seven
+// controller classes MainWindow<ID>RDM are this class with their family's profile; they add
+// nothing of their own.
+//
+// Construction stores the identity, runs the form set-up (every page from the profile, nameplate,
+// ranges and defaults, charts, widget wiring, then the mode step: broadcast set-up through the
+// version dialog or a fixed version, update-only layout, or the normal-mode feature-level read)
+// and last connects the function list to the page switch.
+
+#include "DRV_pagecontroller.h"
+#include "DRV_rdmprofile.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QTime>
+
+class WinCheckFWChange;
+
+class RDMPageController : public DriverPageController
+{
+    Q_OBJECT
+
+public:
+    // info: [0] language flag, [1] variant name, [2] the variant's product index.
+    RDMPageController(const RDMFamilyProfile &profile, Ui_MainWindow *customui, SerialPort *serialport, int mode,
+                      const QVariantList &infobuffer);
+    ~RDMPageController() override;
+
+    const RDMFamilyProfile &Profile;
+    quint16 DriverModelProductIndex = 0;  // as read from the driver by the read-all chain
+    quint8 ChannelsState;                 // channel enable mask, bit n-1 for channel n
+    int *OTPPoint;                        // the class-wide pair [start, end] in °C
+    QPointer<WinCheckFWChange> WinVersion; // the version dialog of the broadcast set-up
+
+    // Status line plus a modal box with one OK button, titled as the family has it.
+    void ShowDebugInfo(const QString &strmsg);
+
+    // The feature level a firmware word read from the driver stands for: on 00A6 a driver of
+    // product index 5854 is level 4, on 218A a word of 0 is level 1. Steps that read the word again
+    // (read-all, quick configuration) store this.
+    quint16 FeatureLevelFromWord(quint16 word) const;
+    // Whether the older, two-entry address-mode behaviour applies at the current level.
+    bool isLowerFeatureLevel() const;
+    // The model family of the connection bar.
+    QString ModelFamily() const;
+
+    void InitializeUI();
+    void FunctionSingalAndSlot();
+    void PageSignalAndSlot();
+
+    // --- charts (drawn by the page modules) ---
+    void DrawCurrentCurve();
+    void DrawOTPCurve();
+    void DrawCLOCurve();
+    void DrawSTDCurve();
+
+public slots:
+    void slotresult_InitializeUI(int state);
+    void InitializeUIBroadcast(int versionnum);
+    void slot_PageSignalAndSlot();
+
+    // --- page handlers; each page module fills its own (see FM_rdmpages.cpp) ---
+    // Overview and quick configuration
+    void slot_ReadAllDataAndStatus();
+    void slot_EnableAddrMode(int state);
+    void slot_P1AddrModeChanged(int index);
+    void slot_EnableCurrentProgramming(int state);
+    void slot_ChangeCurrent(int state);
+    void slot_P1CurrentAllChanged(int value);
+    void slot_P1CurrentCH01Changed(int value);
+    void slot_P1CurrentCH02Changed(int value);
+    void slot_P1CurrentCH03Changed(int value);
+    void slot_P1CurrentCH04Changed(int value);
+    void slot_EnableNTCType(int state);
+    void slot_NTCTypeClicked(bool checked);
+    void slot_EnableOTPPara(int state);
+    void slot_P1SpinBoxStartPoint(int value);
+    void slot_P1SpinBoxEndPoint(int value);
+    void slot_ReadQuickConfig();
+    void slot_WriteQuickConfig();
+    // Channel configuration
+    void slot_ReadChannelMask();
+    void slot_P2Channel2Mask(int state);
+    void slot_P2Channel3Mask(int state);
+    void slot_P2Channel4Mask(int state);
+    void slot_WriteAddrMode();
+    void slot_ReadAddrMode();
+    // Current programming
+    void slot_CurrentProgramAllChange(int value);
+    void slot_CurrentProgramAllSpinBox(int value);
+    void slot_CurrentSliderCH1Chagned(int value);
+    void slot_CurrentSliderCH2Chagned(int value);
+    void slot_CurrentSliderCH3Chagned(int value);
+    void slot_CurrentSliderCH4Chagned(int value);
+    void slot_CurrentSpinCH1Changec(int value);
+    void slot_CurrentSpinCH2Changec(int value);
+    void slot_CurrentSpinCH3Changec(int value);
+    void slot_CurrentSpinCH4Changec(int value);
+    void slot_ReadOutputCurrent();
+    void slot_WriteOutputCurrent();
+    // OTP setting
+    void slot_ReadNTCType();
+    void slot_P3NTCType10K();
+    void slot_P3NTCType33K();
+    void slot_P5HsliderStartPoint(int value);
+    void slot_P5SpinBoxStartPoint(int value);
+    void slot_P5HsliderEndPoint(int value);
+    void slot_P5SpinBoxEndPoint(int value);
+    void slot_ReadOTP();
+    void slot_WriteOTP();
+    // RDM configuration and standby
+    void slot_WriteDMXAddr();
+    void slot_ReadDMXAddr();
+    void slot_WriteDMXStartupLevel();
+    void slot_ReadDMXStartupLevel();
+    void slot_DMXDimming(int level);
+    void slot_DMXAddrChanged(int value);
+    void slot_StartLevelChanged(int value);
+    void slot_ReadStandbyDelayTime();
+    void slot_WriteStandbyTime();
+    // Constant lumen output
+    void slot_ReadCLOState();
+    void slot_ChangeCLOState();
+    void slot_ReadCurrentTime();
+    void slot_WriteCLOCurrentTime();
+    void slot_ReadCLOSetting();
+    void slot_WriteCLOSetting();
+    void slot_CLOParaValueChanged(int value);
+    // Smart timer dimming
+    void slot_STDTimeChange();
+    void slot_SetSTDCurve();
+    void slot_ReadSTDMode();
+    void slot_WriteSTDMode();
+    void slot_ReadSTDData();
+    void slot_WriteSTDData();
+    // Firmware update
+    void slot_ReadFirmwareInfo();
+    void slot_FirmwareUpdate();
+    // Diagnostics and maintenance
+    void slot_ReadDriverStatus();
+    void slot_ReadProtectionStatus();
+    void slot_ReadWorkHours();
+    // Configuration file
+    void slot_actionSave();
+    void slot_actionLoad();
+
+public:
+    // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged); the
+    // notice is never linked twice.
+    void CutAddrModeNotice();
+    void RestoreAddrModeNotice();
+    bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
+
+    void EndController() override;
+
+private:
+    void SetupNameplate();
+    void SetupOverview();
+    void SetupChannelPage();
+    void SetupCurrentPage();
+    void SetupOTPPage();
+    void SetupRDMPage();
+    void SetupCLOPage();
+    void SetupSTDPage();
+    void SetupDiagnostics();
+    void FillAddressModes(bool six);
+    void ApplyLevelGate(bool lower);
+    void ApplyChannelView();
+    void ApplyNTCChoice();
+    void SetReadButtonsEnabled(bool enabled, const QStringList &except = {});
+    void RunBroadcastSetup();
+    void StartFeatureLevelRead();
+
+    QMetaObject::Connection m_addrModeNotice;
+    QMetaObject::Connection m_startupRead;
+};
