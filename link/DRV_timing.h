@@ -20,6 +20,12 @@ constexpr int WatcherStartPauseMs = 500;  // the pause after the port watcher is
 constexpr int ChainStepPauseMs = 100;     // pause before each frame of a memory-bank chain
 constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blocking bank write
 
+// --- output pages of the RDM controllers ---
+constexpr int OutputNextStepPauseMs = 100;     // before each later step of an output chain
+constexpr int OutputMaskWritePauseMs = 200;    // before a channel-mask write
+constexpr int OutputQuickSettleStepMs = 200;   // one of the five pauses after the quick address-mode write
+constexpr int OutputRDMReadBackDelayMs = 3000; // between the address-mode write and its read-back
+
 // --- tool probe ---
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
