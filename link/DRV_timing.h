@@ -20,11 +20,12 @@ constexpr int WatcherStartPauseMs = 500;  // the pause after the port watcher is
 constexpr int ChainStepPauseMs = 100;     // pause before each frame of a memory-bank chain
 constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blocking bank write
 
-// --- output pages of the RDM controllers ---
-constexpr int OutputNextStepPauseMs = 100;     // before each later step of an output chain
-constexpr int OutputMaskWritePauseMs = 200;    // before a channel-mask write
-constexpr int OutputQuickSettleStepMs = 200;   // one of the five pauses after the quick address-mode write
-constexpr int OutputRDMReadBackDelayMs = 3000; // between the address-mode write and its read-back
+// --- output configuration pages ---
+constexpr int AddrModeSettlePauseMs = 200;   // one of the five pauses after the quick address-mode write
+constexpr int MaskWritePauseMs = 200;        // before a channel-mask write
+constexpr int AddrModeReadBackDelayMs = 1000; // between the address-mode write and its read-back (DALI)
+constexpr int RDMAddrModeReadBackDelayMs = 3000; // the same on RDM
+constexpr int OutputNextStepPauseMs = 100;   // before each later RDM frame of an output chain
 
 // --- tool probe ---
 constexpr int ProbeReadTimeoutMs = 500;

@@ -13,11 +13,19 @@
 
 #include <QMap>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTime>
 #include <QVector>
 
 class ModuleDALInormal;
 class QComboBox;
+class QTimer;
+class WinProgress;
+namespace QtCharts {
+class QChart;
+class QLineSeries;
+class QValueAxis;
+} // namespace QtCharts
 
 class DALIPageController : public DriverPageController
 {
@@ -171,4 +179,59 @@ private:
 
     QMetaObject::Connection m_addrModeNotice;
     QMetaObject::Connection m_startupRead;
+
+    // --- output pages: quick configuration, channel configuration, current programming, OTP
+    // setting and their charts (pages/output) ---
+public:
+    int TempState = 0;                     // mask being written by a channel toggle
+    QTimer *TempDelayTimer = nullptr;      // read-back delay of the address-mode write
+    QPointer<QtCharts::QChart> CurrentChart;
+    QPointer<QtCharts::QValueAxis> BaseCurrentAxix, BaseCurrentChartY;
+    QPointer<QtCharts::QLineSeries> BaseCurrentLineSeries;
+    QPointer<QtCharts::QLineSeries> CurrentLineSeriesCH01, CurrentLineSeriesCH02, CurrentLineSeriesCH03,
+        CurrentLineSeriesCH04;
+    QPointer<QtCharts::QChart> OTPChart;
+    QPointer<QtCharts::QValueAxis> OTPAxisX, OTPAxisY;
+    QPointer<QtCharts::QLineSeries> OTPLineSeries;
+
+public slots:
+    void slotresult_ReadQuickConfig(int state);
+    void slotresult_WriteQuickConfig(int state);
+    void slotresult_ReadChannelMask(int state);
+    void slotresult_P2Channel2Mask(int state);
+    void slotresult_P2Channel3Mask(int state);
+    void slotresult_P2Channel4Mask(int state);
+    void slotresult_P10ReadAddrMode(int state);
+    void slotresult_P10WriteAddrMode(int state);
+    void slotresult_P10WriteAddrModeTimer();
+    void slotresult_ReadOutputCurrent(int state);
+    void slotresult_WriteOutputCurrent(int state);
+    void slotresult_ReadNTCType(int state);
+    void slotresult_P3NTCType10K(int state);
+    void slotresult_P3NTCType33K(int state);
+    void slotresult_ReadOTP(int state);
+    void slotresult_WriteOTP(int state);
+
+private:
+    void OutputLink(void (DALIPageController::*result)(int));
+    void OutputUnlink();
+    void OpenOutputProgress(const QString &text);
+    void CloseOutputProgress();
+    void ApplyAddrModeWidgets(int index);
+    void ApplyConfirmedAddrMode(const QString &status);
+    void SetChannelShown(int channel, bool on, bool widgets);
+    void ChannelToggle(int channel);
+    void ChannelToggleResult(int channel, int state);
+    void QuickWriteFrom(int item);
+    void QuickWriteFail();
+    void NTCChoice(bool tenK);
+    void NTCChoiceResult(bool tenK, int state);
+    void CurrentMirrorChannel(int channel, int value, bool fromSlider);
+    void CurrentMirrorAll(int value, bool fromSlider);
+    void OTPMirror(bool start, int value, int source);
+
+    QMetaObject::Connection m_outputLink;  // result handler of the running output sequence
+    QPointer<WinProgress> m_outputProgress; // busy dialog of the quick configuration
+    int m_quickChannel = 0;                // channel of the running quick current write
+    int m_writeChannel = 0;                // channel of the running current-page write
 };

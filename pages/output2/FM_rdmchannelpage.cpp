@@ -164,7 +164,7 @@ void RDMPageController::ChannelToggle(int channel)
     bool checked[4] = {true, ui->P10CheckBoxChannel2Mask->isChecked(), ui->P10CheckBoxChannel3Mask->isChecked(),
                        ui->P10CheckBoxChannel4Mask->isChecked()};
     TempState = NewMask(LayoutFor(Profile), channel, checked);
-    Timing::sleep(Timing::OutputMaskWritePauseMs);
+    Timing::sleep(Timing::MaskWritePauseMs);
     OutputLink(channel == 2   ? &RDMPageController::slotresult_P2Channel2Mask
                : channel == 3 ? &RDMPageController::slotresult_P2Channel3Mask
                               : &RDMPageController::slotresult_P2Channel4Mask);
@@ -305,7 +305,7 @@ void RDMPageController::slotresult_WriteAddrMode(int state)
         DelayTimer = new QTimer(this);
         DelayTimer->setSingleShot(true);
         connect(DelayTimer, &QTimer::timeout, this, &RDMPageController::slotresult_WriteAddrMode2);
-        DelayTimer->start(Timing::ms(Timing::OutputRDMReadBackDelayMs));
+        DelayTimer->start(Timing::ms(Timing::RDMAddrModeReadBackDelayMs));
         return;
     }
     if (CMDType != kAddrRead)

@@ -307,7 +307,7 @@ void RDMPageController::QuickWriteFrom(int item, bool pause)
         PatchByte(row, 5, index);
         ToolSerial->SerialWriteAbort(row, kFrameWait);  // its answer is not looked at: the read-back decides
         for (int i = 0; i < 5; ++i)
-            Timing::sleep(Timing::OutputQuickSettleStepMs);
+            Timing::sleep(Timing::AddrModeSettlePauseMs);
         OutputLink(&RDMPageController::slotresult_WriteQuickConfig);
         OutputSend(dim ? CMDRDMReadDimMode : CMDRDMReadAddrMode, kFrameWait);
         return;

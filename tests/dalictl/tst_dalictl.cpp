@@ -318,7 +318,8 @@ private slots:
         // No notice opened for the program's own setting; the user's change opens it.
         QCOMPARE(bench.boxes->texts.size(), 1);
         ui->P1ComBoxAddrMode->setCurrentIndex(1 - index);
-        QTRY_COMPARE(bench.boxes->texts.size(), 1);  // handler of the notice not built: no box
+        QTRY_COMPARE(bench.boxes->texts.size(), 2);
+        QCOMPARE(bench.boxes->texts.last(), QStringLiteral("Please notice that the address mode will be changed."));
     }
 
     // A failed start-up read ends the connection through the Connect button.
@@ -413,6 +414,34 @@ private slots:
         QCOMPARE(bench.boxes->texts.size(), 1);
     }
 
+    // RDM chosen while the model box still holds the DALI list: a DALI-only family builds
+    // nothing, whatever the driver answers.
+    void familyNotOnBus_data()
+    {
+        QTest::addColumn<bool>("broadcastBox");
+        QTest::newRow("normal, driver in its bootloader") << false;
+        QTest::newRow("broadcast") << true;
+    }
+    void familyNotOnBus()
+    {
+        QFETCH(bool, broadcastBox);
+        DriverBench bench;
+        bench.toolFrames.inBootloader = true;
+        QVERIFY(bench.start());
+        Ui_MainWindow *ui = bench.ui();
+        if (broadcastBox)
+            ui->CheckBoxCommWay->setChecked(true);
+        bench.chooseFamily(0, "KAMRO-A43LCx");
+        ui->ComboBoxInterface->setCurrentIndex(1);  // A43LCx is offered on RDM too: the list stays
+        ui->ComboBoxModelName->setCurrentIndex(ui->ComboBoxModelName->findText("KAMRO-A40LDx"));
+        QCOMPARE(ui->ComboBoxModelName->currentText(), QStringLiteral("KAMRO-A40LDx"));
+        QVERIFY(bench.pressConnect(30000));
+        QCOMPARE(ui->labelStatus->text(), TransConnectFailed[true]);
+        QVERIFY(bench.win->DALIWindow == nullptr && bench.win->RDMWindow == nullptr);
+        QCOMPARE(ui->ButtonConnect->text(), TransConnect[true]);
+        QVERIFY(!ui->CheckBoxCommWay->isChecked());
+    }
+
     // The tool is lost while the product-index read is under way: the attempt ends without a
     // controller and leaves the no-tool state of the port watcher alone.
     void toolLostDuringAttempt()
@@ -424,6 +453,8 @@ private slots:
         QTimer::singleShot(0, bench.ui()->ButtonConnect, [&bench] { bench.ui()->ButtonConnect->click(); });
         QTRY_COMPARE(bench.ui()->ButtonConnect->text(), TransConnecting[true]);
         QTRY_VERIFY(bench.tool->frameCount() >= 3);
+        // The port path goes from the list too: another test's pseudo-terminal may get its number.
+        qputenv("TOOL_EXTRA_PORTS", QByteArray());
         bench.tool->vanish();
         Ui_MainWindow *ui = bench.ui();
         QTRY_COMPARE_WITH_TIMEOUT(ui->labelStatus->text(), TransToolDisconnect[true], 10000);

@@ -295,7 +295,7 @@ void TestOut2Rdm::addressModeWriteAndRead()
     clock.start();
     rig.ctl->slot_WriteAddrMode();
     QVERIFY(rig.idle());
-    QVERIFY(clock.elapsed() >= Timing::ms(Timing::OutputRDMReadBackDelayMs));
+    QVERIFY(clock.elapsed() >= Timing::ms(Timing::RDMAddrModeReadBackDelayMs));
     QCOMPARE(rig.frames(), (QStringList{"FA 07 15 00 00 01 17", "FA 07 15 00 10 00 26"}));
     QCOMPARE(rig.status(), QStringLiteral("Write successfully"));
     QCOMPARE(rig.ui.P1ComBoxAddrMode->currentIndex(), 1);

@@ -1,0 +1,345 @@
+// Source encoding: UTF-8.
+// Channel configuration page: the channel-enable mask (read on page entry, one confirmed toggle
+// at a time) and the addressing mode with the controller's DALI target addresses.
+#include "DRV_dalicontroller.h"
+#include "DRV_outputmap.h"
+#include "DRV_timing.h"
+#include "DRV_translation.h"
+#include "DRV_uistyle.h"
+#include "FM_dalinormalfunc.h"
+#include "main_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace DALIOutput;
+
+namespace {
+
+QCheckBox *maskBox(Ui_MainWindow *ui, int channel)
+{
+    QCheckBox *boxes[] = {ui->P10CheckBoxChannel1Mask, ui->P10CheckBoxChannel2Mask, ui->P10CheckBoxChannel3Mask,
+                          ui->P10CheckBoxChannel4Mask};
+    return channel >= 0 && channel < 4 ? boxes[channel] : nullptr;
+}
+
+using ToggleSlot = void (DALIPageController::*)(int);
+ToggleSlot toggleSlot(int channel)
+{
+    const ToggleSlot handlers[] = {nullptr, &DALIPageController::slot_P2Channel2Mask,
+                                &DALIPageController::slot_P2Channel3Mask, &DALIPageController::slot_P2Channel4Mask};
+    return handlers[channel];
+}
+
+const TransTable *questionText(int channel, bool nowChecked)
+{
+    const TransTable *enable[] = {nullptr, &TransEnableCH02, &TransEnableCH03, &TransEnableCH04};
+    const TransTable *disable[] = {nullptr, &TransDisableCH02, &TransDisableCH03, &TransDisableCH04};
+    return nowChecked ? enable[channel] : disable[channel];
+}
+
+} // namespace
+
+// Lamps of one channel, and with widgets also its slider and spin box of the current page.
+void DALIPageController::SetChannelShown(int channel, bool on, bool widgets)
+{
+    const Map &map = MapFor(Profile);
+    QList<QPushButton *> lamps;
+    switch (map.drawing) {
+    case Drawing::ThreeStrips: {
+        QPushButton *l[] = {ui->P2ButtonConState1_2, ui->P2ButtonConState2_2, ui->P2ButtonConState3_2};
+        if (channel < 3)
+            lamps << l[channel];
+        break;
+    }
+    case Drawing::TwoStrips: {
+        QPushButton *l[] = {ui->P2ButtonConState2CH1, ui->P2ButtonConState2CH2};
+        if (channel < 2)
+            lamps << l[channel];
+        break;
+    }
+    case Drawing::FourPages: {
+        QPushButton *a[] = {ui->P2Button4CHConState1, ui->P2Button4CHConState2, ui->P2Button4CHConState3,
+                            ui->P2Button4CHConState4};
+        QPushButton *b[] = {ui->P2Button4CHConState1_2, ui->P2Button4CHConState2_2, ui->P2Button4CHConState3_2,
+                            ui->P2Button4CHConState4_2};
+        if (channel < 4)
+            lamps << a[channel] << b[channel];
+        break;
+    }
+    case Drawing::None:
+        break;
+    }
+    for (QPushButton *lamp : lamps)
+        lamp->setEnabled(on);
+    if (!widgets || channel < 1 || channel > 3)
+        return;
+    QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
+                          ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
+    QSpinBox *spins[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
+                         ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
+    sliders[channel]->setEnabled(on);
+    sliders[channel]->setStyleSheet(on ? SliderEnable : SliderDisable);
+    spins[channel]->setEnabled(on);
+}
+
+// ---------------------------------------------------------------- mask read on page entry
+
+void DALIPageController::slot_ReadChannelMask()
+{
+    if (!Profile.addressMode) {
+        ui->ItemFunctions->setEnabled(true);
+        return;
+    }
+    if (!BeginChain(QStringLiteral("ReadChannelMask")))
+        return;  // the running chain gives the list back at its end
+    ui->P10GroupBoxChannelState->setEnabled(false);
+    OutputLink(&DALIPageController::slotresult_ReadChannelMask);
+    DALINormalFunction->ReadSingleAddrMemoryBank(DALIDriverAddr, MaskBank, MaskLocation);
+}
+
+void DALIPageController::slotresult_ReadChannelMask(int state)
+{
+    if (isEnded())
+        return;
+    OutputUnlink();
+    EndChain();
+    ui->P10GroupBoxChannelState->setEnabled(true);
+    ui->P10CheckBoxChannel1Mask->setChecked(true);
+    ui->P10CheckBoxChannel1Mask->setEnabled(false);
+    ui->ItemFunctions->setEnabled(true);
+    const QVector<int> &out = DALINormalFunction->OutputPara;
+    if (state != 0 || out.isEmpty())
+        return;
+
+    const Map &map = MapFor(Profile);
+    const int mask = out.at(0) & 0xFF;
+    ChannelsState = quint8(mask);
+    SetChannelShown(0, true, false);
+    for (int c = 1; c < map.channels; ++c) {
+        const bool on = mask & map.maskBit(c);
+        QCheckBox *box = maskBox(ui, c);
+        ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(c));
+        box->setChecked(on);
+        SetChannelShown(c, on, true);
+    }
+}
+
+// ---------------------------------------------------------------- toggles
+
+void DALIPageController::slot_P2Channel2Mask(int)
+{
+    ChannelToggle(1);
+}
+
+void DALIPageController::slot_P2Channel3Mask(int)
+{
+    ChannelToggle(2);
+}
+
+void DALIPageController::slot_P2Channel4Mask(int)
+{
+    ChannelToggle(3);
+}
+
+void DALIPageController::slotresult_P2Channel2Mask(int state)
+{
+    if (isEnded())
+        return;
+    ChannelToggleResult(1, state);
+}
+
+void DALIPageController::slotresult_P2Channel3Mask(int state)
+{
+    if (isEnded())
+        return;
+    ChannelToggleResult(2, state);
+}
+
+void DALIPageController::slotresult_P2Channel4Mask(int state)
+{
+    if (isEnded())
+        return;
+    ChannelToggleResult(3, state);
+}
+
+void DALIPageController::ChannelToggle(int channel)
+{
+    const Map &map = MapFor(Profile);
+    if (!Profile.addressMode || channel < 1 || channel >= map.channels)
+        return;
+    QCheckBox *box = maskBox(ui, channel);
+    const bool nowChecked = box->isChecked();
+    auto setWiredEnabled = [&](bool enabled) {
+        for (int c = 1; c < map.channels; ++c)
+            maskBox(ui, c)->setEnabled(enabled);
+    };
+    auto restore = [&] {
+        ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));
+        box->setChecked(!nowChecked);
+        setWiredEnabled(true);
+    };
+    if (isChainRunning())
+        return restore();  // one sequence at a time: the click is taken back
+
+    setWiredEnabled(false);
+    QMessageBox question;
+    question.setText((*questionText(channel, nowChecked))[LanType]);
+    question.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setEscapeButton(QMessageBox::Cancel);
+    if (question.exec() != QMessageBox::Yes)
+        return restore();
+    if (!BeginChain(QStringLiteral("WriteChannelMask")))
+        return restore();
+
+    QVector<bool> checked(map.channels);
+    for (int c = 1; c < map.channels; ++c)
+        checked[c] = maskBox(ui, c)->isChecked();
+    TempState = MaskFromChecked(map, checked);
+    Timing::sleep(Timing::MaskWritePauseMs);
+    const ToggleSlot results[] = {nullptr, &DALIPageController::slotresult_P2Channel2Mask,
+                                  &DALIPageController::slotresult_P2Channel3Mask,
+                                  &DALIPageController::slotresult_P2Channel4Mask};
+    OutputLink(results[channel]);
+    DALINormalFunction->WriteMemoryBank(MaskBank, MaskLocation, TempState);
+}
+
+void DALIPageController::ChannelToggleResult(int channel, int state)
+{
+    const Map &map = MapFor(Profile);
+    OutputUnlink();
+    EndChain();
+    state = WriteStepState(*this, state);
+    const bool bitSet = TempState & map.maskBit(channel);
+    QCheckBox *box = maskBox(ui, channel);
+    if (state != 0) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        ShowDebugInfo(TransCommFailed[LanType]);
+        // Back to the state before the click: a tried disable comes back checked.
+        {
+            ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));
+            box->setChecked(!bitSet);
+        }
+        SetChannelShown(channel, !bitSet, false);
+    } else {
+        ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+        {
+            ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));
+            box->setChecked(bitSet);
+        }
+        SetChannelShown(channel, bitSet, true);
+    }
+    for (int c = 1; c < map.channels; ++c)
+        maskBox(ui, c)->setEnabled(true);
+    DrawCurrentCurve();
+}
+
+// ---------------------------------------------------------------- addressing mode
+
+void DALIPageController::ApplyConfirmedAddrMode(const QString &status)
+{
+    const int mode = AddrModeIndex(ui->P10ComBoxAddrMode->currentIndex());
+    CutAddrModeNotice();
+    ui->P1ComBoxAddrMode->setCurrentIndex(mode);
+    RestoreAddrModeNotice();
+    if (mode == 0) {
+        DALIDriverAddr = 255;
+        for (int c = 0; c < MapFor(Profile).channels; ++c)
+            DALIChannelAddr[c] = 255;
+    } else {
+        DALIDriverAddr = DALIDriverAddrBack;
+    }
+    ui->labelStatus->setText(status);
+    ApplyAddrModeWidgets(mode);
+}
+
+void DALIPageController::slot_P10ReadAddrMoe()
+{
+    if (!Profile.addressMode || !BeginChain(QStringLiteral("ReadAddrMode")))
+        return;
+    ui->labelStatus->setText(TransReadAddrMode[LanType]);
+    ui->P10ComBoxAddrMode->setEnabled(false);
+    OutputLink(&DALIPageController::slotresult_P10ReadAddrMode);
+    DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation);
+}
+
+void DALIPageController::slotresult_P10ReadAddrMode(int state)
+{
+    if (isEnded())
+        return;
+    OutputUnlink();
+    EndChain();
+    ui->P10ComBoxAddrMode->setEnabled(true);
+    const QVector<int> &out = DALINormalFunction->OutputPara;
+    if (state != 0 || out.isEmpty()) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    ui->P10ComBoxAddrMode->setCurrentIndex(AddrModeIndex(out.at(0)));
+    ApplyConfirmedAddrMode(TransReadSuccessfully[LanType]);
+}
+
+void DALIPageController::slot_P10WriteAddrMode()
+{
+    if (!Profile.addressMode || !BeginChain(QStringLiteral("WriteAddrMode_Write")))
+        return;
+    ui->labelStatus->setText(TransWriteAddrMode[LanType]);
+    ui->P10ComBoxAddrMode->setEnabled(false);
+    OutputLink(&DALIPageController::slotresult_P10WriteAddrMode);
+    DALINormalFunction->WriteMemoryBank(AddrModeBank, AddrModeLocation,
+                                        qBound(0, ui->P10ComBoxAddrMode->currentIndex(), 1));
+}
+
+void DALIPageController::slotresult_P10WriteAddrMode(int state)
+{
+    if (isEnded())
+        return;
+    if (CMDType == QLatin1String("WriteAddrMode_Write")) {
+        // The outcome of the write is not examined: the read-back decides.
+        CMDType = QStringLiteral("WriteAddrMode_Delay");
+        if (TempDelayTimer)
+            TempDelayTimer->deleteLater();
+        TempDelayTimer = new QTimer(this);
+        TempDelayTimer->setSingleShot(true);
+        connect(TempDelayTimer, &QTimer::timeout, this, &DALIPageController::slotresult_P10WriteAddrModeTimer);
+        TempDelayTimer->start(Timing::ms(Timing::AddrModeReadBackDelayMs));
+        return;
+    }
+    if (CMDType != QLatin1String("WriteAddrMode_Read"))
+        return;
+    OutputUnlink();
+    EndChain();
+    ui->P10ComBoxAddrMode->setEnabled(true);
+    const int index = qBound(0, ui->P10ComBoxAddrMode->currentIndex(), 1);
+    const QVector<int> &out = DALINormalFunction->OutputPara;
+    bool confirmed;
+    if (state == 0 && !out.isEmpty())
+        confirmed = out.at(0) == index;
+    else  // broadcast: no single driver answered the read-back, there is nothing to compare
+        confirmed = isBroadcast() && WriteStepState(*this, state) == 0;
+    if (!confirmed) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        ui->P10ComBoxAddrMode->setCurrentIndex(ui->P1ComBoxAddrMode->currentIndex());
+        return;
+    }
+    ApplyConfirmedAddrMode(TransWriteSuccessfully[LanType]);
+}
+
+void DALIPageController::slotresult_P10WriteAddrModeTimer()
+{
+    if (isEnded())
+        return;
+    if (CMDType != QLatin1String("WriteAddrMode_Delay"))
+        return;
+    CMDType = QStringLiteral("WriteAddrMode_Read");
+    DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation);
+}

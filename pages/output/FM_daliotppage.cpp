@@ -1,0 +1,214 @@
+// Source encoding: UTF-8.
+// OTP setting page: the NTC type (read on page entry, written at once after a confirmation) and
+// the two LED over-temperature points with their mirrors to the Overview's boxes.
+#include "DRV_dalicontroller.h"
+#include "DRV_outputmap.h"
+#include "DRV_translation.h"
+#include "FM_dalinormalfunc.h"
+#include "main_ui.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+
+using namespace DALIOutput;
+
+// ---------------------------------------------------------------- NTC type
+
+void DALIPageController::slot_ReadNTCType()
+{
+    if (!BeginChain(QStringLiteral("ReadNTCType")))
+        return;  // the running chain gives the list back at its end
+    OutputLink(&DALIPageController::slotresult_ReadNTCType);
+    DALINormalFunction->ReadMemoryBank(NTCBank, NTCLocation);
+}
+
+void DALIPageController::slotresult_ReadNTCType(int state)
+{
+    if (isEnded())
+        return;
+    OutputUnlink();
+    EndChain();
+    ui->ItemFunctions->setEnabled(true);
+    const QVector<int> &out = DALINormalFunction->OutputPara;
+    if (state != 0 || out.isEmpty())
+        return;
+    ScopedUnlink a(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
+    ScopedUnlink b(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
+    ScopedUnlink c(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_P3NTCType10K);
+    ScopedUnlink d(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_P3NTCType33K);
+    const bool is33K = out.at(0) == NTC33K;
+    (is33K ? ui->P1RButtonNTCType33K : ui->P1RButtonNTCType10K)->setChecked(true);
+    (is33K ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K)->setChecked(true);
+}
+
+void DALIPageController::slot_P3NTCType10K()
+{
+    NTCChoice(true);
+}
+
+void DALIPageController::slot_P3NTCType33K()
+{
+    NTCChoice(false);
+}
+
+void DALIPageController::slotresult_P3NTCType10K(int state)
+{
+    if (isEnded())
+        return;
+    NTCChoiceResult(true, state);
+}
+
+void DALIPageController::slotresult_P3NTCType33K(int state)
+{
+    if (isEnded())
+        return;
+    NTCChoiceResult(false, state);
+}
+
+void DALIPageController::NTCChoice(bool tenK)
+{
+    QRadioButton *chosen = tenK ? ui->P4RButtonNTCType10K : ui->P4RButtonNTCType33K;
+    QRadioButton *other = tenK ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K;
+    if (!chosen->isChecked())
+        return;
+    if (isChainRunning()) {
+        other->setChecked(true);  // one sequence at a time: the click is taken back
+        return;
+    }
+    QMessageBox question;
+    question.setText((tenK ? TransNTCType10K : TransNTCType33K)[LanType]);
+    question.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setEscapeButton(QMessageBox::Cancel);
+    if (question.exec() != QMessageBox::Yes || !BeginChain(QStringLiteral("WriteNTCType"))) {
+        other->setChecked(true);
+        return;
+    }
+    OutputLink(tenK ? &DALIPageController::slotresult_P3NTCType10K : &DALIPageController::slotresult_P3NTCType33K);
+    DALINormalFunction->WriteMemoryBank(NTCBank, NTCLocation, tenK ? NTC10K : NTC33K);
+}
+
+void DALIPageController::NTCChoiceResult(bool tenK, int state)
+{
+    OutputUnlink();
+    EndChain();
+    if (WriteStepState(*this, state) != 0) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    (tenK ? ui->P1RButtonNTCType10K : ui->P1RButtonNTCType33K)->setChecked(true);
+    ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+}
+
+// ---------------------------------------------------------------- OTP point mirrors
+
+// source: 0 the page slider, 1 the page spin box, 2 the Overview box.
+void DALIPageController::OTPMirror(bool start, int value, int source)
+{
+    QSpinBox *quick = start ? ui->P1SpinBoxOTPStartPoint : ui->P1SpinBoxOTPEndPoint;
+    QSlider *slider = start ? ui->P4HSliderOTPStartPoint : ui->P4HSliderOTPEndValue;
+    QSpinBox *spin = start ? ui->P4SpinBoxNTCStartValue : ui->P4SpinBoxNTCEndValue;
+    switch (source) {
+    case 0:
+        quick->setValue(value);
+        spin->setValue(value);
+        break;
+    case 1:
+        quick->setValue(value);
+        slider->setValue(value);
+        break;
+    default:
+        if (start) {
+            slider->setValue(value);
+            spin->setValue(value);
+        } else {
+            spin->setValue(value);
+            slider->setValue(value);
+        }
+        break;
+    }
+    DrawOTPCurve();
+}
+
+void DALIPageController::slot_P5HsliderStartPoint(int value)
+{
+    OTPMirror(true, value, 0);
+}
+
+void DALIPageController::slot_P5SpinBoxStartPoint(int value)
+{
+    OTPMirror(true, value, 1);
+}
+
+void DALIPageController::slot_P5HsliderEndPoint(int value)
+{
+    OTPMirror(false, value, 0);
+}
+
+void DALIPageController::slot_P5SpinBoxEndPoint(int value)
+{
+    OTPMirror(false, value, 1);
+}
+
+void DALIPageController::slot_P1SpinBoxStartPoint(int value)
+{
+    OTPMirror(true, value, 2);
+}
+
+void DALIPageController::slot_P1SpinBoxEndPoint(int value)
+{
+    OTPMirror(false, value, 2);
+}
+
+// ---------------------------------------------------------------- OTP read and write
+
+void DALIPageController::slot_ReadOTP()
+{
+    if (!BeginChain(QStringLiteral("ReadOTP")))
+        return;
+    ui->labelStatus->setText(TransReadingOTP[LanType]);
+    OutputLink(&DALIPageController::slotresult_ReadOTP);
+    DALINormalFunction->ReadConsecutiveMemBank(OTPBank, OTPFirstLocation, OTPLastLocation);
+}
+
+void DALIPageController::slotresult_ReadOTP(int state)
+{
+    if (isEnded())
+        return;
+    OutputUnlink();
+    EndChain();
+    const QVector<int> out = DALINormalFunction->OutputPara;
+    if (state != 0 || out.size() < 4) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    ui->P4SpinBoxNTCStartValue->setValue(out.at(1));
+    ui->P4SpinBoxNTCEndValue->setValue(out.at(3));
+    ui->labelStatus->setText(TransReadSuccessfully[LanType]);
+}
+
+void DALIPageController::slot_WriteOTP()
+{
+    if (!BeginChain(QStringLiteral("WriteOTP")))
+        return;
+    ui->labelStatus->setText(TransWritingOTP[LanType]);
+    OutputLink(&DALIPageController::slotresult_WriteOTP);
+    DALINormalFunction->WriteConsecutiveMemBank(
+        OTPBank, OTPFirstLocation, OTPLastLocation,
+        OTPBytes(ui->P4SpinBoxNTCStartValue->value(), ui->P4SpinBoxNTCEndValue->value()));
+}
+
+void DALIPageController::slotresult_WriteOTP(int state)
+{
+    if (isEnded())
+        return;
+    OutputUnlink();
+    EndChain();
+    ui->labelStatus->setText(WriteStepState(*this, state) == 0 ? TransWriteSuccessfully[LanType]
+                                                               : TransCommFailed[LanType]);
+}

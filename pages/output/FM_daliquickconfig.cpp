@@ -1,0 +1,414 @@
+// Source encoding: UTF-8.
+// Quick configuration of the Overview page: the item boxes, the read chain of all items and the
+// write chain of the checked ones; plus what the output pages share (result link, busy dialog,
+// the widgets that follow the addressing mode).
+#include "DRV_dalicontroller.h"
+#include "DRV_info.h"
+#include "DRV_outputmap.h"
+#include "DRV_progresswin.h"
+#include "WinProgrress_ui.h"
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_translation.h"
+#include "FM_dalinormalfunc.h"
+#include "main_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+using namespace DALIOutput;
+
+namespace {
+
+const char kLEDSheet[] = "border-image: url(:/rc/rc/LED%1.png);";
+
+QString ledSheet(int colour)
+{
+    return QString::fromLatin1(kLEDSheet).arg(colour);
+}
+
+// Quick-configuration write items, in writing order.
+enum QuickItem { ItemAddrMode = 0, ItemCurrents = 1, ItemNTC = 2, ItemOTP = 3, ItemCount = 4 };
+
+const auto spinChanged = QOverload<int>::of(&QSpinBox::valueChanged);
+
+} // namespace
+
+// ---------------------------------------------------------------- shared by the output pages
+
+void DALIPageController::OutputLink(void (DALIPageController::*result)(int))
+{
+    OutputUnlink();
+    m_outputLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this, result);
+}
+
+void DALIPageController::OutputUnlink()
+{
+    if (m_outputLink) {
+        disconnect(m_outputLink);
+        m_outputLink = QMetaObject::Connection();
+    }
+}
+
+void DALIPageController::OpenOutputProgress(const QString &text)
+{
+    CloseOutputProgress();
+    auto *dialog = new WinProgress(LanType);
+    dialog->ui->progressBar->setMinimum(0);
+    dialog->ui->progressBar->setMaximum(0);
+    if (QWidget *window = FormWindow()) {
+        const QRect frame = window->frameGeometry();
+        dialog->move(frame.center().x() - dialog->width() / 2, frame.center().y() - dialog->height() / 2);
+    }
+    dialog->slot_UpdateLabel(text);
+    m_outputProgress = dialog;
+}
+
+void DALIPageController::CloseOutputProgress()
+{
+    if (WinProgress *dialog = m_outputProgress.data()) {
+        m_outputProgress = nullptr;
+        dialog->slot_CloseWin();
+        dialog->deleteLater();
+    }
+}
+
+void DALIPageController::ApplyAddrModeWidgets(int index)
+{
+    const Map &map = MapFor(Profile);
+    const bool multiple = index == 1;
+    // Targets of the dimming-parameter commands (hidden on these families): always "All".
+    QRadioButton *radios[] = {ui->P11RButtonCH01DimPara, ui->P11RButtonCH02DimPara, ui->P11RButtonCH03DimPara,
+                              ui->P11RButtonCH04DimPara};
+    if (map.targetRadios > 0) {
+        ui->P11RButtonAllDimPara->setChecked(true);
+        ui->P11RButtonAllDimPara->setEnabled(multiple);
+        for (int r = 0; r < map.targetRadios && r < 4; ++r)
+            radios[r]->setEnabled(multiple);
+    }
+    switch (map.drawing) {
+    case Drawing::ThreeStrips: {
+        QLabel *strips[] = {ui->P2LabelLED1_2, ui->P2LabelLED2_2, ui->P2LabelLED3_2};
+        for (int c = 0; c < 3; ++c)
+            strips[c]->setStyleSheet(ledSheet(multiple ? c + 1 : 1));
+        break;
+    }
+    case Drawing::TwoStrips:
+        ui->P2LabelLED2CH1->setStyleSheet(ledSheet(1));
+        ui->P2LabelLED2CH2->setStyleSheet(ledSheet(multiple ? 2 : 1));
+        break;
+    case Drawing::FourPages:
+        ui->stackedWidgetChannel->setCurrentIndex(multiple ? 2 : 1);
+        break;
+    case Drawing::None:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- item boxes
+
+void DALIPageController::slot_EnableAddrMode(int state)
+{
+    ui->P1ComBoxAddrMode->setEnabled(state != 0);
+}
+
+void DALIPageController::slot_P1AddrModeChanged(int)
+{
+    ShowDebugInfo(TextAddrModeNotice(LanType));
+}
+
+void DALIPageController::slot_EnableCurrentProgramming(int state)
+{
+    QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
+                         ui->P1SpinBoxCH4Current};
+    const int channels = MapFor(Profile).channels;
+    if (!Profile.addressMode) {  // one channel, no "All"
+        ui->P1SpinBoxCH1Current->setEnabled(state != 0);
+        return;
+    }
+    if (state == 0) {
+        ui->checkBoxCurrentAll->setEnabled(false);
+        ui->P1SpinBoxAllCurrent->setEnabled(false);
+        for (int c = 0; c < channels; ++c)
+            boxes[c]->setEnabled(false);
+        return;
+    }
+    ui->checkBoxCurrentAll->setEnabled(true);
+    const bool all = ui->checkBoxCurrentAll->isChecked();
+    ui->P1SpinBoxAllCurrent->setEnabled(all);
+    for (int c = 0; c < channels; ++c)
+        boxes[c]->setEnabled(!all);
+}
+
+void DALIPageController::slot_ChangeCurrent(int state)
+{
+    QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
+                         ui->P1SpinBoxCH4Current};
+    const int channels = MapFor(Profile).channels;
+    ui->P1SpinBoxAllCurrent->setEnabled(state != 0);
+    for (int c = 0; c < channels; ++c)
+        boxes[c]->setEnabled(state == 0);
+    if (state != 0) {
+        const int value = ui->P1SpinBoxAllCurrent->value();
+        for (int c = 0; c < channels; ++c)
+            boxes[c]->setValue(value);
+    }
+}
+
+void DALIPageController::slot_EnableNTCType(int state)
+{
+    ui->P1RButtonNTCType10K->setEnabled(state != 0);
+    ui->P1RButtonNTCType33K->setEnabled(state != 0);
+}
+
+void DALIPageController::slot_NTCTypeClicked(bool)
+{
+    ShowDebugInfo(TextNTCNotice(LanType));
+}
+
+void DALIPageController::slot_EnableOTPPara(int state)
+{
+    ui->P1SpinBoxOTPStartPoint->setEnabled(state != 0);
+    ui->P1SpinBoxOTPEndPoint->setEnabled(state != 0);
+}
+
+// ---------------------------------------------------------------- read chain
+
+void DALIPageController::slot_ReadQuickConfig()
+{
+    const bool withMode = Profile.addressMode;
+    if (!BeginChain(withMode ? QStringLiteral("ReadQuickConfig_AddrMode")
+                             : QStringLiteral("ReadQuickConfig_OutputCurrent")))
+        return;
+    ui->labelStatus->setText(TransReadQuickConfig[LanType]);
+    OpenOutputProgress(TransReadQuickConfig[LanType]);
+    QPointer<WinProgress> dialog = m_outputProgress;
+    OutputLink(&DALIPageController::slotresult_ReadQuickConfig);
+    if (withMode)
+        DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation);
+    else
+        DALINormalFunction->ReadConsecutiveMemBank(CurrentBank, CurrentFirstLocation, MapFor(Profile).currentReadLast);
+    if (dialog)
+        dialog->exec();
+}
+
+void DALIPageController::slotresult_ReadQuickConfig(int state)
+{
+    if (isEnded())
+        return;
+    const Map &map = MapFor(Profile);
+    const QVector<int> out = DALINormalFunction->OutputPara;
+    auto fail = [this] {
+        OutputUnlink();
+        EndChain();
+        CloseOutputProgress();
+        ShowDebugInfo(TransCommFailed[LanType]);
+    };
+    if (state != 0)
+        return fail();
+
+    if (CMDType == QLatin1String("ReadQuickConfig_AddrMode")) {
+        if (out.isEmpty())
+            return fail();
+        const int mode = AddrModeIndex(out.at(0));
+        CutAddrModeNotice();
+        ui->P1ComBoxAddrMode->setCurrentIndex(mode);
+        ui->P10ComBoxAddrMode->setCurrentIndex(mode);
+        ApplyAddrModeWidgets(mode);
+        RestoreAddrModeNotice();
+        Timing::sleep(Timing::ChainStepPauseMs);
+        CMDType = QStringLiteral("ReadQuickConfig_OutputCurrent");
+        DALINormalFunction->ReadConsecutiveMemBank(CurrentBank, CurrentFirstLocation, map.currentReadLast);
+    } else if (CMDType == QLatin1String("ReadQuickConfig_OutputCurrent")) {
+        if (out.size() < map.currentRunLength())
+            return fail();
+        QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
+                             ui->P1SpinBoxCH4Current};
+        {
+            ScopedUnlink cut(ui->P1SpinBoxAllCurrent, spinChanged, this, &DALIPageController::slot_P1CurrentAllChanged);
+            if (Profile.addressMode)
+                ui->P1SpinBoxAllCurrent->setValue(CurrentFromRun(map, out, 0));
+            for (int c = 0; c < map.channels && c < 4; ++c)
+                boxes[c]->setValue(CurrentFromRun(map, out, c));
+        }
+        Timing::sleep(Timing::ChainStepPauseMs);
+        CMDType = QStringLiteral("ReadQuickConfig_NTCType");
+        if (m_outputProgress)
+            m_outputProgress->slot_UpdateLabel(TransReadLOTP[LanType]);
+        DALINormalFunction->ReadMemoryBank(NTCBank, NTCLocation);
+    } else if (CMDType == QLatin1String("ReadQuickConfig_NTCType")) {
+        if (out.isEmpty())
+            return fail();
+        {
+            ScopedUnlink a(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
+            ScopedUnlink b(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
+            ScopedUnlink c(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_P3NTCType10K);
+            ScopedUnlink d(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_P3NTCType33K);
+            const bool is33K = out.at(0) == NTC33K;
+            (is33K ? ui->P1RButtonNTCType33K : ui->P1RButtonNTCType10K)->setChecked(true);
+            (is33K ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K)->setChecked(true);
+        }
+        Timing::sleep(Timing::ChainStepPauseMs);
+        CMDType = QStringLiteral("ReadQuickConfig_OTPPara");
+        DALINormalFunction->ReadConsecutiveMemBank(OTPBank, OTPFirstLocation, OTPLastLocation);
+    } else if (CMDType == QLatin1String("ReadQuickConfig_OTPPara")) {
+        if (out.size() < 4)
+            return fail();
+        ui->P1SpinBoxOTPStartPoint->setValue(out.at(0) * 256 + out.at(1));
+        ui->P1SpinBoxOTPEndPoint->setValue(out.at(2) * 256 + out.at(3));
+        OutputUnlink();
+        EndChain();
+        CloseOutputProgress();
+        ui->labelStatus->setText(TransReadSuccessfully[LanType]);
+    } else {
+        fail();
+    }
+}
+
+// ---------------------------------------------------------------- write chain
+
+void DALIPageController::slot_WriteQuickConfig()
+{
+    const bool anyChecked = (Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked())
+                            || ui->P1CheckBoxOutputCurrent->isChecked() || ui->P1CheckBoxNTCType->isChecked()
+                            || ui->P1CheckBoxLEDOTP->isChecked();
+    if (!anyChecked) {
+        ShowDebugInfo(TextSelectOneItem(LanType));
+        ui->P1ButtonWriteQuickConfig->setEnabled(true);
+        return;
+    }
+    if (!BeginChain(QStringLiteral("WriteQuickConfig")))
+        return;
+    OpenOutputProgress(QString());
+    QPointer<WinProgress> dialog = m_outputProgress;
+    QuickWriteFrom(ItemAddrMode);
+    if (dialog)
+        dialog->exec();
+}
+
+void DALIPageController::QuickWriteFrom(int item)
+{
+    const bool checked[ItemCount] = {Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked(),
+                                     ui->P1CheckBoxOutputCurrent->isChecked(), ui->P1CheckBoxNTCType->isChecked(),
+                                     ui->P1CheckBoxLEDOTP->isChecked()};
+    while (item < ItemCount && !checked[item])
+        ++item;
+    auto say = [this](const QString &text) {
+        ui->labelStatus->setText(text);
+        if (m_outputProgress)
+            m_outputProgress->slot_UpdateLabel(text);
+    };
+    switch (item) {
+    case ItemAddrMode: {
+        say(TransWriteAddrMode[LanType]);
+        CMDType = QStringLiteral("WriteQuickConfig_AddrMode");
+        const int index = qBound(0, ui->P1ComBoxAddrMode->currentIndex(), 1);
+        DALINormalFunction->WriteMemoryBankAbort(AddrModeBank, AddrModeLocation, index);  // answer not used
+        for (int i = 0; i < 5; ++i)
+            Timing::sleep(Timing::AddrModeSettlePauseMs);
+        OutputLink(&DALIPageController::slotresult_WriteQuickConfig);
+        DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation);
+        return;
+    }
+    case ItemCurrents:
+        say(TransWritingCurrent[LanType]);
+        m_quickChannel = 0;
+        break;
+    case ItemNTC:
+        say(TransWritingOTP[LanType]);
+        CMDType = QStringLiteral("WriteQuickConfig_NTCType");
+        OutputLink(&DALIPageController::slotresult_WriteQuickConfig);
+        DALINormalFunction->WriteMemoryBank(NTCBank, NTCLocation, ui->P1RButtonNTCType33K->isChecked() ? NTC33K : NTC10K);
+        return;
+    case ItemOTP:
+        say(TransWritingOTP[LanType]);
+        CMDType = QStringLiteral("WriteQuickConfig_LEDOTP");
+        OutputLink(&DALIPageController::slotresult_WriteQuickConfig);
+        DALINormalFunction->WriteConsecutiveMemBank(
+            OTPBank, OTPFirstLocation, OTPLastLocation,
+            OTPBytes(ui->P1SpinBoxOTPStartPoint->value(), ui->P1SpinBoxOTPEndPoint->value()));
+        return;
+    default:
+        OutputUnlink();
+        EndChain();
+        CloseOutputProgress();
+        ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+        return;
+    }
+
+    // One channel of the current item (m_quickChannel).
+    const Map &map = MapFor(Profile);
+    QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
+                         ui->P1SpinBoxCH4Current};
+    const int min = int(Profile.info->value(QStringLiteral("ProgrammableMinCurrent")));
+    const int max = int(Profile.info->value(QStringLiteral("ProgrammableMaxCurrent")));
+    const int c = m_quickChannel;
+    const int location = map.currentLocation(c);
+    CMDType = QStringLiteral("WriteQuickConfig_OutputCurrent") + QString::number(c + 1);
+    OutputLink(&DALIPageController::slotresult_WriteQuickConfig);
+    DALINormalFunction->WriteConsecutiveMemBank(CurrentBank, location, location + 1,
+                                                CurrentBytes(boxes[c]->value(), min, max));
+}
+
+void DALIPageController::QuickWriteFail()
+{
+    OutputUnlink();
+    EndChain();
+    CloseOutputProgress();
+    ShowDebugInfo(TransCommFailed[LanType]);
+    // The Overview shows the mode last confirmed in the driver again (with its notice).
+    ui->P1ComBoxAddrMode->setCurrentIndex(ui->P10ComBoxAddrMode->currentIndex());
+}
+
+void DALIPageController::slotresult_WriteQuickConfig(int state)
+{
+    if (isEnded())
+        return;
+    const Map &map = MapFor(Profile);
+    if (CMDType == QLatin1String("WriteQuickConfig_AddrMode")) {
+        const int index = qBound(0, ui->P1ComBoxAddrMode->currentIndex(), 1);
+        const QVector<int> &out = DALINormalFunction->OutputPara;
+        bool confirmed;
+        if (state == 0 && !out.isEmpty())
+            confirmed = out.at(0) == index;
+        else  // broadcast: no single driver answered the read-back, there is nothing to compare
+            confirmed = isBroadcast() && WriteStepState(*this, state) == 0;
+        if (!confirmed)
+            return QuickWriteFail();
+        ui->P10ComBoxAddrMode->setCurrentIndex(index);
+        ApplyAddrModeWidgets(index);
+        Timing::sleep(Timing::ChainStepPauseMs);
+        return QuickWriteFrom(ItemCurrents);
+    }
+    if (WriteStepState(*this, state) != 0)
+        return QuickWriteFail();
+    if (CMDType.startsWith(QLatin1String("WriteQuickConfig_OutputCurrent"))) {
+        Timing::sleep(Timing::ChainStepPauseMs);
+        if (++m_quickChannel < map.channels) {
+            const int c = m_quickChannel;
+            QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
+                                 ui->P1SpinBoxCH4Current};
+            const int min = int(Profile.info->value(QStringLiteral("ProgrammableMinCurrent")));
+            const int max = int(Profile.info->value(QStringLiteral("ProgrammableMaxCurrent")));
+            const int location = map.currentLocation(c);
+            CMDType = QStringLiteral("WriteQuickConfig_OutputCurrent") + QString::number(c + 1);
+            DALINormalFunction->WriteConsecutiveMemBank(CurrentBank, location, location + 1,
+                                                        CurrentBytes(boxes[c]->value(), min, max));
+            return;
+        }
+        return QuickWriteFrom(ItemNTC);
+    }
+    if (CMDType == QLatin1String("WriteQuickConfig_NTCType")) {
+        Timing::sleep(Timing::ChainStepPauseMs);
+        return QuickWriteFrom(ItemOTP);
+    }
+    if (CMDType == QLatin1String("WriteQuickConfig_LEDOTP"))
+        return QuickWriteFrom(ItemCount);
+    QuickWriteFail();
+}
