@@ -19,12 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-constexpr int ConnectRDMReadWait = 20;       // product-index frame over RDM
-constexpr int ConnectBootloaderWait = 20;    // blocking bootloader check after a failed read
-constexpr int ConnectAfterFailPauseMs = 100; // before that check
-} // namespace
-
 void MainWindow::SetConnectAppearance(int which)
 {
     switch (which) {
@@ -103,7 +97,7 @@ void MainWindow::slot_Connect()
         DALINormalFunction->ReadConsecutiveMemBank(2, 3, 4);
     } else {
         m_connectLink = connect(ToolSerial, &SerialPort::SigOPState, this, &MainWindow::slotresult_Connect);
-        ToolSerial->SerialWrite(CMDReadRDMProductIndex, ConnectRDMReadWait);
+        ToolSerial->SerialWrite(CMDReadRDMProductIndex, Timing::ConnectRDMReadWaitPolls);
     }
 }
 
@@ -122,8 +116,8 @@ void MainWindow::slotresult_Connect(int state)
     const TransTable &busText = m_connectBus == 0 ? TransDriverConnected : TransRDMDriverConnected;
 
     if (state != 0) {
-        Timing::sleep(ConnectAfterFailPauseMs);
-        const QByteArray answer = ToolSerial->SerialWriteAbort(CMDCheckMCUMode, ConnectBootloaderWait);
+        Timing::sleep(Timing::ConnectBootCheckPauseMs);
+        const QByteArray answer = ToolSerial->SerialWriteAbort(CMDCheckMCUMode, Timing::ConnectBootCheckWaitPolls);
         if (!answer.isEmpty() && quint8(answer.at(0)) == 1 && row) {
             SetConnectAppearance(2);
             ui->labelStatus->setText(busText[LanType] + m_connectFamily);

@@ -9,6 +9,7 @@
 #include "DRV_progresswin.h"
 #include "DRV_scandali.h"
 #include "DRV_serialdrv.h"
+#include "DRV_timing.h"
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
 #include "FM_dalinormalfunc.h"
@@ -30,9 +31,6 @@ const char kReadGTIN2[] = "Connection_DALI_ReadGTIN2";
 const char kDALIBootloader[] = "Connection_DALIBootloader";
 const char kRDM[] = "Connection_RDM";
 const char kRDMBootloader[] = "Connection_RDMBootloader";
-
-// Wait count of the chain's tool frames.
-constexpr int DetectToolFrameWait = 10;
 } // namespace
 
 void MainWindow::DetectListen(QObject *source)
@@ -95,7 +93,7 @@ void MainWindow::DetectGoDALIBootloader()
     ReadProgress->slot_UpdateLabel(TransConnectDALIBL[LanType]);
     CMDType = QLatin1String(kDALIBootloader);
     DetectListen(ToolSerial);
-    ToolSerial->SerialWrite(CMDCheckMCUMode, DetectToolFrameWait);
+    ToolSerial->SerialWrite(CMDCheckMCUMode, Timing::DetectToolFrameWaitPolls);
 }
 
 void MainWindow::DetectEndButtons()
@@ -203,7 +201,7 @@ void MainWindow::slotresult_Detect(int state)
         ReadProgress->slot_UpdateLabel(TransConnectRDM[LanType]);
         ui->labelStatus->setText(TransConnectRDM[LanType]);
         CMDType = QLatin1String(kRDM);
-        ToolSerial->SerialWrite(CMDRDMReadProductIndex, DetectToolFrameWait);
+        ToolSerial->SerialWrite(CMDRDMReadProductIndex, Timing::DetectToolFrameWaitPolls);
         return;
     }
 
@@ -221,7 +219,7 @@ void MainWindow::slotresult_Detect(int state)
         ReadProgress->slot_UpdateLabel(TransConnectRDMBL[LanType]);
         ui->labelStatus->setText(TransConnectRDMBL[LanType]);
         CMDType = QLatin1String(kRDMBootloader);
-        ToolSerial->SerialWrite(CMDCheckMCUMode, DetectToolFrameWait);
+        ToolSerial->SerialWrite(CMDCheckMCUMode, Timing::DetectToolFrameWaitPolls);
         return;
     }
 

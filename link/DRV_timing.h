@@ -41,6 +41,12 @@ constexpr int ScanAfterWithdrawPauseMs = 500;
 constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
 constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
 
+// --- driver detection and connection ---
+constexpr int DetectToolFrameWaitPolls = 10;   // bootloader check and RDM product index of Detect
+constexpr int ConnectRDMReadWaitPolls = 20;    // RDM product index of Connect
+constexpr int ConnectBootCheckPauseMs = 100;   // after a failed product-index read, before the check
+constexpr int ConnectBootCheckWaitPolls = 20;  // the blocking bootloader check of Connect
+
 // --- file-sharing server ---
 constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails
 constexpr int DownloadStopPollMs = 100;         // how often a running download looks for a stop request

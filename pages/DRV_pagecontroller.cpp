@@ -90,7 +90,8 @@ bool DriverPageController::BeginChain(const QString &firstStep)
     m_savedStarters.clear();
     for (QObject *object : ChainStarters()) {
         if (auto *widget = qobject_cast<QWidget *>(object)) {
-            m_savedStarters.append({widget, widget->isEnabled()});
+            // The widget's own state, not the one its parents give it (a hidden group is disabled).
+            m_savedStarters.append({widget, !widget->testAttribute(Qt::WA_ForceDisabled)});
             widget->setEnabled(false);
         } else if (auto *action = qobject_cast<QAction *>(object)) {
             m_savedStarters.append({action, action->isEnabled()});

@@ -95,7 +95,16 @@ quint16 RDMPageController::FeatureLevelFromWord(quint16 word) const
 
 bool RDMPageController::isLowerFeatureLevel() const
 {
-    if (Profile.gateMax < 0 || FirmwareVersion > Profile.gateMax)
+    switch (Profile.setupModes) {
+    case RDMFamilyProfile::SetupModes::Two:
+    case RDMFamilyProfile::SetupModes::None:
+        return true;
+    case RDMFamilyProfile::SetupModes::Six:
+        return false;
+    case RDMFamilyProfile::SetupModes::ByLevel:
+        break;
+    }
+    if (FirmwareVersion > Profile.gateMax)
         return false;
     if (!Profile.exemptFamily.isEmpty() && ModelFamily() == Profile.exemptFamily)
         return false;
@@ -561,6 +570,8 @@ void RDMPageController::RunBroadcastSetup()
     }
     bool ran = false;
     WinVersion = new WinCheckFWChange(LanType, DriverModelName, this);
+    if (QWidget *window = FormWindow(); window && window->isVisible())
+        WinVersion->move(window->frameGeometry().center() - WinVersion->rect().center());
     connect(WinVersion, &WinCheckFWChange::SigVersion, this, [this, &ran](int index) {
         if (ran)
             return;

@@ -45,7 +45,9 @@ public:
     // product index 5854 is level 4, on 218A a word of 0 is level 1. Steps that read the word again
     // (read-all, quick configuration) store this.
     quint16 FeatureLevelFromWord(quint16 word) const;
-    // Whether the older, two-entry address-mode behaviour applies at the current level.
+    // Whether the address-mode gate holds at the current level: the lists hold the two address
+    // modes (parameter 0), not the six DMX512 modes (parameter 65); also standby, per-channel
+    // readings and protection stay closed on the families whose gate depends on the level.
     bool isLowerFeatureLevel() const;
     // The model family of the connection bar.
     QString ModelFamily() const;
