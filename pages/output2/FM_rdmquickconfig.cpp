@@ -167,6 +167,9 @@ void RDMPageController::OpenOutputProgress(const QString &text)
     ReadProgress->ui->progressBar->setMaximum(0);
     ReadProgress->ui->progressBar->setMinimum(0);
     ReadProgress->slot_UpdateLabel(text);
+    // A controller that ends while its run is open (the tool was lost, the main window moved on)
+    // takes the dialog with it, so that no busy dialog outlives the run it belongs to.
+    connect(this, &QObject::destroyed, ReadProgress.data(), &WinProgress::slot_CloseWin);
 }
 
 void RDMPageController::CloseOutputProgress()

@@ -27,6 +27,7 @@ private slots:
     void writeRun();
     void writeRunReadBackDiffers();
     void writeRunNothingChecked();
+    void endedControllerClosesDialog();
 };
 
 namespace {
@@ -204,6 +205,22 @@ void TestOut2Quick::writeRunNothingChecked()
     QCOMPARE(rig.boxes.texts, QStringList{"Please select at least one configuration item."});
     QVERIFY(rig.frames().isEmpty());
     QVERIFY(rig.ui.P1ButtonWriteQuickConfig->isEnabled());
+}
+
+// The controller ends while its read run waits for an answer (as when the tool is lost): the
+// busy dialog goes with it instead of staying modal for good.
+void TestOut2Quick::endedControllerClosesDialog()
+{
+    RdmRig rig;
+    QVERIFY(rig.make(RDMProfiles::p2175()));
+    rig.dev.setAllReplies(SimRdmDevice::Reply::Silent);
+    QPointer<RDMPageController> controller = rig.ctl;
+    rig.ctl = nullptr;
+    QTimer::singleShot(100, controller.data(), [controller] { controller->EndController(); });
+    controller->slot_ReadQuickConfig();  // returns once the dialog has closed
+    QTRY_VERIFY(controller.isNull());
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(Timing::ms(2 * Timing::ResendPauseMs) + 200);  // the link's pending write ends unheard
 }
 
 QTEST_MAIN(TestOut2Quick)
