@@ -237,6 +237,8 @@ private:
     void QuickWriteFail();
     bool UsesDimModeParameter(bool byLevel) const;
 
+    bool P4TenKChecked() const;
+    bool m_p4TenK = P4TenKChecked();        // NTC type the OTP page's radios show (before a click)
     QMetaObject::Connection m_outputLink;  // result handler of the running output chain
     int m_quickChannel = 0;                // channel of the running quick current step
     int m_writeChannel = 0;                // channel of the running current-page step

@@ -84,6 +84,9 @@ void PatchByte(QByteArray &frame, int at, int value);
 void PatchCurrentGet(int driverIndex);
 void PatchCurrentSet(int driverIndex, int mA);
 void PatchOTPWrite(int subIndex, int value);
+// The LED OTP points as they may be written: start 80..110 °C, end 80..120 °C.
+inline int OTPStartValue(int v) { return v < 80 ? 80 : v > 110 ? 110 : v; }
+inline int OTPEndValue(int v) { return v < 80 ? 80 : v > 120 ? 120 : v; }
 
 QString TextAddrModeNotice(bool lan);
 QString TextNTCNotice(bool lan);

@@ -50,7 +50,12 @@ void RDMPageController::SetNTCRadios(bool tenK, bool pagesToo)
     ScopedUnlink p10(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
     ScopedUnlink p33(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
     (tenK ? ui->P4RButtonNTCType10K : ui->P4RButtonNTCType33K)->setChecked(true);
-    ui->P4RButtonNTCType10K->setProperty("outputShownTenK", tenK);
+    m_p4TenK = tenK;
+}
+
+bool RDMPageController::P4TenKChecked() const
+{
+    return ui->P4RButtonNTCType10K->isChecked();
 }
 
 void RDMPageController::slot_ReadNTCType()
@@ -79,10 +84,8 @@ void RDMPageController::NTCChoice(bool tenK)
     QRadioButton *other = tenK ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K;
     if (!chosen->isChecked())
         return;
-    // What the page showed before the click: the last type this controller put on the radios,
-    // or, before it put any, the state of the form when the click came in.
-    const QVariant shown = ui->P4RButtonNTCType10K->property("outputShownTenK");
-    const bool wasTenK = shown.isValid() ? shown.toBool() : tenK;
+    // What the page showed before the click (the click has already moved the radios).
+    const bool wasTenK = m_p4TenK;
     auto restore = [&] {
         if (wasTenK == tenK)
             return;
@@ -106,7 +109,7 @@ void RDMPageController::NTCChoice(bool tenK)
         restore();
         return;
     }
-    ui->P4RButtonNTCType10K->setProperty("outputShownTenK", tenK);
+    m_p4TenK = tenK;
     OutputLink(tenK ? &RDMPageController::slotresult_P3NTCType10K : &RDMPageController::slotresult_P3NTCType33K);
     PatchByte(CMDRDMWriteNTCType, 5, tenK ? 1 : 0);
     OutputSend(CMDRDMWriteNTCType, kFrameWait);
@@ -201,7 +204,7 @@ void RDMPageController::slot_WriteOTP()
         return;
     ui->labelStatus->setText(TransWritingOTP[LanType]);
     OutputLink(&RDMPageController::slotresult_WriteOTP);
-    PatchOTPWrite(0, ui->P4SpinBoxNTCStartValue->value());
+    PatchOTPWrite(0, OTPStartValue(ui->P4SpinBoxNTCStartValue->value()));
     OutputSend(CMDRDMWriteOTP, kFrameWait);
 }
 
@@ -218,7 +221,7 @@ void RDMPageController::slotresult_WriteOTP(int state)
     if (CMDType == kWriteOTPStart) {
         CMDType = kWriteOTPEnd;
         Timing::sleep(Timing::OutputNextStepPauseMs);
-        PatchOTPWrite(1, ui->P4SpinBoxNTCEndValue->value());
+        PatchOTPWrite(1, OTPEndValue(ui->P4SpinBoxNTCEndValue->value()));
         OutputSend(CMDRDMWriteOTP, kFrameWait);
         return;
     }

@@ -339,7 +339,7 @@ void RDMPageController::QuickWriteFrom(int item, bool pause)
         say(TransWritingOTP[LanType]);
         if (pause)
             Timing::sleep(Timing::OutputNextStepPauseMs);
-        PatchOTPWrite(0, ui->P1SpinBoxOTPStartPoint->value());
+        PatchOTPWrite(0, OTPStartValue(ui->P1SpinBoxOTPStartPoint->value()));
         OutputSend(CMDRDMWriteOTP, kFrameWait);
         return;
     }
@@ -398,7 +398,7 @@ void RDMPageController::slotresult_WriteQuickConfig(int state)
         CMDType = kQWOTP1;
         ui->labelStatus->setText(TransWritingOTP[LanType]);
         Timing::sleep(Timing::OutputNextStepPauseMs);
-        PatchOTPWrite(1, ui->P1SpinBoxOTPEndPoint->value());
+        PatchOTPWrite(1, OTPEndValue(ui->P1SpinBoxOTPEndPoint->value()));
         OutputSend(CMDRDMWriteOTP, kFrameWait);
     } else {
         QuickWriteFrom(ItemDone, true);

@@ -334,7 +334,14 @@ void TestOut2Rdm::dmxModeReadBackDiffers()
 void TestOut2Rdm::otpAndNTC()
 {
     RdmRig rig;
+    QVERIFY(rig.ui.P4RButtonNTCType10K->isChecked());  // as the form starts
     QVERIFY(rig.make(RDMProfiles::p2175()));
+    // Before anything was read: Cancel on a click on 33K gives the form's 10K back.
+    rig.boxes.answer = QMessageBox::Cancel;
+    rig.ui.P4RButtonNTCType33K->click();
+    QVERIFY(rig.ui.P4RButtonNTCType10K->isChecked());
+    rig.boxes.answer = QMessageBox::Yes;
+    rig.boxes.texts.clear();
     rig.ui.P4HSliderOTPStartPoint->setValue(110);
     rig.ui.P4SpinBoxNTCEndValue->setValue(120);
     QCOMPARE(rig.ui.P1SpinBoxOTPEndPoint->value(), 120);
