@@ -27,6 +27,11 @@ constexpr int AddrModeReadBackDelayMs = 1000; // between the address-mode write 
 constexpr int RDMAddrModeReadBackDelayMs = 3000; // the same on RDM
 constexpr int OutputNextStepPauseMs = 100;   // before each later RDM frame of an output chain
 
+// --- read-all chain of the DALI page controllers ---
+constexpr int ReadAllStepPauseMs = 100;   // between two memory-bank accesses of the chain
+constexpr int ReadAllDTR2PauseMs = 100;   // after a DTR2 frame, before the access it selects
+constexpr int ReadAllDTR2WaitPolls = 10;  // answer polls of that DTR2 frame
+
 // --- tool probe ---
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;

@@ -14,12 +14,15 @@
 #include <QMap>
 #include <QMetaObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTime>
 #include <QVector>
 
 class ModuleDALInormal;
 class QComboBox;
+class QSettings;
 class QTimer;
+class ThreadScanAllDALIDrivers;
 class WinProgress;
 namespace QtCharts {
 class QChart;
@@ -234,4 +237,36 @@ private:
     QPointer<WinProgress> m_outputProgress; // busy dialog of the quick configuration
     int m_quickChannel = 0;                // channel of the running quick current write
     int m_writeChannel = 0;                // channel of the running current-page write
+    // --- frame: read-all chain, driver summary, configuration file (pages/frame) ---
+public:
+    // Values of the last read-all (raw units: 0.1 V, 0.1 mA, mW, mVA, mA; flags are byte sums).
+    quint64 TempDriverID = 0;
+    quint32 TempACVoltage = 0;
+    quint32 TempACCurrent = 0;
+    quint32 TempActivePower = 0;
+    quint32 TempApparentPower = 0;
+    quint32 TempCH01Voltage = 0, TempCH02Voltage = 0, TempCH03Voltage = 0, TempCH04Voltage = 0;
+    quint32 TempCH01Current = 0, TempCH02Current = 0, TempCH03Current = 0, TempCH04Current = 0;
+    quint32 TempOVP = 0, TempSCP = 0, TempACOVP = 0, TempACUVP = 0, TempDOTP = 0, TempLOTP = 0, TempOPP = 0;
+    WinProgress *ReadProgress = nullptr;             // the busy dialog of the running chain
+    QPointer<ThreadScanAllDALIDrivers> ThreadAddr;   // the bus search of the running chain
+    QSettings *ParaConfig = nullptr;                 // settings object of the last Save or Load
+
+    // Whether the read-all chain and the summary cover every channel (the feature gate).
+    bool ReadsPerChannel() const;
+    // The summary box of a successful read-all, with the optional text record.
+    void ShowAllDataAndStatus();
+
+public slots:
+    void slotresult_UpdateProgressLabel(const QString &strmsg);
+    void slotresult_ReadAllDataAndStatusProcess(int state);
+
+private:
+    void ReadAllStart(const QString &state);
+    void ReadAllStore(const QString &state, const QVector<int> &bytes);
+    void ReadAllFail();
+    void ReadAllFinish();
+    QStringList m_readAllPlan;   // states after the firmware-version read
+    int m_readAllIndex = -1;
+    QMetaObject::Connection m_readAllWorker, m_readAllAccess;
 };

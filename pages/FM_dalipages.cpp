@@ -19,11 +19,6 @@ void DALIPageController::DrawSTDCurve()
     // Not built yet: the smart-timer-dimming chart (its series hang on the CLO chart).
 }
 
-void DALIPageController::slot_ReadAllDataAndStatus()
-{
-    // Not built yet: page handler.
-}
-
 void DALIPageController::slot_SetPowerOnLevel()
 {
     // Not built yet: page handler.
@@ -171,12 +166,3 @@ void DALIPageController::slot_ReadWorkHours()
     // Not built yet: page handler.
 }
 
-void DALIPageController::slot_actionSave()
-{
-    // Not built yet: page handler.
-}
-
-void DALIPageController::slot_actionLoad()
-{
-    // Not built yet: page handler.
-}

@@ -582,7 +582,7 @@ static const char TransReadInputPara_CN[] = "读取输入参数...";
 const TransTable TransReadInputPara(TransReadInputPara_EN, TransReadInputPara_CN);
 
 static const char TransReadOutputPara_EN[] = "Reading output parameters...";
-static const char TransReadOutputPara_CN[] = "读取输入参数...";
+static const char TransReadOutputPara_CN[] = "读取输出参数...";
 const TransTable TransReadOutputPara(TransReadOutputPara_EN, TransReadOutputPara_CN);
 
 static const char TransReadStatus_EN[] = "Reading protection status...";
@@ -1262,3 +1262,41 @@ const TransTable TransVersionFileWriteFailed(TransVersionFileWriteFailed_EN, Tra
 static const char TransSelectDownloadFolder_EN[] = "select folder";
 static const char TransSelectDownloadFolder_CN[] = "选择文件夹";
 const TransTable TransSelectDownloadFolder(TransSelectDownloadFolder_EN, TransSelectDownloadFolder_CN);
+
+// ---- Driver summary of the read-all chain, its record and the configuration file ----
+static const char TransSummaryFirmware_EN[] = "Firmware version: S";
+static const char TransSummaryFirmware_CN[] = "固件版本: S";
+const TransTable TransSummaryFirmware(TransSummaryFirmware_EN, TransSummaryFirmware_CN);
+static const char TransSummaryOVP_EN[] = "OVP: ";
+static const char TransSummaryOVP_CN[] = "过压保护: ";
+const TransTable TransSummaryOVP(TransSummaryOVP_EN, TransSummaryOVP_CN);
+static const char TransSummarySCP_EN[] = "SCP: ";
+static const char TransSummarySCP_CN[] = "短路保护: ";
+const TransTable TransSummarySCP(TransSummarySCP_EN, TransSummarySCP_CN);
+static const char TransSummaryACOVP_EN[] = "AC OVP: ";
+static const char TransSummaryACOVP_CN[] = "AC 过压保护: ";
+const TransTable TransSummaryACOVP(TransSummaryACOVP_EN, TransSummaryACOVP_CN);
+static const char TransSummaryACUVP_EN[] = "AC UVP: ";
+static const char TransSummaryACUVP_CN[] = "AC 欠压保护: ";
+const TransTable TransSummaryACUVP(TransSummaryACUVP_EN, TransSummaryACUVP_CN);
+static const char TransSummaryDOTP_EN[] = "Driver OTP: ";
+static const char TransSummaryDOTP_CN[] = "电源过温保护: ";
+const TransTable TransSummaryDOTP(TransSummaryDOTP_EN, TransSummaryDOTP_CN);
+static const char TransSummaryLOTP_EN[] = "LED module OTP: ";
+static const char TransSummaryLOTP_CN[] = "LED 模组过温保护: ";
+const TransTable TransSummaryLOTP(TransSummaryLOTP_EN, TransSummaryLOTP_CN);
+static const char TransSummaryOPP_EN[] = "OPP: ";
+static const char TransSummaryOPP_CN[] = "过功率保护: ";
+const TransTable TransSummaryOPP(TransSummaryOPP_EN, TransSummaryOPP_CN);
+static const char TransSummarySave_EN[] = "Save";
+static const char TransSummarySave_CN[] = "保存";
+const TransTable TransSummarySave(TransSummarySave_EN, TransSummarySave_CN);
+static const char TransRecordWriteFailed_EN[] = "The driver record could not be saved in ";
+static const char TransRecordWriteFailed_CN[] = "无法保存设备记录到 ";
+const TransTable TransRecordWriteFailed(TransRecordWriteFailed_EN, TransRecordWriteFailed_CN);
+static const char TransConfigWriteFailed_EN[] = "The config file could not be saved in ";
+static const char TransConfigWriteFailed_CN[] = "无法保存配置文件到 ";
+const TransTable TransConfigWriteFailed(TransConfigWriteFailed_EN, TransConfigWriteFailed_CN);
+static const char TransConfigReadFailed_EN[] = "The config file could not be read: ";
+static const char TransConfigReadFailed_CN[] = "无法读取配置文件: ";
+const TransTable TransConfigReadFailed(TransConfigReadFailed_EN, TransConfigReadFailed_CN);

@@ -308,4 +308,18 @@ extern const TransTable TransUpdateCancel;
 extern const TransTable TransVersionFileWriteFailed;
 extern const TransTable TransSelectDownloadFolder;
 
+// ---- Driver summary of the read-all chain, its record and the configuration file ----
+extern const TransTable TransSummaryFirmware;
+extern const TransTable TransSummaryOVP;
+extern const TransTable TransSummarySCP;
+extern const TransTable TransSummaryACOVP;
+extern const TransTable TransSummaryACUVP;
+extern const TransTable TransSummaryDOTP;
+extern const TransTable TransSummaryLOTP;
+extern const TransTable TransSummaryOPP;
+extern const TransTable TransSummarySave;
+extern const TransTable TransRecordWriteFailed;
+extern const TransTable TransConfigWriteFailed;
+extern const TransTable TransConfigReadFailed;
+
 #endif // DRV_TRANSLATION_H

@@ -4,12 +4,7 @@
 // buses, the widget links and the page switch.
 #include <QtTest>
 
-#include "CheckFWChange_ui.h"
-#include "DRV_rdmcontroller.h"
-#include "DRV_translation.h"
-#include "DRV_versionchoose.h"
-#include "DriverBench.h"
-#include "SimRdmDevice.h"
+#include "RdmBench.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -21,74 +16,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-// Answers the version dialog as it opens: picks an index, then leaves by OK, Escape or the
-// window's close button.
-class VersionDialogCloser : public QObject
-{
-public:
-    enum class Way { Confirm, Escape, Close };
-    VersionDialogCloser(int index, Way way) : m_index(index), m_way(way)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *dialog = qobject_cast<WinCheckFWChange *>(QApplication::activeModalWidget());
-            if (!dialog || dialog == m_last)
-                return;
-            m_last = dialog;
-            ++shown;
-            versions.clear();
-            for (int i = 0; i < dialog->ui->ComboBoxIFWVersion->count(); ++i)
-                versions << dialog->ui->ComboBoxIFWVersion->itemText(i);
-            dialog->ui->ComboBoxIFWVersion->setCurrentIndex(m_index);
-            switch (m_way) {
-            case Way::Confirm: dialog->ui->ButtonConfirmVersion->click(); break;
-            case Way::Escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
-            case Way::Close: dialog->close(); break;
-            }
-        });
-        m_timer.start(5);
-    }
-    int shown = 0;
-    QStringList versions;
-
-private:
-    int m_index;
-    Way m_way;
-    QPointer<WinCheckFWChange> m_last;
-    QTimer m_timer;
-};
-
-// Counts the connections of a signal (QObject::receivers is protected).
-struct ReceiverPeek : QObject {
-    static int count(QObject *o, const char *signal) { return static_cast<ReceiverPeek *>(o)->receivers(signal); }
-};
-
-struct RdmBench : DriverBench {
-    SimRdmDevice device;
-    RdmBench() { device.install(*tool); }
-
-    RDMPageController *controller() const { return qobject_cast<RDMPageController *>(win->RDMWindow); }
-
-    bool connectRDM(const QString &family, int productIndex, bool broadcast = false)
-    {
-        toolFrames.rdmProductIndex = productIndex;
-        chooseFamily(1, family);
-        ui()->CheckBoxCommWay->setChecked(broadcast);
-        return pressConnect();
-    }
-    // Waits until the feature-level read (if any) has ended.
-    bool settled(int timeoutMs = 20000)
-    {
-        return QTest::qWaitFor([this] { return controller() && !controller()->isChainRunning(); }, timeoutMs);
-    }
-    bool disconnect()
-    {
-        if (ui()->ButtonConnect->text() != TransDisconnect[win->LanType])
-            return true;
-        ui()->ButtonConnect->click();
-        return ui()->ButtonConnect->text() == TransConnect[win->LanType];
-    }
-};
 
 QStringList items(QComboBox *box)
 {
@@ -229,10 +156,13 @@ private slots:
         QVERIFY(bench.start());
         QVERIFY(bench.connectRDM("KAMRO-A46RKx", 0x2164));
         QVERIFY(bench.controller() && bench.controller()->isChainRunning());
+        QSignalSpy done(bench.link.get(), &SerialPort::SigOPState);
         QVERIFY(bench.disconnect());
         const int reads = bench.toolFrames.rdmReads.load();
         const int boxes = bench.boxes->texts.size();
-        QTest::qWait(1200);  // past the scaled resend and failure
+        QVERIFY(done.wait(15000));  // the read's failure, after the resend
+        QCOMPARE(done.first().first().toInt(), 1);
+        QTest::qWait(100);
         QCOMPARE(bench.ui()->ButtonConnect->text(), TransConnect[true]);
         QCOMPARE(bench.toolFrames.rdmReads.load(), reads);
         QCOMPARE(bench.boxes->texts.size(), boxes);

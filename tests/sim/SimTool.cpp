@@ -1,5 +1,7 @@
 #include "SimTool.h"
 
+#include <QDir>
+
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -45,6 +47,16 @@ SimTool::SimTool()
         return;
     }
     m_slavePath = QString::fromLocal8Bit(name);
+    // Tests offer the port through a name of its own: pseudo-terminal numbers are reused by the
+    // system as soon as one closes, and a vanished simulator's number may then belong to another
+    // test's simulator. The link goes with the simulator, so a vanished port never comes back.
+    static std::atomic<int> serial{0};
+    const QByteArray link = QDir::temp()
+                                .filePath(QStringLiteral("siven-sim-%1-%2").arg(::getpid()).arg(serial++))
+                                .toLocal8Bit();
+    ::unlink(link.constData());
+    if (::symlink(name, link.constData()) == 0)
+        m_linkPath = QString::fromLocal8Bit(link);
     m_slaveFd = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_slaveFd < 0) {
         closeFds();
@@ -76,6 +88,8 @@ void SimTool::stop()
 
 void SimTool::closeFds()
 {
+    if (!m_linkPath.isEmpty())
+        ::unlink(m_linkPath.toLocal8Bit().constData());
     if (m_masterFd >= 0)
         ::close(m_masterFd);
     if (m_slaveFd >= 0)

@@ -47,7 +47,10 @@ public:
     SimTool &operator=(const SimTool &) = delete;
 
     bool isValid() const { return m_masterFd >= 0; }
-    QString portPath() const { return m_slavePath; }
+    // The name to open the port by: a link of this simulator's own to its pseudo-terminal, removed
+    // when the simulator vanishes or ends (the terminal's own name when no link could be made).
+    QString portPath() const { return m_linkPath.isEmpty() ? m_slavePath : m_linkPath; }
+    QString devicePath() const { return m_slavePath; }
 
     void setDaliBus(SimDaliBus *bus); // not owned
     void addToolFrameHandler(ToolFrameHandler handler);
@@ -101,6 +104,7 @@ private:
     int m_masterFd = -1;
     int m_slaveFd = -1; // kept open so the master side never sees a hang-up between opens
     QString m_slavePath;
+    QString m_linkPath;
     std::thread m_reader;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_vanished{false};

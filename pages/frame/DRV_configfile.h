@@ -1,0 +1,68 @@
+#pragma once
+// The driver configuration file: the Overview's quick-configuration group saved to an INI file and
+// loaded back, for the DALI and the RDM page controllers alike. Saving only reads the widgets and
+// loading only sets them; nothing goes to the driver.
+//
+// Keys written (section General unless grouped): AddressMode (index of P1ComBoxAddrMode),
+// CurrentProgram/Channel01.. (mA of P1SpinBoxCH<n>Current), OTPNTCType ("True" when the 10K radio
+// is checked), OTPTriggerPoint, OTPEndPoint (°C). Files of an earlier layout may hold older keys
+// that some controllers still read.
+//
+// A value is taken only when it is one text of the digits 0 to 9; it is then bounded to its
+// widget's range (the model's programmable current range, the OTP point ranges) before the widget
+// gets it, so every change handler sees a value within range.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+class QSettings;
+class QWidget;
+class Ui_MainWindow;
+
+struct ConfigFileLayout {
+    const char *className;      // "MainWindow218ADALI"
+    bool addressMode;           // AddressMode written and read
+    int channelKeys;            // CurrentProgram/Channel01 .. Channel0<n>
+    int channelDefault;         // mA taken for a missing channel key
+    bool triggerSetsEnd;        // a taken trigger point also puts trigger + 10 into the end point
+    // Older keys.
+    bool oldOPModeAddressMode;  // OPMode/AddressMode
+    bool oldProgrammingChannel; // CurrentProgrammingChannel with CurrentProgrammingValue
+    int oldChannelMax;          // ... highest channel choice accepted
+    int oldAllChannels;         // ... channels set by choice 0 (a higher choice sets none)
+    bool oldValueToCH1;         // CurrentProgrammingValue alone, into CH1
+    bool oldProgramChannel;     // CurrentProgram/Channel with CurrentProgram/Current
+    bool oldNTCType;            // NTCType
+    bool oldProgramming;        // CurrentProgramming, into CH1
+};
+
+// The layout of a page controller class; nullptr for a class without a configuration file.
+const ConfigFileLayout *ConfigFileLayoutFor(const QString &className);
+
+// <folder>/config<model><id>.ini
+QString ConfigFileName(const QString &folder, const QString &modelName, quint64 id);
+
+// Clears the settings object's file and writes the group's keys, then synchronises it. False when
+// the file could not be written.
+bool SaveQuickConfig(QSettings &settings, const Ui_MainWindow &ui, const ConfigFileLayout &layout);
+
+enum class ConfigLoadResult {
+    Loaded,     // the keys were applied (a file without keys gives the defaults)
+    Unreadable, // the file could not be read or is not an INI file: no widget was changed
+};
+
+// Applies the file's keys to the group. addressModeTaken is called with each address-mode index
+// put into the combo box (the DALI controllers' address rule); it may be empty.
+ConfigLoadResult LoadQuickConfig(QSettings &settings, Ui_MainWindow &ui, const ConfigFileLayout &layout,
+                                 const std::function<void(int)> &addressModeTaken);
+
+// The two file dialogs of Save and Load; an empty result means the user cancelled.
+namespace ConfigDialogs {
+QString chooseFolder(QWidget *parent, const QString &caption);
+QString chooseFile(QWidget *parent, const QString &caption);
+// Tests answer the dialogs without showing them: the chooser gets true for the folder dialog,
+// false for the file dialog. An empty function restores the real dialogs.
+void setChooser(std::function<QString(bool folder)> chooser);
+} // namespace ConfigDialogs

@@ -1,0 +1,136 @@
+// Source encoding: UTF-8.
+// The configuration file layer on the form alone, for the layouts the DALI tests do not reach
+// (the RDM controllers' older keys, the trigger point that sets the end point, six-item lists).
+#include "frame/DRV_configfile.h"
+#include "main_ui.h"
+
+#include <QComboBox>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestConfigFile : public QObject
+{
+    Q_OBJECT
+
+    QMainWindow m_window;
+    Ui_MainWindow m_ui;
+    QTemporaryDir m_dir;
+
+    QSpinBox *box(int n) const
+    {
+        QSpinBox *const boxes[] = {m_ui.P1SpinBoxCH1Current, m_ui.P1SpinBoxCH2Current, m_ui.P1SpinBoxCH3Current};
+        return boxes[n];
+    }
+
+    void reset(int items)
+    {
+        m_ui.P1ComBoxAddrMode->clear();
+        for (int i = 0; i < items; ++i)
+            m_ui.P1ComBoxAddrMode->addItem(QString::number(i));
+        m_ui.P1ComBoxAddrMode->setCurrentIndex(1);
+        for (int n = 0; n < 3; ++n) {
+            box(n)->setRange(100, 2000);
+            box(n)->setValue(1000);
+        }
+        m_ui.P1SpinBoxOTPStartPoint->setRange(80, 110);
+        m_ui.P1SpinBoxOTPEndPoint->setRange(80, 120);
+        m_ui.P1SpinBoxOTPStartPoint->setValue(100);
+        m_ui.P1SpinBoxOTPEndPoint->setValue(100);
+        m_ui.P1RButtonNTCType33K->setChecked(true);
+    }
+
+private slots:
+    void initTestCase() { m_ui.setupUi(&m_window); }
+
+    void load_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QVector<int>>("currents");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        // Before each load: index 1, currents 1000, 33K, OTP 100 and 100.
+        QTest::newRow("00A6 value to all") << "MainWindow00A6RDM" << 2
+            << QByteArray("[General]\nCurrentProgrammingValue=1500\n") << 0 << QVector<int>{1500, 1500, 1500} << 110
+            << 120;
+        QTest::newRow("00A6 channel 2, value over 2000 skipped") << "MainWindow00A6RDM" << 2
+            << QByteArray("[General]\nCurrentProgrammingChannel=2\nCurrentProgrammingValue=2500\n"
+                          "[CurrentProgram]\nChannel02=700\n")
+            << 0 << QVector<int>{1200, 700, 1200} << 110 << 120;
+        QTest::newRow("00A6 end point not taken: trigger + 10") << "MainWindow00A6RDM" << 2
+            << QByteArray("[General]\nOTPTriggerPoint=105\nOTPEndPoint=x\n") << 0 << QVector<int>{1200, 1200, 1200}
+            << 105 << 115;
+        QTest::newRow("178D choice 3 sets nothing") << "MainWindow178DRDM" << 2
+            << QByteArray("[General]\nCurrentProgrammingChannel=3\nCurrentProgrammingValue=900\n")
+            << 0 << QVector<int>{1200, 1200, 1200} << 110 << 120;
+        QTest::newRow("178D choice 0 sets channels 1 and 2") << "MainWindow178DRDM" << 2
+            << QByteArray("[General]\nCurrentProgrammingValue=900\n[CurrentProgram]\nChannel03=600\n")
+            << 0 << QVector<int>{900, 900, 600} << 110 << 120;
+        QTest::newRow("00AA current of CH1") << "MainWindow00AARDM" << 2
+            << QByteArray("[General]\nCurrentProgramming=900\n") << 0 << QVector<int>{900, 1000, 1000} << 110 << 120;
+        QTest::newRow("index 5 on a six-item list") << "MainWindow1786RDM" << 6
+            << QByteArray("[General]\nAddressMode=5\n") << 5 << QVector<int>{1200, 1200, 1200} << 110 << 120;
+        QTest::newRow("index 5 on a two-item list") << "MainWindow1786RDM" << 2
+            << QByteArray("[General]\nAddressMode=5\n") << 1 << QVector<int>{1200, 1200, 1200} << 110 << 120;
+        QTest::newRow("index 6 on a six-item list") << "MainWindow1786RDM" << 6
+            << QByteArray("[General]\nAddressMode=6\n") << 1 << QVector<int>{1200, 1200, 1200} << 110 << 120;
+        QTest::newRow("2164 default 850") << "MainWindow2164RDM" << 2 << QByteArray() << 0
+            << QVector<int>{850, 850, 850} << 110 << 120;
+    }
+    void load()
+    {
+        QFETCH(QString, className);
+        QFETCH(int, items);
+        QFETCH(QByteArray, content);
+        QFETCH(int, mode);
+        QFETCH(QVector<int>, currents);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        const ConfigFileLayout *layout = ConfigFileLayoutFor(className);
+        QVERIFY(layout);
+        reset(items);
+        const QString path = m_dir.filePath("load.ini");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        QSettings settings(path, QSettings::IniFormat);
+        QList<int> taken;
+        QCOMPARE(LoadQuickConfig(settings, m_ui, *layout, [&taken](int i) { taken << i; }), ConfigLoadResult::Loaded);
+        QCOMPARE(m_ui.P1ComBoxAddrMode->currentIndex(), mode);
+        QCOMPARE(taken.isEmpty() ? -1 : taken.last(), mode == 1 ? -1 : mode);
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(box(n)->value(), currents[n]);
+        QCOMPARE(m_ui.P1SpinBoxOTPStartPoint->value(), start);
+        QCOMPARE(m_ui.P1SpinBoxOTPEndPoint->value(), end);
+        QVERIFY(m_ui.P1RButtonNTCType10K->isChecked());
+    }
+
+    // The name, and the channel keys a layout writes (178D writes the hidden channel 3 too).
+    void save()
+    {
+        QCOMPARE(ConfigFileName("/x", "SIVEN-B52TB", 0x219B), QStringLiteral("/x/configSIVEN-B52TB8603.ini"));
+        reset(2);
+        const QString path = m_dir.filePath("save.ini");
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue("Stale", "1");
+            QVERIFY(SaveQuickConfig(settings, m_ui, *ConfigFileLayoutFor("MainWindow178DRDM")));
+        }
+        QSettings check(path, QSettings::IniFormat);
+        QCOMPARE(check.allKeys().size(), 7);
+        QVERIFY(!check.contains("Stale"));
+        QCOMPARE(check.value("CurrentProgram/Channel03").toString(), QStringLiteral("1000"));
+        QCOMPARE(check.value("AddressMode").toString(), QStringLiteral("1"));
+        QVERIFY(!ConfigFileLayoutFor("MainWindowXXXXDALI"));
+    }
+};
+
+QTEST_MAIN(TestConfigFile)
+#include "tst_configfile.moc"
