@@ -62,7 +62,7 @@ struct Family {
     const char *variant;
 };
 
-// One controller on the simulated tool, its output-page widgets wired as the program wires them.
+// One controller on the simulated tool; the controller wires the form itself.
 struct Rig {
     QMainWindow window;
     Ui_MainWindow ui;
@@ -85,7 +85,6 @@ struct Rig {
             return;
         if (!QTest::qWaitFor([this] { return !ctl->isChainRunning(); }, 15000))
             qWarning("start-up read did not end");
-        wire();
         tool.clearFrames();
         boxes.texts.clear();
     }
@@ -98,51 +97,6 @@ struct Rig {
         tool.stop();
     }
 
-    void wire()
-    {
-        using C = DALIPageController;
-        const auto spin = QOverload<int>::of(&QSpinBox::valueChanged);
-        const int n = ctl->Profile.channels;
-        C *c = ctl;
-        if (ctl->Profile.addressMode) {
-            QObject::connect(ui.P1CheckBoxAddrMode, &QCheckBox::stateChanged, c, &C::slot_EnableAddrMode);
-            QObject::connect(ui.checkBoxCurrentAll, &QCheckBox::stateChanged, c, &C::slot_ChangeCurrent);
-            QObject::connect(ui.P1SpinBoxAllCurrent, spin, c, &C::slot_P1CurrentAllChanged);
-            QObject::connect(ui.P3HSliderProgramCurrentAll, &QSlider::valueChanged, c, &C::slot_CurrentProgramAllChange);
-            QObject::connect(ui.P3SpinBoxProgramCurrentValueAll, spin, c, &C::slot_CurrentProgramAllSpinBox);
-            QCheckBox *masks[] = {ui.P10CheckBoxChannel2Mask, ui.P10CheckBoxChannel3Mask, ui.P10CheckBoxChannel4Mask};
-            void (C::*maskSlots[])(int) = {&C::slot_P2Channel2Mask, &C::slot_P2Channel3Mask, &C::slot_P2Channel4Mask};
-            for (int i = 1; i < n; ++i)
-                QObject::connect(masks[i - 1], &QCheckBox::stateChanged, c, maskSlots[i - 1]);
-        }
-        QObject::connect(ui.P1CheckBoxOutputCurrent, &QCheckBox::stateChanged, c, &C::slot_EnableCurrentProgramming);
-        QObject::connect(ui.P1RButtonNTCType10K, &QRadioButton::clicked, c, &C::slot_NTCTypeClicked);
-        QObject::connect(ui.P1RButtonNTCType33K, &QRadioButton::clicked, c, &C::slot_NTCTypeClicked);
-        QObject::connect(ui.P1SpinBoxOTPStartPoint, spin, c, &C::slot_P1SpinBoxStartPoint);
-        QObject::connect(ui.P1SpinBoxOTPEndPoint, spin, c, &C::slot_P1SpinBoxEndPoint);
-        QSpinBox *p1[] = {ui.P1SpinBoxCH1Current, ui.P1SpinBoxCH2Current, ui.P1SpinBoxCH3Current, ui.P1SpinBoxCH4Current};
-        void (C::*p1Slots[])(int) = {&C::slot_P1CurrentCH01Changed, &C::slot_P1CurrentCH02Changed,
-                                     &C::slot_P1CurrentCH03Changed, &C::slot_P1CurrentCH04Changed};
-        QSlider *sl[] = {ui.P3HSliderProgramCurrentCH01, ui.P3HSliderProgramCurrentCH02, ui.P3HSliderProgramCurrentCH03,
-                         ui.P3HSliderProgramCurrentCH04};
-        QSpinBox *sp[] = {ui.P3SpinBoxProgramCurrentValueCH01, ui.P3SpinBoxProgramCurrentValueCH02,
-                          ui.P3SpinBoxProgramCurrentValueCH03, ui.P3SpinBoxProgramCurrentValueCH04};
-        void (C::*slSlots[])(int) = {&C::slot_CurrentSliderCH1Chagned, &C::slot_CurrentSliderCH2Chagned,
-                                     &C::slot_CurrentSliderCH3Chagned, &C::slot_CurrentSliderCH4Chagned};
-        void (C::*spSlots[])(int) = {&C::slot_CurrentSpinCH1Changec, &C::slot_CurrentSpinCH2Changec,
-                                     &C::slot_CurrentSpinCH3Changec, &C::slot_CurrentSpinCH4Changec};
-        for (int i = 0; i < n; ++i) {
-            QObject::connect(p1[i], spin, c, p1Slots[i]);
-            QObject::connect(sl[i], &QSlider::valueChanged, c, slSlots[i]);
-            QObject::connect(sp[i], spin, c, spSlots[i]);
-        }
-        QObject::connect(ui.P4RButtonNTCType10K, &QRadioButton::clicked, c, &C::slot_P3NTCType10K);
-        QObject::connect(ui.P4RButtonNTCType33K, &QRadioButton::clicked, c, &C::slot_P3NTCType33K);
-        QObject::connect(ui.P4HSliderOTPStartPoint, &QSlider::valueChanged, c, &C::slot_P5HsliderStartPoint);
-        QObject::connect(ui.P4SpinBoxNTCStartValue, spin, c, &C::slot_P5SpinBoxStartPoint);
-        QObject::connect(ui.P4HSliderOTPEndValue, &QSlider::valueChanged, c, &C::slot_P5HsliderEndPoint);
-        QObject::connect(ui.P4SpinBoxNTCEndValue, spin, c, &C::slot_P5SpinBoxEndPoint);
-    }
 
     bool waitIdle(int ms = 20000)
     {
