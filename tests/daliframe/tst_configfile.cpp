@@ -19,6 +19,7 @@ class TestConfigFile : public QObject
     QMainWindow m_window;
     Ui_MainWindow m_ui;
     QTemporaryDir m_dir;
+    int m_loadCount = 0;
 
     QSpinBox *box(int n) const
     {
@@ -95,7 +96,9 @@ private slots:
         const ConfigFileLayout *layout = ConfigFileLayoutFor(className);
         QVERIFY(layout);
         reset(items);
-        const QString path = m_dir.filePath("load.ini");
+        // One file per row: QSettings caches a file by its name, size and time stamp, so rewriting
+        // one name with content of the same size within a second could hand back the old values.
+        const QString path = m_dir.filePath(QStringLiteral("load-%1.ini").arg(m_loadCount++));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content);
