@@ -27,6 +27,7 @@ private slots:
     void writeRun();
     void writeRunReadBackDiffers();
     void writeRunNothingChecked();
+    void writeRunFailsAfterAddressMode();
     void endedControllerClosesDialog();
 };
 
@@ -205,6 +206,28 @@ void TestOut2Quick::writeRunNothingChecked()
     QCOMPARE(rig.boxes.texts, QStringList{"Please select at least one configuration item."});
     QVERIFY(rig.frames().isEmpty());
     QVERIFY(rig.ui.P1ButtonWriteQuickConfig->isEnabled());
+}
+
+// The address mode was confirmed, then a current frame fails: the mode stays, the group's list
+// does not move, and only the failure box is shown.
+void TestOut2Quick::writeRunFailsAfterAddressMode()
+{
+    RdmRig rig;
+    QVERIFY(rig.make(RDMProfiles::p2175()));
+    rig.dev.setReply(41, SimRdmDevice::Reply::Negative);
+    rig.ui.P1CheckBoxAddrMode->setChecked(true);
+    rig.ui.P1CheckBoxOutputCurrent->setChecked(true);
+    rig.ui.P1CheckBoxNTCType->setChecked(true);
+    rig.ui.P1ComBoxAddrMode->setCurrentIndex(1);
+    rig.boxes.texts.clear();
+    rig.ctl->slot_WriteQuickConfig();
+    QVERIFY(rig.idle());
+    QCOMPARE(rig.boxes.texts, QStringList{"Communication failed"});
+    QCOMPARE(rig.dev.value(0), QByteArray(1, char(1)));
+    QCOMPARE(rig.ui.P10ComBoxAddrMode->currentIndex(), 1);
+    QCOMPARE(rig.ui.P1ComBoxAddrMode->currentIndex(), 1);
+    QCOMPARE(rig.dev.setCount(41), 2);  // CH01 and its resend
+    QCOMPARE(rig.dev.setCount(55), 0);
 }
 
 // The controller ends while its read run waits for an answer (as when the tool is lost): the
