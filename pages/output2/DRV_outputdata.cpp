@@ -2,6 +2,7 @@
 #include "DRV_outputdata.h"
 
 #include "DRV_info.h"
+#include "output/DRV_outputcharts.h"
 #include "DRV_rdmprofile.h"
 #include "DRV_toolcmd.h"
 
@@ -20,33 +21,6 @@
 using namespace QtCharts;
 
 namespace OutputCharts {
-
-int KneeCurrent(int powerW, int vmax)
-{
-    return vmax > 0 ? powerW * 1000 / vmax : 0;
-}
-
-QVector<QPointF> WindowPoints(int powerW, int vmax, int vmin, int imax)
-{
-    const int knee = KneeCurrent(powerW, vmax);
-    if (imax < knee || imax <= 0)
-        return {QPointF(0, vmax), QPointF(imax, vmax), QPointF(imax, vmin), QPointF(0, vmin)};
-    QVector<QPointF> points;
-    points.reserve(105);
-    points << QPointF(0, vmax) << QPointF(knee, vmax);
-    const double power = double(powerW) * 1000.0;
-    for (int i = 0; i < 100; ++i) {
-        const double current = knee + double((imax - knee) * i) / 100.0;
-        points << QPointF(current, current > 0 ? std::floor(power / current) : vmax);
-    }
-    points << QPointF(imax, powerW * 1000 / imax) << QPointF(imax, vmin) << QPointF(0, vmin);
-    return points;
-}
-
-QVector<QPointF> DeratingPoints(int start, int end)
-{
-    return {QPointF(50, 100), QPointF(start, 100), QPointF(end, 20), QPointF(end + 20, 20)};
-}
 
 namespace {
 
@@ -97,12 +71,12 @@ QChart *BuildCurrentChart(const BasicInfoTable &info, QSpinBox *const boxes[4], 
                        lan ? QStringLiteral("Output voltage [V]") : QString::fromUtf8("输出电压 [V]"), 10);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    addSeries(chart, WindowPoints(power, vmax, vmin, imax), QColor(0, 255, 0), Qt::DashLine, 1, x, y);
+    addSeries(chart, DALIOutput::EnvelopePoints(power, vmax, vmin, imax), QColor(0, 255, 0), Qt::DashLine, 1, x, y);
     const QColor colours[4] = {QColor(0, 85, 255), QColor(255, 85, 0), QColor(170, 85, 255), QColor(0, 85, 0)};
     for (int c = 0; c < 4; ++c) {
         if (!boxes[c] || (c > 0 && !boxes[c]->isEnabled()))
             continue;
-        addSeries(chart, WindowPoints(power, vmax, vmin, boxes[c]->value()), colours[c], Qt::SolidLine, 0, x, y);
+        addSeries(chart, DALIOutput::ChannelPoints(power, vmax, vmin, boxes[c]->value()), colours[c], Qt::SolidLine, 0, x, y);
     }
     chart->legend()->hide();
     return chart;
@@ -117,7 +91,7 @@ QChart *BuildOTPChart(int start, int end, bool lan)
                        lan ? QStringLiteral("Output current ratio (%)") : QString::fromUtf8("输出电流比例 (%)"), 7);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    addSeries(chart, DeratingPoints(start, end), QColor(71, 163, 255), Qt::SolidLine, 0, x, y);
+    addSeries(chart, DALIOutput::OTPPoints(start, end), QColor(71, 163, 255), Qt::SolidLine, 0, x, y);
     chart->legend()->hide();
     return chart;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Bus-neutral pieces of the output configuration pages: the point lists and the building of the
-// output-current and LED over-temperature charts, the per-family output layout of the RDM
+// Bus-neutral pieces of the output configuration pages: the building of the output-current and
+// LED over-temperature charts from the point lists of output/DRV_outputcharts.h, the per-family output layout of the RDM
 // drivers (driver channel index, mask bits, address-mode parameter, address-mode view), the
 // frame patching of the RDM rows and the texts no text table carries.
 //
@@ -24,13 +24,6 @@ class QChartView;
 } // namespace QtCharts
 
 namespace OutputCharts {
-
-// Knee current of the operating window: the largest whole mA at which Vmax still fits P.
-int KneeCurrent(int powerW, int vmax);
-// The operating window up to the current imax: 105 points, or 4 when imax lies below the knee.
-QVector<QPointF> WindowPoints(int powerW, int vmax, int vmin, int imax);
-// Full current up to the start point, 20 % from the end point on, for 20 °C beyond it.
-QVector<QPointF> DeratingPoints(int start, int end);
 
 // The output-current chart of a nameplate table: the model's window (dashed green) and one curve
 // per channel whose value box is enabled (channel 1 always). boxes holds CH01..CH04.

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "DRV_info.h"
+#include "output/DRV_outputcharts.h"
 #include "output2/DRV_outputdata.h"
 
 #include <QChart>
@@ -25,8 +26,8 @@ private slots:
 void TestOut2Charts::window()
 {
     // 2175H: P 550 W, 550 V, 150 V, 2000 mA: knee 1000 mA.
-    QCOMPARE(OutputCharts::KneeCurrent(550, 550), 1000);
-    const QVector<QPointF> base = OutputCharts::WindowPoints(550, 550, 150, 2000);
+    QCOMPARE(DALIOutput::KneeCurrent(550, 550), 1000);
+    const QVector<QPointF> base = DALIOutput::WindowPoints(550, 550, 150, 2000);
     QCOMPARE(base.size(), 105);
     QCOMPARE(base.value(1), QPointF(1000, 550));
     QCOMPARE(base.value(2 + 50), QPointF(1500, 366));
@@ -35,17 +36,17 @@ void TestOut2Charts::window()
     QCOMPARE(base.value(104), QPointF(0, 150));
 
     // At the knee the curve branch; one below it the outline.
-    const QVector<QPointF> knee = OutputCharts::WindowPoints(550, 550, 150, 1000);
+    const QVector<QPointF> knee = DALIOutput::WindowPoints(550, 550, 150, 1000);
     QCOMPARE(knee.size(), 105);
     QCOMPARE(knee.value(60), QPointF(1000, 550));
-    QCOMPARE(OutputCharts::WindowPoints(550, 550, 150, 999),
+    QCOMPARE(DALIOutput::WindowPoints(550, 550, 150, 999),
              (QVector<QPointF>{{0, 550}, {999, 550}, {999, 150}, {0, 150}}));
 
     // Fractional currents (1786H) and the small model (2164H).
-    const QVector<QPointF> b1786 = OutputCharts::WindowPoints(600, 550, 150, 2000);
+    const QVector<QPointF> b1786 = DALIOutput::WindowPoints(600, 550, 150, 2000);
     QCOMPARE(b1786.value(3), QPointF(1099.1, 545));
     QCOMPARE(b1786.value(101), QPointF(1990.9, 301));
-    const QVector<QPointF> b2164 = OutputCharts::WindowPoints(300, 370, 50, 1200);
+    const QVector<QPointF> b2164 = DALIOutput::WindowPoints(300, 370, 50, 1200);
     QCOMPARE(b2164.value(1), QPointF(810, 370));
     QCOMPARE(b2164.value(3), QPointF(813.9, 368));
     QCOMPARE(b2164.value(101), QPointF(1196.1, 250));
@@ -82,10 +83,10 @@ void TestOut2Charts::currentChart()
 
 void TestOut2Charts::derating()
 {
-    QCOMPARE(OutputCharts::DeratingPoints(110, 120),
+    QCOMPARE(DALIOutput::OTPPoints(110, 120),
              (QVector<QPointF>{{50, 100}, {110, 100}, {120, 20}, {140, 20}}));
     // Start above end keeps the order: the fall runs back to the left.
-    QCOMPARE(OutputCharts::DeratingPoints(110, 80).value(2), QPointF(80, 20));
+    QCOMPARE(DALIOutput::OTPPoints(110, 80).value(2), QPointF(80, 20));
     std::unique_ptr<QChart> chart(OutputCharts::BuildOTPChart(100, 115, true));
     auto *x = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).value(0));
     QCOMPARE(x->min(), 50.0);
