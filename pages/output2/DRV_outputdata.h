@@ -1,5 +1,5 @@
 #pragma once
-// Bus-neutral pieces of the output configuration pages: the building of the output-current and
+// What the output configuration pages share across buses: the building of the output-current and
 // LED over-temperature charts from the point lists of output/DRV_outputcharts.h, the per-family output layout of the RDM
 // drivers (driver channel index, mask bits, address-mode parameter, address-mode view), the
 // frame patching of the RDM rows and the texts no text table carries.
