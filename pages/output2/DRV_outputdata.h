@@ -1,12 +1,9 @@
 #pragma once
 // What the output configuration pages share across buses: the building of the output-current and
-// LED over-temperature charts from the point lists of output/DRV_outputcharts.h, the per-family output layout of the RDM
-// drivers (driver channel index, mask bits, address-mode parameter, address-mode view), the
-// frame patching of the RDM rows and the texts no text table carries.
-//
-// RDM parameters (tool command 21): 41 output current (get 0x10+index, value high byte first),
-// 40 channel enable mask, 55 NTC type (0 = 33K, else 10K; written 1 for 10K), 44 LED OTP points
-// (byte 5 sub-index 0 start / 1 end), 0 address mode (two modes), 65 DMX addressing mode (six).
+// LED over-temperature charts from the point lists of output/DRV_outputcharts.h; and for the RDM
+// controllers the per-family output layout (driver channel index, mask bits, address-mode
+// parameter, address-mode view), the frame patching of the RDM rows and the texts no text table
+// carries.
 
 #include <QByteArray>
 #include <QObject>
