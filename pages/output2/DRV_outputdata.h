@@ -4,6 +4,10 @@
 // controllers the per-family output layout (driver channel index, mask bits, address-mode
 // parameter, address-mode view), the frame patching of the RDM rows and the texts no text table
 // carries.
+//
+// RDM parameters (tool command 21): 41 output current (get 0x10+index, value high byte first),
+// 40 channel enable mask, 55 NTC type (0 = 33K, else 10K; written 1 for 10K), 44 LED OTP points
+// (byte 5 sub-index 0 start / 1 end), 0 address mode (two modes), 65 DMX addressing mode (six).
 
 #include <QByteArray>
 #include <QObject>
