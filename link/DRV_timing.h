@@ -20,15 +20,17 @@ constexpr int WatcherStartPauseMs = 500;  // the pause after the port watcher is
 constexpr int ChainStepPauseMs = 100;     // pause before each frame of a memory-bank chain
 constexpr int AbortWriteStepPauseMs = 200; // pause before each frame of the blocking bank write
 
+// --- output configuration pages ---
+constexpr int AddrModeSettlePauseMs = 200;   // one of the five pauses after the quick address-mode write
+constexpr int MaskWritePauseMs = 200;        // before a channel-mask write
+constexpr int AddrModeReadBackDelayMs = 1000; // between the address-mode write and its read-back (DALI)
+constexpr int RDMAddrModeReadBackDelayMs = 3000; // the same on RDM
+constexpr int OutputNextStepPauseMs = 100;   // before each later RDM frame of an output chain
+
 // --- read-all chain of the DALI page controllers ---
 constexpr int ReadAllStepPauseMs = 100;   // between two memory-bank accesses of the chain
 constexpr int ReadAllDTR2PauseMs = 100;   // after a DTR2 frame, before the access it selects
 constexpr int ReadAllDTR2WaitPolls = 10;  // answer polls of that DTR2 frame
-
-// --- output configuration pages ---
-constexpr int AddrModeSettlePauseMs = 200;   // one of the five pauses after the quick address-mode write
-constexpr int MaskWritePauseMs = 200;        // before a channel-mask write
-constexpr int AddrModeReadBackDelayMs = 1000; // between the address-mode write and its read-back
 
 // --- dimming-interface and diagnostics pages ---
 constexpr int PageAnswerPolls = 20;       // answer polls of the configuration and power-metering frames
@@ -40,14 +42,21 @@ constexpr int ProtectionStepPauseMs = 200; // pause around the channel requests 
 constexpr int ProbeReadTimeoutMs = 500;
 constexpr int ProbePauseMs = 200;
 
+// --- DALI bus search ---
+constexpr int ScanStepPauseMs = 100;        // between the frames of the mode reads, init and mask writes
+constexpr int ScanSearchPauseMs = 50;       // between the frames of a search-address load and COMPARE
+constexpr int ScanRandomisePauseMs = 500;   // after RANDOMISE
+constexpr int ScanQueryShortPauseMs = 100;  // after QUERY SHORT ADDRESS, before its answer is read
+constexpr int ScanBeforeWithdrawPauseMs = 1000;
+constexpr int ScanAfterWithdrawPauseMs = 500;
+constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
+constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
+
 // --- driver detection and connection ---
 constexpr int DetectToolFrameWaitPolls = 10;   // bootloader check and RDM product index of Detect
 constexpr int ConnectRDMReadWaitPolls = 20;    // RDM product index of Connect
 constexpr int ConnectBootCheckPauseMs = 100;   // after a failed product-index read, before the check
 constexpr int ConnectBootCheckWaitPolls = 20;  // the blocking bootloader check of Connect
-
-
-
 
 // --- file-sharing server ---
 constexpr int ServerTransferTimeoutMs = 30000;  // a request with no data for this long fails
@@ -79,16 +88,6 @@ constexpr int BLInfoWriteWaitPolls = 50;   // every information write
 constexpr int BLExitPauseMs = 200;         // before the exit frame
 constexpr int BLExitAckWaitPolls = 200;    // exit sent asynchronously
 constexpr int BLExitCheckPauseMs = 1000;   // between a blocking exit and the application check
-
-// --- DALI bus search ---
-constexpr int ScanStepPauseMs = 100;        // between the frames of the mode reads, init and mask writes
-constexpr int ScanSearchPauseMs = 50;       // between the frames of a search-address load and COMPARE
-constexpr int ScanRandomisePauseMs = 500;   // after RANDOMISE
-constexpr int ScanQueryShortPauseMs = 100;  // after QUERY SHORT ADDRESS, before its answer is read
-constexpr int ScanBeforeWithdrawPauseMs = 1000;
-constexpr int ScanAfterWithdrawPauseMs = 500;
-constexpr int ScanShortWaitPolls = 10;      // answer polls of most blocking writes of the search
-constexpr int ScanModeReadWaitPolls = 20;   // answer polls of the addressing-mode reads
 
 // --- constant lumen output and smart timer dimming pages ---
 constexpr int LumenTimerStepPauseMs = 100;  // between two requests of a page chain

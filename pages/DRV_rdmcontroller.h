@@ -16,7 +16,13 @@
 #include <QTime>
 
 class FirmwareUpdateFlow;
+
+class QTimer;
 class WinCheckFWChange;
+class WinProgress;
+namespace QtCharts {
+class QChart;
+} // namespace QtCharts
 
 class RDMPageController : public DriverPageController
 {
@@ -213,4 +219,66 @@ private:
     // --- firmware update page: the read-out and the update chain (pages/update) ---
 public:
     FirmwareUpdateFlow *FWUpdate = nullptr; // made by the first press of either page button
+
+
+    // --- output pages: quick configuration, channel configuration, current programming, OTP
+    // setting and their charts (pages/output2) ---
+public:
+    int TempState = 0;                       // mask being written by a channel toggle
+    QPointer<QTimer> DelayTimer;             // read-back delay of the address-mode write
+    QPointer<WinProgress> ReadProgress;      // busy dialog of the quick configuration
+    QPointer<QtCharts::QChart> CurrentChart;
+    QPointer<QtCharts::QChart> OTPChart;
+
+public slots:
+    void slotresult_ReadQuickConfig(int state);
+    void slotresult_WriteQuickConfig(int state);
+    void slotresult_ReadChannelMask(int state);
+    void slotresult_P2Channel2Mask(int state);
+    void slotresult_P2Channel3Mask(int state);
+    void slotresult_P2Channel4Mask(int state);
+    void slotresult_ReadAddrMode(int state);
+    void slotresult_WriteAddrMode(int state);
+    void slotresult_WriteAddrMode2();
+    void slotresult_ReadOutputCurrent(int state);
+    void slotresult_WriteOutputCurrent(int state);
+    void slotresult_ReadNTCType(int state);
+    void slotresult_P3NTCType10K(int state);
+    void slotresult_P3NTCType33K(int state);
+    void slotresult_ReadOTP(int state);
+    void slotresult_WriteOTP(int state);
+
+private:
+    // Sends one tool frame as the next step of the running output chain.
+    void OutputSend(const QByteArray &frame, int waittime);
+    // Attaches the result handler of the running output chain to the link (one at a time).
+    void OutputLink(void (RDMPageController::*result)(int));
+    void OutputUnlink();
+    // The step code after the broadcast rule and the answer-length check.
+    int OutputStepState(int state, int answerBytes);
+    void CurrentMirrorChannel(int channel, int value, bool fromSlider);
+    void CurrentMirrorAll(int value, bool fromSlider);
+    void SendCurrentGet(int channel);
+    void SendCurrentSet(int channel, int mA);
+    void SetChannelShown(int channel, bool on, bool controls);
+    void ChannelToggle(int channel);
+    void ChannelToggleResult(int channel, int state);
+    void SetAddrModeIndexes(int index, bool overviewToo);
+    void ApplyAddrModeView(int index);
+    void NTCChoice(bool tenK);
+    void NTCChoiceResult(bool tenK, int state);
+    void SetNTCRadios(bool tenK, bool pagesToo);
+    void OpenOutputProgress(const QString &text);
+    void CloseOutputProgress();
+    void QuickReadNext(const QString &step);
+    void QuickReadFail();
+    void QuickWriteFrom(int item, bool pause);
+    void QuickWriteFail();
+    bool UsesDimModeParameter(bool byLevel) const;
+
+    bool P4TenKChecked() const;
+    bool m_p4TenK = P4TenKChecked();        // NTC type the OTP page's radios show (before a click)
+    QMetaObject::Connection m_outputLink;  // result handler of the running output chain
+    int m_quickChannel = 0;                // channel of the running quick current step
+    int m_writeChannel = 0;                // channel of the running current-page step
 };

@@ -551,12 +551,10 @@ private slots:
         ui->P1SpinBoxOTPEndPoint->setValue(120);
         chosen = path;
         emit ui->actionLoad->triggered(false);
-        // A loaded address mode that differs fires the page's address-mode notice, which reports
-        // through the status line; otherwise the line keeps the Load text.
-        if (!addressMode)
-            QCOMPARE(ui->labelStatus->text(), TransLoadProfile[true]);
-        else
-            QVERIFY(ui->labelStatus->text() != TransSelectFileError[true]);
+        // A loaded address mode that moves the Overview list shows its change notice last.
+        QCOMPARE(ui->labelStatus->text(),
+                 addressMode ? QStringLiteral("Please notice that the address mode will be changed.")
+                             : TransLoadProfile[true]);
         if (addressMode) {
             QCOMPARE(ui->P1ComBoxAddrMode->currentIndex(), 1);
             QCOMPARE(c->DALIDriverAddr, 9); // the address given at construction

@@ -479,8 +479,7 @@ private slots:
         for (int row : {1, 0, 2, 3, 4, 6, 7, 8, 9, 0}) {
             ui->ItemFunctions->setCurrentRow(row);
             QCOMPARE(ui->stackedWidget->currentIndex(), pages[row]);
-            // The entry reads give it back when they end.
-            QTRY_VERIFY_WITH_TIMEOUT(ui->ItemFunctions->isEnabled(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(ui->ItemFunctions->isEnabled(), 15000);  // the entry reads give it back
         }
         // Row 5 (hidden on RDM) changes nothing.
         ui->ItemFunctions->setCurrentRow(5);
@@ -493,6 +492,8 @@ private slots:
         QCOMPARE(ui->stackedWidget->currentIndex(), 0);
         ui->ItemFunctions->setCurrentRow(3);
         QCOMPARE(ui->stackedWidget->currentIndex(), 3);
+        // The entry read's frame ends before the simulated device goes.
+        QTRY_VERIFY_WITH_TIMEOUT(ui->ItemFunctions->isEnabled(), 15000);
     }
 };
 

@@ -1,0 +1,336 @@
+// Source encoding: UTF-8.
+// RDM output pages, part three: the Channel configuration page: the channel enable mask (read
+// on entry, confirmed writes per channel box) and the address mode (read, and the write with its
+// delayed read-back), with the address-mode view of the other pages.
+#include "DRV_outputdata.h"
+#include "DRV_rdmcontroller.h"
+
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_toolcmd.h"
+#include "DRV_translation.h"
+#include "DRV_uistyle.h"
+#include "main_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+using namespace RDMOutput;
+
+namespace {
+
+constexpr int kEntryReadWait = 20;
+constexpr int kFrameWait = 10;
+
+const QString kReadMask = QStringLiteral("ReadChannelMask");
+const QString kWriteMask = QStringLiteral("WriteChannelMask%1");
+const QString kReadAddrMode = QStringLiteral("ReadAddrMode");
+const QString kAddrWrite = QStringLiteral("WriteAddrMode_Write");
+const QString kAddrDelay = QStringLiteral("WriteAddrMode_Delay");
+const QString kAddrRead = QStringLiteral("WriteAddrMode_Read");
+
+const char kLED[3][40] = {"border-image: url(:/rc/rc/LED1.png);", "border-image: url(:/rc/rc/LED2.png);",
+                          "border-image: url(:/rc/rc/LED3.png);"};
+
+using Toggle = void (RDMPageController::*)(int);
+const Toggle kToggles[3] = {&RDMPageController::slot_P2Channel2Mask, &RDMPageController::slot_P2Channel3Mask,
+                            &RDMPageController::slot_P2Channel4Mask};
+
+QCheckBox *maskBox(Ui_MainWindow *ui, int channel)
+{
+    QCheckBox *boxes[4] = {ui->P10CheckBoxChannel1Mask, ui->P10CheckBoxChannel2Mask, ui->P10CheckBoxChannel3Mask,
+                           ui->P10CheckBoxChannel4Mask};
+    return boxes[qBound(1, channel, 4) - 1];
+}
+
+QList<QPushButton *> lamps(Ui_MainWindow *ui, View view, int channel)
+{
+    const int c = channel - 1;
+    switch (view) {
+    case View::ThreeStrips: {
+        QPushButton *b[3] = {ui->P2ButtonConState1_2, ui->P2ButtonConState2_2, ui->P2ButtonConState3_2};
+        return c < 3 ? QList<QPushButton *>{b[c]} : QList<QPushButton *>{};
+    }
+    case View::TwoStrips: {
+        QPushButton *b[2] = {ui->P2ButtonConState2CH1, ui->P2ButtonConState2CH2};
+        return c < 2 ? QList<QPushButton *>{b[c]} : QList<QPushButton *>{};
+    }
+    case View::FourPages: {
+        QPushButton *a[4] = {ui->P2Button4CHConState1, ui->P2Button4CHConState2, ui->P2Button4CHConState3,
+                             ui->P2Button4CHConState4};
+        QPushButton *b[4] = {ui->P2Button4CHConState1_2, ui->P2Button4CHConState2_2, ui->P2Button4CHConState3_2,
+                             ui->P2Button4CHConState4_2};
+        return {a[c], b[c]};
+    }
+    case View::None: break;
+    }
+    return {};
+}
+
+bool askYes(const QString &text)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- channel mask
+
+void RDMPageController::SetChannelShown(int channel, bool on, bool controls)
+{
+    maskBox(ui, channel)->setChecked(on);
+    for (QPushButton *lamp : lamps(ui, LayoutFor(Profile).view, channel))
+        lamp->setEnabled(on);
+    if (!controls || channel < 2 || channel > 4)
+        return;
+    QSlider *sliders[3] = {ui->P3HSliderProgramCurrentCH02, ui->P3HSliderProgramCurrentCH03,
+                           ui->P3HSliderProgramCurrentCH04};
+    QSpinBox *spins[3] = {ui->P3SpinBoxProgramCurrentValueCH02, ui->P3SpinBoxProgramCurrentValueCH03,
+                          ui->P3SpinBoxProgramCurrentValueCH04};
+    sliders[channel - 2]->setEnabled(on);
+    sliders[channel - 2]->setStyleSheet(on ? SliderEnable : SliderDisable);
+    spins[channel - 2]->setEnabled(on);
+}
+
+void RDMPageController::slot_ReadChannelMask()
+{
+    if (!Profile.addressMode || !BeginChain(kReadMask))
+        return;
+    ui->P10GroupBoxChannelState->setEnabled(false);
+    OutputLink(&RDMPageController::slotresult_ReadChannelMask);
+    OutputSend(CMDRDMReadChannelMask, kEntryReadWait);
+}
+
+void RDMPageController::slotresult_ReadChannelMask(int state)
+{
+    if (CMDType != kReadMask)
+        return;
+    OutputUnlink();
+    EndChain();
+    ui->P10GroupBoxChannelState->setEnabled(true);
+    ui->P10CheckBoxChannel1Mask->setEnabled(false);
+    ui->ItemFunctions->setEnabled(true);
+    if (OutputStepState(state, 2) != 0)
+        return;  // an entry read fails silently
+    ChannelsState = quint8(ToolSerial->AckData.at(1));
+    const Layout &layout = LayoutFor(Profile);
+    for (QPushButton *lamp : lamps(ui, layout.view, 1))
+        lamp->setEnabled(true);
+    std::vector<std::unique_ptr<ScopedUnlink>> cut;
+    for (int c = 2; c <= Profile.channels; ++c)
+        cut.emplace_back(new ScopedUnlink(maskBox(ui, c), &QCheckBox::stateChanged, this, kToggles[c - 2]));
+    for (int c = 2; c <= Profile.channels; ++c)
+        SetChannelShown(c, (ChannelsState & layout.maskBit(c - 1)) != 0, true);
+}
+
+void RDMPageController::ChannelToggle(int channel)
+{
+    if (channel > Profile.channels || !Profile.addressMode)
+        return;
+    QCheckBox *box = maskBox(ui, channel);
+    const bool on = box->isChecked();
+    auto revert = [&] {
+        ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
+        box->setChecked(!on);
+    };
+    // One mask write at a time, and none while another chain of the controller runs.
+    if (isChainRunning()) {
+        revert();
+        return;
+    }
+    const TransTable &question = channel == 2 ? (on ? TransEnableCH02 : TransDisableCH02)
+                                 : channel == 3 ? (on ? TransEnableCH03 : TransDisableCH03)
+                                                : (on ? TransEnableCH04 : TransDisableCH04);
+    if (!askYes(question[LanType]) || !BeginChain(kWriteMask.arg(channel))) {
+        revert();
+        return;
+    }
+    bool checked[4] = {true, ui->P10CheckBoxChannel2Mask->isChecked(), ui->P10CheckBoxChannel3Mask->isChecked(),
+                       ui->P10CheckBoxChannel4Mask->isChecked()};
+    TempState = NewMask(LayoutFor(Profile), channel, checked);
+    Timing::sleep(Timing::MaskWritePauseMs);
+    OutputLink(channel == 2   ? &RDMPageController::slotresult_P2Channel2Mask
+               : channel == 3 ? &RDMPageController::slotresult_P2Channel3Mask
+                              : &RDMPageController::slotresult_P2Channel4Mask);
+    PatchByte(CMDRDMWriteChannelMask, 5, TempState);
+    OutputSend(CMDRDMWriteChannelMask, kFrameWait);
+}
+
+void RDMPageController::ChannelToggleResult(int channel, int state)
+{
+    if (CMDType != kWriteMask.arg(channel))
+        return;
+    OutputUnlink();
+    EndChain();
+    const bool on = (TempState & LayoutFor(Profile).maskBit(channel - 1)) != 0;
+    QCheckBox *box = maskBox(ui, channel);
+    if (OutputStepState(state, 1) != 0) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        ShowDebugInfo(TransCommFailed[LanType]);
+        ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
+        SetChannelShown(channel, !on, false);  // back to the state before the click
+    } else {
+        ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+        ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
+        SetChannelShown(channel, on, true);
+    }
+    DrawCurrentCurve();
+}
+
+void RDMPageController::slot_P2Channel2Mask(int) { ChannelToggle(2); }
+void RDMPageController::slot_P2Channel3Mask(int) { ChannelToggle(3); }
+void RDMPageController::slot_P2Channel4Mask(int) { ChannelToggle(4); }
+void RDMPageController::slotresult_P2Channel2Mask(int state) { ChannelToggleResult(2, state); }
+void RDMPageController::slotresult_P2Channel3Mask(int state) { ChannelToggleResult(3, state); }
+void RDMPageController::slotresult_P2Channel4Mask(int state) { ChannelToggleResult(4, state); }
+
+// ---------------------------------------------------------------- address-mode view
+
+void RDMPageController::SetAddrModeIndexes(int index, bool overviewToo)
+{
+    ui->P10ComBoxAddrMode->setCurrentIndex(index);
+    if (!overviewToo)
+        return;
+    const bool noticed = isAddrModeNoticeConnected();
+    CutAddrModeNotice();
+    ui->P1ComBoxAddrMode->setCurrentIndex(ui->P10ComBoxAddrMode->currentIndex());
+    if (noticed)
+        RestoreAddrModeNotice();
+}
+
+void RDMPageController::ApplyAddrModeView(int index)
+{
+    const Layout &layout = LayoutFor(Profile);
+    const bool single = IsSingleAddress(index, ui->P10ComBoxAddrMode->count());
+    QLabel *labels[3] = {nullptr, nullptr, nullptr};
+    if (layout.view == View::ThreeStrips) {
+        labels[0] = ui->P2LabelLED1_2;
+        labels[1] = ui->P2LabelLED2_2;
+        labels[2] = ui->P2LabelLED3_2;
+    } else if (layout.view == View::TwoStrips) {
+        labels[0] = ui->P2LabelLED2CH1;
+        labels[1] = ui->P2LabelLED2CH2;
+    } else if (layout.view == View::FourPages) {
+        ui->stackedWidgetChannel->setCurrentIndex(single ? 1 : 2);
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (labels[c])
+            labels[c]->setStyleSheet(QLatin1String(kLED[single ? 0 : c]));
+    }
+    QSpinBox *addr[3] = {ui->P5SpinBoxAddressCH02, ui->P5SpinBoxAddressCH03, ui->P5SpinBoxAddressCH04};
+    QSpinBox *level[3] = {ui->P5SpinBoxDefaultlevelCH02, ui->P5SpinBoxDefaultlevelCH03,
+                          ui->P5SpinBoxDefaultlevelCH04};
+    for (int c = 2; c <= Profile.channels; ++c) {
+        addr[c - 2]->setEnabled(!single);
+        level[c - 2]->setEnabled(!single);
+    }
+}
+
+bool RDMPageController::UsesDimModeParameter(bool byLevel) const
+{
+    const Layout &layout = LayoutFor(Profile);
+    if (layout.addrModeParam0Only)
+        return false;
+    if (!byLevel)
+        return ui->P10ComBoxAddrMode->count() != 2;
+    if (Profile.setupModes == RDMFamilyProfile::SetupModes::Six)
+        return true;
+    return !isLowerFeatureLevel();
+}
+
+// ---------------------------------------------------------------- address mode: read
+
+void RDMPageController::slot_ReadAddrMode()
+{
+    if (!Profile.addressMode || !BeginChain(kReadAddrMode))
+        return;
+    ui->labelStatus->setText(TransReadAddrMode[LanType]);
+    OutputLink(&RDMPageController::slotresult_ReadAddrMode);
+    OutputSend(UsesDimModeParameter(false) ? CMDRDMReadDimMode : CMDRDMReadAddrMode, kFrameWait);
+}
+
+void RDMPageController::slotresult_ReadAddrMode(int state)
+{
+    if (CMDType != kReadAddrMode)
+        return;
+    OutputUnlink();
+    EndChain();
+    if (OutputStepState(state, 2) != 0) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    const int index = ModeIndex(LayoutFor(Profile), quint8(ToolSerial->AckData.at(1)), ui->P10ComBoxAddrMode->count());
+    SetAddrModeIndexes(index, true);
+    ui->labelStatus->setText(TransReadSuccessfully[LanType]);
+    ApplyAddrModeView(index);
+}
+
+// ---------------------------------------------------------------- address mode: write and read-back
+
+void RDMPageController::slot_WriteAddrMode()
+{
+    if (!Profile.addressMode || !BeginChain(kAddrWrite))
+        return;
+    ui->labelStatus->setText(TransWriteAddrMode[LanType]);
+    OutputLink(&RDMPageController::slotresult_WriteAddrMode);
+    const int index = qMax(0, ui->P10ComBoxAddrMode->currentIndex());
+    QByteArray &row = UsesDimModeParameter(false) ? CMDRDMWriteDimMode : CMDRDMWriteAddrMode;
+    PatchByte(row, 5, index);
+    OutputSend(row, kFrameWait);
+}
+
+void RDMPageController::slotresult_WriteAddrMode(int state)
+{
+    if (CMDType == kAddrWrite) {
+        // The read-back alone decides; the write's own code is not looked at.
+        CMDType = kAddrDelay;
+        if (DelayTimer)
+            DelayTimer->deleteLater();
+        DelayTimer = new QTimer(this);
+        DelayTimer->setSingleShot(true);
+        connect(DelayTimer, &QTimer::timeout, this, &RDMPageController::slotresult_WriteAddrMode2);
+        DelayTimer->start(Timing::ms(Timing::RDMAddrModeReadBackDelayMs));
+        return;
+    }
+    if (CMDType != kAddrRead)
+        return;
+    OutputUnlink();
+    SetAddrModeIndexes(ui->P10ComBoxAddrMode->currentIndex(), true);
+    EndChain();
+    const int index = ui->P10ComBoxAddrMode->currentIndex();
+    if (OutputStepState(state, 2) != 0 || quint8(ToolSerial->AckData.at(1)) != index) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+    ApplyAddrModeView(index);
+}
+
+void RDMPageController::slotresult_WriteAddrMode2()
+{
+    if (DelayTimer) {
+        DelayTimer->stop();
+        DelayTimer->deleteLater();
+        DelayTimer = nullptr;
+    }
+    if (CMDType != kAddrDelay || isEnded())
+        return;
+    CMDType = kAddrRead;
+    OutputSend(UsesDimModeParameter(false) ? CMDRDMReadDimMode : CMDRDMReadAddrMode, kFrameWait);
+}

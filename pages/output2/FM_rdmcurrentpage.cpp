@@ -1,0 +1,232 @@
+// Source encoding: UTF-8.
+// RDM output pages, part one: the chain plumbing they share, the Current programming page (value
+// mirrors, per-channel read and write chains) and the output-current chart.
+#include "DRV_outputdata.h"
+#include "DRV_rdmcontroller.h"
+
+#include "DRV_info.h"
+#include "DRV_port.h"
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_toolcmd.h"
+#include "DRV_translation.h"
+#include "main_ui.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <algorithm>
+
+using namespace RDMOutput;
+
+namespace {
+
+constexpr int kCurrentWait = 10;  // answer polls of a current frame
+
+struct CurrentWidgets {
+    QSlider *slider[4];
+    QSpinBox *spin[4];
+    QSpinBox *quick[4];
+};
+
+CurrentWidgets currentWidgets(Ui_MainWindow *ui)
+{
+    return {{ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02, ui->P3HSliderProgramCurrentCH03,
+             ui->P3HSliderProgramCurrentCH04},
+            {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
+             ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04},
+            {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current, ui->P1SpinBoxCH4Current}};
+}
+
+const QString kReadCurrent = QStringLiteral("ReadOutputCurrent");
+const QString kWriteCurrent = QStringLiteral("WriteCH0%1Current");
+
+} // namespace
+
+// ---------------------------------------------------------------- chain plumbing
+
+void RDMPageController::OutputLink(void (RDMPageController::*result)(int))
+{
+    OutputUnlink();
+    m_outputLink = connect(ToolSerial, &SerialPort::SigOPState, this, result);
+}
+
+void RDMPageController::OutputUnlink()
+{
+    if (m_outputLink) {
+        disconnect(m_outputLink);
+        m_outputLink = QMetaObject::Connection();
+    }
+}
+
+void RDMPageController::OutputSend(const QByteArray &frame, int waittime)
+{
+    ToolSerial->SerialWrite(frame, waittime);
+}
+
+int RDMPageController::OutputStepState(int state, int answerBytes)
+{
+    if (state == 0)
+        return ToolSerial->AckData.size() >= answerBytes ? 0 : 1;
+    if (answerBytes > 1 || !isBroadcast())
+        return state;
+    // A broadcast set: the drivers on the line may answer or not, so a frame that the tool
+    // answered at all counts as sent. Silence of the tool itself, or a port that is gone, fails.
+    const ToolPort *port = ToolSerial->CurrentSerial;
+    if (!port || !port->isOpen() || ToolSerial->AckData.isEmpty())
+        return state;
+    return BroadcastWriteState(state, true);
+}
+
+// ---------------------------------------------------------------- mirrors
+
+void RDMPageController::CurrentMirrorChannel(int channel, int value, bool fromSlider)
+{
+    if (channel >= Profile.channels)
+        return;
+    const CurrentWidgets w = currentWidgets(ui);
+    if (fromSlider)
+        w.spin[channel]->setValue(value);
+    else
+        w.slider[channel]->setValue(value);
+    w.quick[channel]->setValue(value);
+    DrawCurrentCurve();
+}
+
+void RDMPageController::CurrentMirrorAll(int value, bool fromSlider)
+{
+    if (!Profile.addressMode)
+        return;
+    const CurrentWidgets w = currentWidgets(ui);
+    ui->P1SpinBoxAllCurrent->setValue(value);
+    if (fromSlider)
+        ui->P3SpinBoxProgramCurrentValueAll->setValue(value);
+    else
+        ui->P3HSliderProgramCurrentAll->setValue(value);
+    for (int c = 0; c < Profile.channels; ++c)
+        w.slider[c]->setValue(value);
+    ui->P3HSliderProgramCurrentAll->setValue(value);
+    for (int c = 0; c < Profile.channels; ++c)
+        w.spin[c]->setValue(value);
+    DrawCurrentCurve();
+}
+
+void RDMPageController::slot_CurrentProgramAllChange(int value) { CurrentMirrorAll(value, true); }
+void RDMPageController::slot_CurrentProgramAllSpinBox(int value) { CurrentMirrorAll(value, false); }
+void RDMPageController::slot_CurrentSliderCH1Chagned(int value) { CurrentMirrorChannel(0, value, true); }
+void RDMPageController::slot_CurrentSliderCH2Chagned(int value) { CurrentMirrorChannel(1, value, true); }
+void RDMPageController::slot_CurrentSliderCH3Chagned(int value) { CurrentMirrorChannel(2, value, true); }
+void RDMPageController::slot_CurrentSliderCH4Chagned(int value) { CurrentMirrorChannel(3, value, true); }
+void RDMPageController::slot_CurrentSpinCH1Changec(int value) { CurrentMirrorChannel(0, value, false); }
+void RDMPageController::slot_CurrentSpinCH2Changec(int value) { CurrentMirrorChannel(1, value, false); }
+void RDMPageController::slot_CurrentSpinCH3Changec(int value) { CurrentMirrorChannel(2, value, false); }
+void RDMPageController::slot_CurrentSpinCH4Changec(int value) { CurrentMirrorChannel(3, value, false); }
+
+// ---------------------------------------------------------------- frames
+
+void RDMPageController::SendCurrentGet(int channel)
+{
+    PatchCurrentGet(LayoutFor(Profile).driverIndex.value(channel, channel));
+    OutputSend(CMDRDMReadOutputCurrent, kCurrentWait);
+}
+
+void RDMPageController::SendCurrentSet(int channel, int mA)
+{
+    const int min = int(Profile.info->value(QStringLiteral("ProgrammableMinCurrent")));
+    const int max = int(Profile.info->value(QStringLiteral("ProgrammableMaxCurrent")));
+    PatchCurrentSet(LayoutFor(Profile).driverIndex.value(channel, channel), std::clamp(mA, min, max));
+    OutputSend(CMDRDMSetOutputCurrent, kCurrentWait);
+}
+
+// ---------------------------------------------------------------- read chain
+
+void RDMPageController::slot_ReadOutputCurrent()
+{
+    if (!BeginChain(kReadCurrent + QLatin1Char('1')))
+        return;
+    ui->labelStatus->setText(TransReadingCurrent[LanType]);
+    m_writeChannel = 0;
+    OutputLink(&RDMPageController::slotresult_ReadOutputCurrent);
+    SendCurrentGet(0);
+}
+
+void RDMPageController::slotresult_ReadOutputCurrent(int state)
+{
+    if (!CMDType.startsWith(kReadCurrent))
+        return;
+    if (OutputStepState(state, 3) != 0) {
+        OutputUnlink();
+        EndChain();
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    const QByteArray &a = ToolSerial->AckData;
+    const int value = quint8(a.at(1)) << 8 | quint8(a.at(2));
+    const int c = m_writeChannel;
+    currentWidgets(ui).slider[c]->setValue(value);
+    if (c == 0 && Profile.addressMode)
+        ui->P3HSliderProgramCurrentAll->setValue(value);
+    if (c + 1 < Profile.channels) {
+        m_writeChannel = c + 1;
+        CMDType = kReadCurrent + QString::number(c + 2);
+        Timing::sleep(Timing::OutputNextStepPauseMs);
+        SendCurrentGet(c + 1);
+        return;
+    }
+    OutputUnlink();
+    EndChain();
+    ui->labelStatus->setText(TransReadSuccessfully[LanType]);
+}
+
+// ---------------------------------------------------------------- write chain
+
+void RDMPageController::slot_WriteOutputCurrent()
+{
+    if (!BeginChain(kWriteCurrent.arg(1)))
+        return;
+    ui->labelStatus->setText(TransWritingCurrent[LanType]);
+    m_writeChannel = 0;
+    OutputLink(&RDMPageController::slotresult_WriteOutputCurrent);
+    SendCurrentSet(0, ui->P3SpinBoxProgramCurrentValueCH01->value());
+}
+
+void RDMPageController::slotresult_WriteOutputCurrent(int state)
+{
+    if (CMDType != kWriteCurrent.arg(m_writeChannel + 1))
+        return;
+    if (OutputStepState(state, 1) != 0) {
+        OutputUnlink();
+        EndChain();
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    const int c = m_writeChannel;
+    if (c + 1 < Profile.channels) {
+        m_writeChannel = c + 1;
+        CMDType = kWriteCurrent.arg(c + 2);
+        Timing::sleep(Timing::OutputNextStepPauseMs);
+        // The value as it stands now, not as it stood when the chain began.
+        SendCurrentSet(c + 1, currentWidgets(ui).spin[c + 1]->value());
+        return;
+    }
+    OutputUnlink();
+    EndChain();
+    ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+}
+
+// ---------------------------------------------------------------- chart
+
+void RDMPageController::DrawCurrentCurve()
+{
+    QSpinBox *const boxes[4] = {ui->P3SpinBoxProgramCurrentValueCH01,
+                                Profile.channels >= 2 ? ui->P3SpinBoxProgramCurrentValueCH02 : nullptr,
+                                Profile.channels >= 3 ? ui->P3SpinBoxProgramCurrentValueCH03 : nullptr,
+                                Profile.channels >= 4 ? ui->P3SpinBoxProgramCurrentValueCH04 : nullptr};
+    QtCharts::QChart *chart = OutputCharts::BuildCurrentChart(*Profile.info, boxes, LanType);
+    CurrentChart = chart;
+    OutputCharts::ShowChart(ui->P3ChartViewOutputCurrent, chart);
+}

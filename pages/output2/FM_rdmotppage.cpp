@@ -1,0 +1,242 @@
+// Source encoding: UTF-8.
+// RDM output pages, part two: the OTP setting page (NTC type read on entry, confirmed NTC
+// writes, the coupling of the two over-temperature points, their read and write chains) and the
+// derating chart.
+#include "DRV_outputdata.h"
+#include "DRV_rdmcontroller.h"
+
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_toolcmd.h"
+#include "DRV_translation.h"
+#include "main_ui.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+
+using namespace RDMOutput;
+
+namespace {
+
+constexpr int kEntryReadWait = 20;  // answer polls of a page-entry read
+constexpr int kFrameWait = 10;
+
+const QString kReadNTC = QStringLiteral("ReadNTCType");
+const QString kWriteNTC = QStringLiteral("WriteNTCType");
+const QString kReadOTPStart = QStringLiteral("ReadOTP_StartPoint");
+const QString kReadOTPEnd = QStringLiteral("ReadOTP_EndPoint");
+const QString kWriteOTPStart = QStringLiteral("WriteOTP_StartPoint");
+const QString kWriteOTPEnd = QStringLiteral("WriteOTP_EndPoint");
+
+} // namespace
+
+// ---------------------------------------------------------------- NTC radios
+
+void RDMPageController::SetNTCRadios(bool tenK, bool pagesToo)
+{
+    using C = RDMPageController;
+    ScopedUnlink q10(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
+    ScopedUnlink q33(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
+    (tenK ? ui->P1RButtonNTCType10K : ui->P1RButtonNTCType33K)->setChecked(true);
+    if (!pagesToo)
+        return;
+    ScopedUnlink p10(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
+    ScopedUnlink p33(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
+    (tenK ? ui->P4RButtonNTCType10K : ui->P4RButtonNTCType33K)->setChecked(true);
+    m_p4TenK = tenK;
+}
+
+bool RDMPageController::P4TenKChecked() const
+{
+    return ui->P4RButtonNTCType10K->isChecked();
+}
+
+void RDMPageController::slot_ReadNTCType()
+{
+    if (!BeginChain(kReadNTC))
+        return;
+    OutputLink(&RDMPageController::slotresult_ReadNTCType);
+    OutputSend(CMDRDMReadNTCType, kEntryReadWait);
+}
+
+void RDMPageController::slotresult_ReadNTCType(int state)
+{
+    if (CMDType != kReadNTC)
+        return;
+    OutputUnlink();
+    EndChain();
+    ui->ItemFunctions->setEnabled(true);
+    if (OutputStepState(state, 2) != 0)
+        return;  // an entry read fails silently
+    SetNTCRadios(quint8(ToolSerial->AckData.at(1)) != 0, true);
+}
+
+void RDMPageController::NTCChoice(bool tenK)
+{
+    QRadioButton *chosen = tenK ? ui->P4RButtonNTCType10K : ui->P4RButtonNTCType33K;
+    QRadioButton *other = tenK ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K;
+    if (!chosen->isChecked())
+        return;
+    // What the page showed before the click (the click has already moved the radios).
+    const bool wasTenK = m_p4TenK;
+    auto restore = [&] {
+        if (wasTenK == tenK)
+            return;
+        if (tenK) {
+            ScopedUnlink u(other, &QRadioButton::clicked, this, &RDMPageController::slot_P3NTCType33K);
+            other->setChecked(true);
+        } else {
+            ScopedUnlink u(other, &QRadioButton::clicked, this, &RDMPageController::slot_P3NTCType10K);
+            other->setChecked(true);
+        }
+    };
+    if (isChainRunning()) {
+        restore();  // one operation at a time: the click is not taken
+        return;
+    }
+    QMessageBox box;
+    box.setText(tenK ? TransNTCType10K[LanType] : TransNTCType33K[LanType]);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Yes || !BeginChain(kWriteNTC)) {
+        restore();
+        return;
+    }
+    m_p4TenK = tenK;
+    OutputLink(tenK ? &RDMPageController::slotresult_P3NTCType10K : &RDMPageController::slotresult_P3NTCType33K);
+    PatchByte(CMDRDMWriteNTCType, 5, tenK ? 1 : 0);
+    OutputSend(CMDRDMWriteNTCType, kFrameWait);
+}
+
+void RDMPageController::NTCChoiceResult(bool tenK, int state)
+{
+    if (CMDType != kWriteNTC)
+        return;
+    OutputUnlink();
+    EndChain();
+    if (OutputStepState(state, 1) != 0) {
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    SetNTCRadios(tenK, false);
+    ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+}
+
+void RDMPageController::slot_P3NTCType10K() { NTCChoice(true); }
+void RDMPageController::slot_P3NTCType33K() { NTCChoice(false); }
+void RDMPageController::slotresult_P3NTCType10K(int state) { NTCChoiceResult(true, state); }
+void RDMPageController::slotresult_P3NTCType33K(int state) { NTCChoiceResult(false, state); }
+
+// ---------------------------------------------------------------- point coupling
+
+void RDMPageController::slot_P5HsliderStartPoint(int value)
+{
+    ui->P1SpinBoxOTPStartPoint->setValue(value);
+    ui->P4SpinBoxNTCStartValue->setValue(value);
+    DrawOTPCurve();
+}
+
+void RDMPageController::slot_P5SpinBoxStartPoint(int value)
+{
+    ui->P1SpinBoxOTPStartPoint->setValue(value);
+    ui->P4HSliderOTPStartPoint->setValue(value);
+    DrawOTPCurve();
+}
+
+void RDMPageController::slot_P5HsliderEndPoint(int value)
+{
+    ui->P1SpinBoxOTPEndPoint->setValue(value);
+    ui->P4SpinBoxNTCEndValue->setValue(value);
+    DrawOTPCurve();
+}
+
+void RDMPageController::slot_P5SpinBoxEndPoint(int value)
+{
+    ui->P1SpinBoxOTPEndPoint->setValue(value);
+    ui->P4HSliderOTPEndValue->setValue(value);
+    DrawOTPCurve();
+}
+
+// ---------------------------------------------------------------- point read and write
+
+void RDMPageController::slot_ReadOTP()
+{
+    if (!BeginChain(kReadOTPStart))
+        return;
+    ui->labelStatus->setText(TransReadingOTP[LanType]);
+    OutputLink(&RDMPageController::slotresult_ReadOTP);
+    OutputSend(CMDRDMReadLEDOTPStartPoint, kFrameWait);
+}
+
+void RDMPageController::slotresult_ReadOTP(int state)
+{
+    if (CMDType != kReadOTPStart && CMDType != kReadOTPEnd)
+        return;
+    if (OutputStepState(state, 3) != 0) {
+        OutputUnlink();
+        EndChain();
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    const int value = quint8(ToolSerial->AckData.at(2));
+    if (CMDType == kReadOTPStart) {
+        ui->P4SpinBoxNTCStartValue->setValue(value);
+        CMDType = kReadOTPEnd;
+        OutputSend(CMDRDMReadLEDOTPEndPoint, kFrameWait);
+        return;
+    }
+    ui->P4SpinBoxNTCEndValue->setValue(value);
+    OutputUnlink();
+    EndChain();
+    ui->labelStatus->setText(TransReadSuccessfully[LanType]);
+}
+
+void RDMPageController::slot_WriteOTP()
+{
+    if (!BeginChain(kWriteOTPStart))
+        return;
+    ui->labelStatus->setText(TransWritingOTP[LanType]);
+    OutputLink(&RDMPageController::slotresult_WriteOTP);
+    PatchOTPWrite(0, OTPStartValue(ui->P4SpinBoxNTCStartValue->value()));
+    OutputSend(CMDRDMWriteOTP, kFrameWait);
+}
+
+void RDMPageController::slotresult_WriteOTP(int state)
+{
+    if (CMDType != kWriteOTPStart && CMDType != kWriteOTPEnd)
+        return;
+    if (OutputStepState(state, 1) != 0) {
+        OutputUnlink();
+        EndChain();
+        ui->labelStatus->setText(TransCommFailed[LanType]);
+        return;
+    }
+    if (CMDType == kWriteOTPStart) {
+        CMDType = kWriteOTPEnd;
+        Timing::sleep(Timing::OutputNextStepPauseMs);
+        PatchOTPWrite(1, OTPEndValue(ui->P4SpinBoxNTCEndValue->value()));
+        OutputSend(CMDRDMWriteOTP, kFrameWait);
+        return;
+    }
+    OutputUnlink();
+    EndChain();
+    ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+}
+
+// ---------------------------------------------------------------- chart
+
+void RDMPageController::DrawOTPCurve()
+{
+    OTPPoint[0] = ui->P4SpinBoxNTCStartValue->value();
+    OTPPoint[1] = ui->P4SpinBoxNTCEndValue->value();
+    QtCharts::QChart *chart = OutputCharts::BuildOTPChart(OTPPoint[0], OTPPoint[1], LanType);
+    OTPChart = chart;
+    OutputCharts::ShowChart(ui->P4ChartViewOTP, chart);
+}
