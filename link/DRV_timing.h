@@ -32,6 +32,11 @@ constexpr int ReadAllStepPauseMs = 100;   // between two memory-bank accesses of
 constexpr int ReadAllDTR2PauseMs = 100;   // after a DTR2 frame, before the access it selects
 constexpr int ReadAllDTR2WaitPolls = 10;  // answer polls of that DTR2 frame
 
+// --- read-all chain of the RDM page controllers ---
+constexpr int RDMReadAllWaitPolls = 10;              // answer polls of every frame but the product index
+constexpr int RDMReadAllProductIndexWaitPolls = 20;  // answer polls of the product-index frame
+constexpr int RDMReadAllStepPauseMs = 100;           // before each frame after the first
+
 // --- dimming-interface and diagnostics pages ---
 constexpr int PageAnswerPolls = 20;       // answer polls of the configuration and power-metering frames
 constexpr int PageShortAnswerPolls = 10;  // answer polls of the direct-dimming, RDM and protection frames

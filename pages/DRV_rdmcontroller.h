@@ -69,7 +69,7 @@ public slots:
     void InitializeUIBroadcast(int versionnum);
     void slot_PageSignalAndSlot();
 
-    // --- page handlers; each page module fills its own (see FM_rdmpages.cpp) ---
+    // --- page handlers; each page module (pages/<group>/) fills its own ---
     // Overview and quick configuration
     void slot_ReadAllDataAndStatus();
     void slot_EnableAddrMode(int state);
@@ -281,4 +281,30 @@ private:
     QMetaObject::Connection m_outputLink;  // result handler of the running output chain
     int m_quickChannel = 0;                // channel of the running quick current step
     int m_writeChannel = 0;                // channel of the running current-page step
+
+    // --- rdmframe: read-all chain with its driver report, configuration file (pages/rdmframe) ---
+public:
+    // Values of the last read-all of this controller; none is cleared between runs.
+    quint64 TempDriverID = 0;                 // 0x7FF6 * 2^32 + the device ID
+    quint16 TempACVoltage = 0, TempACCurrent = 0;
+    quint32 TempActivePower = 0, TempApparentPower = 0;
+    quint16 TempCH01Voltage = 0, TempCH02Voltage = 0, TempCH03Voltage = 0, TempCH04Voltage = 0; // 0.1 V
+    quint16 TempCH01Current = 0, TempCH02Current = 0, TempCH03Current = 0, TempCH04Current = 0; // mA
+    // Bits 0 to 6 of TempStatus, each masked (non-zero: the flag is set).
+    int TempOVP = 0, TempSCP = 0, TempACOVP = 0, TempACUVP = 0, TempDOTP = 0, TempLOTP = 0, TempOPP = 0;
+    // Channels of the read-all's per-channel block at the current level; 0 when it does not run.
+    int ReadAllChannels() const;
+    // Builds the report from the values above and shows it; Save writes it into Profile.
+    void ShowAllDataAndStatus();
+
+public slots:
+    void slotresult_ReadAllDataAndStatusProcess(int state);
+
+private:
+    void ReadAllSend(QByteArray &frame, int channelIndex, int waittime);
+    void ReadAllFail();
+    void ReadAllFinish();
+    void ReadAllStepText(const QString &text);
+
+    QMetaObject::Connection m_readAllLink; // result handler of the running read-all
 };
