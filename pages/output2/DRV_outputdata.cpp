@@ -178,22 +178,4 @@ void PatchOTPWrite(int subIndex, int value)
     ToolCmdSetChecksum(CMDRDMWriteOTP);
 }
 
-QString TextAddrModeNotice(bool lan)
-{
-    return lan ? QStringLiteral("Please notice that the address mode will be changed.")
-               : QString::fromUtf8("请注意，地址模式已变更。");
-}
-
-QString TextNTCNotice(bool lan)
-{
-    return lan ? QStringLiteral("Please notice that the NTC type will be changed.")
-               : QString::fromUtf8("请注意，灯具NTC类型已变更。");
-}
-
-QString TextSelectOneItem(bool lan)
-{
-    return lan ? QStringLiteral("Please select at least one configuration item.")
-               : QString::fromUtf8("请至少选择一项配置内容。");
-}
-
 } // namespace RDMOutput
