@@ -8,7 +8,12 @@
 // OTP chart: x is the LED module temperature in °C, y the output current ratio in percent.
 
 #include <QPointF>
+#include <QString>
 #include <QVector>
+
+namespace QtCharts {
+class QValueAxis;
+}
 
 namespace DALIOutput {
 
@@ -19,5 +24,10 @@ QVector<QPointF> EnvelopePoints(int powerW, int vmax, int vmin, int imax);
 QVector<QPointF> ChannelPoints(int powerW, int vmax, int vmin, int current);
 // Full current up to the start point, down to 20 % at the end point, 20 % for 20 °C beyond.
 QVector<QPointF> OTPPoints(int start, int end);
+
+// An axis of both charts, as the two buses draw them: range, tick count, label format (none: Qt's),
+// Arial 9 labels and the title in Arial of the given size.
+QtCharts::QValueAxis *MakeChartAxis(double min, double max, int ticks, const char *format, const QString &title,
+                                    int titlePt);
 
 } // namespace DALIOutput

@@ -58,11 +58,7 @@ QVector<QPointF> OTPPoints(int start, int end)
     return {QPointF(50, 100), QPointF(start, 100), QPointF(end, 20), QPointF(end + 20, 20)};
 }
 
-} // namespace DALIOutput
-
-namespace {
-
-QValueAxis *makeAxis(double min, double max, int ticks, const char *format, const QString &title, int titlePt)
+QValueAxis *MakeChartAxis(double min, double max, int ticks, const char *format, const QString &title, int titlePt)
 {
     auto *axis = new QValueAxis;
     axis->setRange(min, max);
@@ -75,6 +71,10 @@ QValueAxis *makeAxis(double min, double max, int ticks, const char *format, cons
     axis->setTitleFont(QFont(QStringLiteral("Arial"), titlePt));
     return axis;
 }
+
+} // namespace DALIOutput
+
+namespace {
 
 QLineSeries *makeSeries(const QVector<QPointF> &points, const QPen &pen)
 {
@@ -105,9 +105,9 @@ void DALIPageController::DrawCurrentCurve()
     const int imax = int(info.value(QStringLiteral("ProgrammableMaxCurrent")));
 
     auto *chart = new QChart;
-    auto *axisX = makeAxis(0, imax + 200, 10, "%d",
+    auto *axisX = DALIOutput::MakeChartAxis(0, imax + 200, 10, "%d",
                            LanType ? QStringLiteral("Output current [mA]") : QString::fromUtf8("输出电流 [mA]"), 10);
-    auto *axisY = makeAxis(vmin - 50, vmax + 50, 5, nullptr,
+    auto *axisY = DALIOutput::MakeChartAxis(vmin - 50, vmax + 50, 5, nullptr,
                            LanType ? QStringLiteral("Output voltage [V]") : QString::fromUtf8("输出电压 [V]"), 10);
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
@@ -154,9 +154,9 @@ void DALIPageController::DrawOTPCurve()
     OTPPoint[0] = start;
     OTPPoint[1] = end;
 
-    auto *axisX = makeAxis(50, 140, 11, "%d",
+    auto *axisX = DALIOutput::MakeChartAxis(50, 140, 11, "%d",
                            LanType ? QString::fromUtf8("T LED module (℃)") : QString::fromUtf8("LED模组温度 (℃)"), 7);
-    auto *axisY = makeAxis(0, 120, 7, "%d",
+    auto *axisY = DALIOutput::MakeChartAxis(0, 120, 7, "%d",
                            LanType ? QStringLiteral("Output current ratio (%)") : QString::fromUtf8("输出电流比例 (%)"),
                            7);
     QPen pen(QColor(71, 163, 255));

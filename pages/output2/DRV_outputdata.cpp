@@ -24,20 +24,6 @@ namespace OutputCharts {
 
 namespace {
 
-QValueAxis *makeAxis(double min, double max, int ticks, const char *format, const QString &title, int titlePt)
-{
-    auto *axis = new QValueAxis;
-    axis->setRange(min, max);
-    axis->setTickCount(ticks);
-    axis->setMinorTickCount(1);
-    if (format)
-        axis->setLabelFormat(QLatin1String(format));
-    axis->setLabelsFont(QFont(QStringLiteral("Arial"), 9));
-    axis->setTitleText(title);
-    axis->setTitleFont(QFont(QStringLiteral("Arial"), titlePt));
-    return axis;
-}
-
 QLineSeries *addSeries(QChart *chart, const QVector<QPointF> &points, const QColor &colour, Qt::PenStyle style,
                        int width, QValueAxis *x, QValueAxis *y)
 {
@@ -65,9 +51,9 @@ QChart *BuildCurrentChart(const BasicInfoTable &info, QSpinBox *const boxes[4], 
     const int imax = int(info.value(QStringLiteral("ProgrammableMaxCurrent")));
 
     auto *chart = new QChart;
-    auto *x = makeAxis(0, imax + 200, 10, "%d",
+    auto *x = DALIOutput::MakeChartAxis(0, imax + 200, 10, "%d",
                        lan ? QStringLiteral("Output current [mA]") : QString::fromUtf8("输出电流 [mA]"), 10);
-    auto *y = makeAxis(vmin - 50, vmax + 50, 5, nullptr,
+    auto *y = DALIOutput::MakeChartAxis(vmin - 50, vmax + 50, 5, nullptr,
                        lan ? QStringLiteral("Output voltage [V]") : QString::fromUtf8("输出电压 [V]"), 10);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -85,9 +71,9 @@ QChart *BuildCurrentChart(const BasicInfoTable &info, QSpinBox *const boxes[4], 
 QChart *BuildOTPChart(int start, int end, bool lan)
 {
     auto *chart = new QChart;
-    auto *x = makeAxis(50, 140, 11, "%d",
+    auto *x = DALIOutput::MakeChartAxis(50, 140, 11, "%d",
                        lan ? QString::fromUtf8("T LED module (℃)") : QString::fromUtf8("LED模组温度 (℃)"), 7);
-    auto *y = makeAxis(0, 120, 7, "%d",
+    auto *y = DALIOutput::MakeChartAxis(0, 120, 7, "%d",
                        lan ? QStringLiteral("Output current ratio (%)") : QString::fromUtf8("输出电流比例 (%)"), 7);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -190,24 +176,6 @@ void PatchOTPWrite(int subIndex, int value)
     CMDRDMWriteOTP[6] = 0;
     CMDRDMWriteOTP[7] = char(qBound(0, value, 255));
     ToolCmdSetChecksum(CMDRDMWriteOTP);
-}
-
-QString TextAddrModeNotice(bool lan)
-{
-    return lan ? QStringLiteral("Please notice that the address mode will be changed.")
-               : QString::fromUtf8("请注意，地址模式已变更。");
-}
-
-QString TextNTCNotice(bool lan)
-{
-    return lan ? QStringLiteral("Please notice that the NTC type will be changed.")
-               : QString::fromUtf8("请注意，灯具NTC类型已变更。");
-}
-
-QString TextSelectOneItem(bool lan)
-{
-    return lan ? QStringLiteral("Please select at least one configuration item.")
-               : QString::fromUtf8("请至少选择一项配置内容。");
 }
 
 } // namespace RDMOutput

@@ -9,6 +9,8 @@
 // 40 channel enable mask, 55 NTC type (0 = 33K, else 10K; written 1 for 10K), 44 LED OTP points
 // (byte 5 sub-index 0 start / 1 end), 0 address mode (two modes), 65 DMX addressing mode (six).
 
+#include "output/DRV_outputmap.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointF>
@@ -82,29 +84,10 @@ void PatchOTPWrite(int subIndex, int value);
 inline int OTPStartValue(int v) { return v < 80 ? 80 : v > 110 ? 110 : v; }
 inline int OTPEndValue(int v) { return v < 80 ? 80 : v > 120 ? 120 : v; }
 
-QString TextAddrModeNotice(bool lan);
-QString TextNTCNotice(bool lan);
-QString TextSelectOneItem(bool lan);
-
-// Takes one signal-slot link off for its lifetime and puts it back only if it was there.
-class ScopedUnlink {
-public:
-    template <typename Sender, typename Signal, typename Receiver, typename Slot>
-    ScopedUnlink(Sender *sender, Signal signal, Receiver *receiver, Slot slot)
-    {
-        if (QObject::disconnect(sender, signal, receiver, slot))
-            m_relink = [=] { QObject::connect(sender, signal, receiver, slot); };
-    }
-    ~ScopedUnlink()
-    {
-        if (m_relink)
-            m_relink();
-    }
-    ScopedUnlink(const ScopedUnlink &) = delete;
-    ScopedUnlink &operator=(const ScopedUnlink &) = delete;
-
-private:
-    std::function<void()> m_relink;
-};
+// The notices and the link helper are the DALI output pages' own.
+using DALIOutput::ScopedUnlink;
+using DALIOutput::TextAddrModeNotice;
+using DALIOutput::TextNTCNotice;
+using DALIOutput::TextSelectOneItem;
 
 } // namespace RDMOutput
