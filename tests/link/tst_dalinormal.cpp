@@ -28,6 +28,20 @@ QString lineOf(const QList<QByteArray> &frames)
 
 using ChainOp = std::function<bool(ModuleDALInormal *)>;
 
+// A tool whose answer to one frame is lost after the frame has reached the bus: the gear acted on
+// it (a READ or WRITE MEMORY LOCATION incremented DTR0), the link sees silence and resends.
+class LossyTool : public SimTool {
+public:
+    ~LossyTool() override { stop(); }
+    QByteArray answerFor(const QByteArray &frame) override
+    {
+        const QByteArray answer = SimTool::answerFor(frame);
+        return ++seen == dropAnswerOf ? QByteArray() : answer;
+    }
+    int dropAnswerOf = -1; // 1-based frame number
+    int seen = 0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ChainOp)
@@ -44,6 +58,8 @@ private slots:
     void blockingWrite();
     void blockingReadWithoutAnswer();
     void failureInTheMiddle();
+    void lostAnswerOfIncrementingFrame_data();
+    void lostAnswerOfIncrementingFrame();
     void shortAnswerFailsTheRead_data();
     void shortAnswerFailsTheRead();
     void broadcastReadAfterAddressedRead();
@@ -53,7 +69,7 @@ private slots:
 private:
     int runChain(const std::function<bool()> &start, int timeoutMs = 10000);
 
-    std::unique_ptr<SimTool> sim;
+    std::unique_ptr<LossyTool> sim;
     std::unique_ptr<SimDaliGear> gear;
     std::unique_ptr<SerialPort> link;
     std::unique_ptr<ModuleDALInormal> dali;
@@ -61,7 +77,7 @@ private:
 
 void TstDaliNormal::init()
 {
-    sim = std::make_unique<SimTool>();
+    sim = std::make_unique<LossyTool>();
     QVERIFY(sim->isValid());
     gear = std::make_unique<SimDaliGear>();
     gear->shortAddress = 2;
@@ -212,6 +228,61 @@ void TstDaliNormal::failureInTheMiddle()
     QCOMPARE(*gear->memory(8, 2), quint8(0xFF));
     QCOMPARE(*gear->memory(8, 4), quint8(0));
     QVERIFY(dali->OutputPara.isEmpty());
+}
+
+void TstDaliNormal::lostAnswerOfIncrementingFrame_data()
+{
+    QTest::addColumn<ChainOp>("op");
+    QTest::addColumn<int>("drop");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QVector<int>>("output");
+
+    using Op = ChainOp;
+    // A repeatable frame may be resent: the chain goes on as usual.
+    QTest::newRow("DTR0 answer lost, resend is harmless")
+        << Op([](ModuleDALInormal *d) { return d->ReadMemoryBank(3, 3); }) << 1 << 0
+        << "163 3 1, 163 3 1, 195 3 1, 255 197 3" << QVector<int>{0x07};
+    // The resent READ would answer location 4: it must not be taken for location 3.
+    QTest::newRow("single READ answered on the resend")
+        << Op([](ModuleDALInormal *d) { return d->ReadMemoryBank(3, 3); }) << 3 << 1
+        << "163 3 1, 195 3 1, 255 197 3, 255 197 3" << QVector<int>{};
+    QTest::newRow("second READ of a consecutive read")
+        << Op([](ModuleDALInormal *d) { return d->ReadConsecutiveMemBank(3, 4, 7); }) << 4 << 1
+        << "195 3 1, 163 4 1, 255 197 3, 255 197 3, 255 197 3" << QVector<int>{0x10};
+    QTest::newRow("addressed READ")
+        << Op([](ModuleDALInormal *d) { return d->ReadSingleAddrConsecutiveMemBank(5, 0, 3, 4); }) << 3 << 1
+        << "195 0 1, 163 3 1, 5 197 3, 5 197 3" << QVector<int>{};
+    // The resent WRITE already put its byte into the next location: the chain stops there.
+    QTest::newRow("unlock WRITE answered on the resend")
+        << Op([](ModuleDALInormal *d) { return d->WriteMemoryBank(8, 4, 1); }) << 5 << 1
+        << "195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 199 85 3" << QVector<int>{};
+    QTest::newRow("data WRITE answered on the resend")
+        << Op([](ModuleDALInormal *d) { return d->WriteMemoryBank(8, 4, 1); }) << 7 << 1
+        << "195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 1 3, 199 1 3" << QVector<int>{};
+    QTest::newRow("first data WRITE of a consecutive write")
+        << Op([](ModuleDALInormal *d) { return d->WriteConsecutiveMemBank(3, 4, 5, {1, 244}); }) << 7 << 1
+        << "195 3 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 1 3, 199 1 3" << QVector<int>{};
+}
+
+void TstDaliNormal::lostAnswerOfIncrementingFrame()
+{
+    QFETCH(ChainOp, op);
+    QFETCH(int, drop);
+    QFETCH(int, code);
+    QFETCH(QString, frames);
+    QFETCH(QVector<int>, output);
+    sim->dropAnswerOf = drop;
+    ModuleDALInormal *d = dali.get();
+    QCOMPARE(runChain([&] { return op(d); }), code);
+    QCOMPARE(lineOf(sim->frames()), frames);
+    QCOMPARE(dali->OutputPara, output);
+    QVERIFY(!dali->isRunning());
+
+    // The next chain loads DTR0 afresh and reads the right byte.
+    sim->dropAnswerOf = -1;
+    QCOMPARE(runChain([&] { return dali->ReadMemoryBank(0, 3); }), 0);
+    QCOMPARE(dali->OutputPara, QVector<int>{0x0A});
 }
 
 void TstDaliNormal::shortAnswerFailsTheRead_data()
