@@ -13,6 +13,11 @@
 
 namespace {
 
+// Gap between the two pieces of a split answer. The answer wait polls every scaled 10 ms; the gap
+// must outlast any stall of the test's threads under a loaded machine, or both pieces arrive
+// before the first poll and the answer is whole.
+constexpr int SplitGapMs = 400;
+
 // The frames the tool received, each as its three bytes in decimal, separated by ", ".
 QString lineOf(const QList<QByteArray> &frames)
 {
@@ -296,13 +301,15 @@ void TstDaliNormal::shortAnswerFailsTheRead()
 {
     QFETCH(bool, split);
     if (split)
-        sim->setSplitAnswer(true, 40);
+        sim->setSplitAnswer(true, SplitGapMs);
     else
         sim->setAnswerMode(SimTool::AnswerMode::Short);
     QCOMPARE(runChain([&] { return dali->ReadMemoryBank(3, 3); }), 1);
     QCOMPARE(sim->frameCount(), 3); // acknowledged, so no resend: the missing byte fails the step
     QVERIFY(dali->OutputPara.isEmpty());
 
+    if (split)
+        QTest::qWait(SplitGapMs + 200); // let the late second piece land before the next chain
     sim->clearFrames();
     QCOMPARE(runChain([&] { return dali->ReadConsecutiveMemBank(3, 4, 6); }), 1);
     QCOMPARE(sim->frameCount(), 3);

@@ -12,6 +12,11 @@
 
 namespace {
 
+// Gap between the two pieces of a split answer. The answer wait polls every scaled 10 ms; the gap
+// must outlast any stall of the test's threads under a loaded machine, or both pieces arrive
+// before the first poll and the answer is whole.
+constexpr int SplitGapMs = 400;
+
 constexpr double Scale = 0.1;
 int scaled(int realMs)
 {
@@ -158,7 +163,7 @@ void TstSerialDrv::waitCountZero()
 
 void TstSerialDrv::splitAnswerEndsAtFirstPiece()
 {
-    sim->setSplitAnswer(true, 40);
+    sim->setSplitAnswer(true, SplitGapMs);
     QCOMPARE(link->SerialWriteAbort(CMDDALIQueryPowerOnLevel, 20), bytes({1}));
 }
 
