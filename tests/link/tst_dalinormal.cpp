@@ -13,8 +13,8 @@
 
 namespace {
 
-// Gap between the two pieces of a split answer. The answer wait polls every scaled 10 ms; the gap
-// must outlast any stall of the test's threads under a loaded machine, or both pieces arrive
+// Gap between the two halves of a split answer. The answer wait polls every scaled 10 ms; the gap
+// must outlast any stall of the test's threads under a loaded machine, or both halves arrive
 // before the first poll and the answer is whole.
 constexpr int SplitGapMs = 400;
 
@@ -309,7 +309,7 @@ void TstDaliNormal::shortAnswerFailsTheRead()
     QVERIFY(dali->OutputPara.isEmpty());
 
     if (split)
-        QTest::qWait(SplitGapMs + 200); // let the late second piece land before the next chain
+        QTest::qWait(SplitGapMs + 200); // let the late second half land before the next chain
     sim->clearFrames();
     QCOMPARE(runChain([&] { return dali->ReadConsecutiveMemBank(3, 4, 6); }), 1);
     QCOMPARE(sim->frameCount(), 3);

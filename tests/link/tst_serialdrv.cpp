@@ -12,8 +12,8 @@
 
 namespace {
 
-// Gap between the two pieces of a split answer. The answer wait polls every scaled 10 ms; the gap
-// must outlast any stall of the test's threads under a loaded machine, or both pieces arrive
+// Gap between the two halves of a split answer. The answer wait polls every scaled 10 ms; the gap
+// must outlast any stall of the test's threads under a loaded machine, or both halves arrive
 // before the first poll and the answer is whole.
 constexpr int SplitGapMs = 400;
 
