@@ -58,6 +58,7 @@ void ThreadSerialWrite::run()
     // A port that fails (not open, or unplugged under the frame) ends the write at once with 1:
     // a resend on a dead port cannot succeed, and the chain's owner must hear of it exactly once.
     AckBuffer.clear();
+    Attempts = 1;
     bool ok = writeOnce();
     if (ok)
         AckBuffer = WaitForAck(AckDelay, &ok);
@@ -72,6 +73,7 @@ void ThreadSerialWrite::run()
 
     Timing::sleep(Timing::ResendPauseMs);
     AckBuffer.clear();
+    Attempts = 2;
     ok = writeOnce();
     if (ok)
         AckBuffer = WaitForAck(AckDelay, &ok);
@@ -158,6 +160,7 @@ void SerialPort::slot_SerialWrite(int state)
     disconnect(writer, &ThreadSerialWrite::SigState, this, &SerialPort::slot_SerialWrite);
     Timing::sleep(Timing::AfterWritePauseMs);
     AckData = writer->AckBuffer;
+    AckAttempts = writer->Attempts;
     m_inFlight.store(false);
     emit SigOPState(state); // receivers may send the next frame from here
 }

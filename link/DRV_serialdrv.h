@@ -29,6 +29,7 @@ public:
     QByteArray WritedData;
     int AckDelay;
     QByteArray AckBuffer; // answer of the last attempt; set before SigState is emitted
+    int Attempts = 0;     // times the frame was written (1 or 2); set before SigState is emitted
 
     QByteArray WaitForAck(int waittime, bool *ok = nullptr);
 
@@ -72,6 +73,10 @@ public:
 
     ToolPort *CurrentSerial;      // owned; opened and closed by the tool probe, never replaced
     QByteArray AckData;           // answer of the most recent SerialWrite, set at its completion
+    // Times the frame of the most recent SerialWrite was written (2: the first answer was missing or
+    // negative and the frame went out again), set with AckData. A frame whose effect on the gear is
+    // not repeatable (one that increments DTR0) cannot trust an answer that needed the second write.
+    int AckAttempts = 0;
     ThreadSerialWrite *ThreadWrite = nullptr;       // writer of the most recent SerialWrite
     ThreadScanPortChange *ThreadScanPort = nullptr; // the port watcher, once started
 

@@ -64,10 +64,22 @@ void ModuleDALInormal::finish(int state)
     emit SigOPState(state);
 }
 
+// READ MEMORY LOCATION and WRITE MEMORY LOCATION make the gear increment DTR0. When the link had to
+// write such a frame a second time, a gear that did take the first one (only its answer got lost)
+// has already moved on: the second READ answered the next location, the second WRITE put the byte
+// into the next location. Nothing tells the two cases apart, so the step counts as failed. That is
+// safer than reloading DTR0 and repeating the frame: it never hands back a byte of unknown location
+// and never sends a further WRITE into a gear whose DTR0 is uncertain, and the caller's own retry
+// starts a fresh chain that loads DTR0 again.
+bool ModuleDALInormal::incrementTrusted() const
+{
+    return CurrentSerial->AckAttempts <= 1;
+}
+
 bool ModuleDALInormal::takeAnswerByte()
 {
     const QByteArray &ack = CurrentSerial->AckData;
-    if (ack.size() < 2)
+    if (ack.size() < 2 || !incrementTrusted())
         return false;
     OutputPara.append(static_cast<unsigned char>(ack.at(1)));
     return true;
@@ -225,6 +237,8 @@ void ModuleDALInormal::slot_WriteMemoryBank(int state)
         CMDType = QStringLiteral("WriteMemoryBank_UnLock");
         send(CMDDALIWriteMem);
     } else if (CMDType == QLatin1String("WriteMemoryBank_UnLock")) {
+        if (!incrementTrusted())
+            return finish(1);
         setByte(CMDDALIDTR0, 1, InputPara.at(1));
         CMDType = QStringLiteral("WriteMemoryBank_DTR0");
         send(CMDDALIDTR0);
@@ -233,7 +247,7 @@ void ModuleDALInormal::slot_WriteMemoryBank(int state)
         CMDType = QStringLiteral("WriteMemoryBank_Write");
         send(CMDDALIWriteMem);
     } else if (CMDType == QLatin1String("WriteMemoryBank_Write")) {
-        finish(0);
+        finish(incrementTrusted() ? 0 : 1);
     } else {
         finish(1);
     }
@@ -278,6 +292,8 @@ void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
         CMDType = QStringLiteral("WriteMemoryBankc_UnLock");
         send(CMDDALIWriteMem);
     } else if (CMDType == QLatin1String("WriteMemoryBankc_UnLock")) {
+        if (!incrementTrusted())
+            return finish(1);
         setByte(CMDDALIDTR0, 1, m_first);
         CMDType = QStringLiteral("WriteMemoryBankc_DTR0");
         send(CMDDALIDTR0);
@@ -286,6 +302,8 @@ void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
         CMDType = writePrefix + QString::number(running);
         send(CMDDALIWriteMem);
     } else if (CMDType.startsWith(writePrefix)) {
+        if (!incrementTrusted())
+            return finish(1);
         ++running;
         CMDType = writePrefix + QString::number(running);
         if (running > last)

@@ -13,7 +13,8 @@
 // A chained operation is refused (returns false, nothing is sent, a queued SigOPState(1) follows)
 // when a chain of this object is still running, when an argument does not fit a byte, or when the
 // data list of a consecutive write is shorter than its range. A READ whose successful answer lacks
-// the data byte fails the chain.
+// the data byte fails the chain, and so does a READ or WRITE MEMORY LOCATION that the link had to
+// write a second time (the gear may have incremented DTR0 on the first one).
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -68,6 +69,8 @@ private:
     void stepSingleRead(int state, bool addressed);
     void stepConsecutiveRead(int state, bool addressed);
     bool takeAnswerByte(); // appends the data byte of the link's answer; false when it is missing
+                           // or the READ had to be written twice
+    bool incrementTrusted() const; // the last frame went out once: the gear's DTR0 is where we think
     QByteArray abortSend(QByteArray &row, int pauseMs);
 
     QMetaObject::Connection m_step;

@@ -13,6 +13,11 @@
 
 namespace {
 
+// Gap between the two halves of a split answer. The answer wait polls every scaled 10 ms; the gap
+// must outlast any stall of the test's threads under a loaded machine, or both halves arrive
+// before the first poll and the answer is whole.
+constexpr int SplitGapMs = 400;
+
 // The frames the tool received, each as its three bytes in decimal, separated by ", ".
 QString lineOf(const QList<QByteArray> &frames)
 {
@@ -27,6 +32,20 @@ QString lineOf(const QList<QByteArray> &frames)
 }
 
 using ChainOp = std::function<bool(ModuleDALInormal *)>;
+
+// A tool whose answer to one frame is lost after the frame has reached the bus: the gear acted on
+// it (a READ or WRITE MEMORY LOCATION incremented DTR0), the link sees silence and resends.
+class LossyTool : public SimTool {
+public:
+    ~LossyTool() override { stop(); }
+    QByteArray answerFor(const QByteArray &frame) override
+    {
+        const QByteArray answer = SimTool::answerFor(frame);
+        return ++seen == dropAnswerOf ? QByteArray() : answer;
+    }
+    int dropAnswerOf = -1; // 1-based frame number
+    int seen = 0;
+};
 
 } // namespace
 
@@ -44,6 +63,8 @@ private slots:
     void blockingWrite();
     void blockingReadWithoutAnswer();
     void failureInTheMiddle();
+    void lostAnswerOfIncrementingFrame_data();
+    void lostAnswerOfIncrementingFrame();
     void shortAnswerFailsTheRead_data();
     void shortAnswerFailsTheRead();
     void broadcastReadAfterAddressedRead();
@@ -53,7 +74,7 @@ private slots:
 private:
     int runChain(const std::function<bool()> &start, int timeoutMs = 10000);
 
-    std::unique_ptr<SimTool> sim;
+    std::unique_ptr<LossyTool> sim;
     std::unique_ptr<SimDaliGear> gear;
     std::unique_ptr<SerialPort> link;
     std::unique_ptr<ModuleDALInormal> dali;
@@ -61,7 +82,7 @@ private:
 
 void TstDaliNormal::init()
 {
-    sim = std::make_unique<SimTool>();
+    sim = std::make_unique<LossyTool>();
     QVERIFY(sim->isValid());
     gear = std::make_unique<SimDaliGear>();
     gear->shortAddress = 2;
@@ -214,6 +235,61 @@ void TstDaliNormal::failureInTheMiddle()
     QVERIFY(dali->OutputPara.isEmpty());
 }
 
+void TstDaliNormal::lostAnswerOfIncrementingFrame_data()
+{
+    QTest::addColumn<ChainOp>("op");
+    QTest::addColumn<int>("drop");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QVector<int>>("output");
+
+    using Op = ChainOp;
+    // A repeatable frame may be resent: the chain goes on as usual.
+    QTest::newRow("DTR0 answer lost, resend is harmless")
+        << Op([](ModuleDALInormal *d) { return d->ReadMemoryBank(3, 3); }) << 1 << 0
+        << "163 3 1, 163 3 1, 195 3 1, 255 197 3" << QVector<int>{0x07};
+    // The resent READ would answer location 4: it must not be taken for location 3.
+    QTest::newRow("single READ answered on the resend")
+        << Op([](ModuleDALInormal *d) { return d->ReadMemoryBank(3, 3); }) << 3 << 1
+        << "163 3 1, 195 3 1, 255 197 3, 255 197 3" << QVector<int>{};
+    QTest::newRow("second READ of a consecutive read")
+        << Op([](ModuleDALInormal *d) { return d->ReadConsecutiveMemBank(3, 4, 7); }) << 4 << 1
+        << "195 3 1, 163 4 1, 255 197 3, 255 197 3, 255 197 3" << QVector<int>{0x10};
+    QTest::newRow("addressed READ")
+        << Op([](ModuleDALInormal *d) { return d->ReadSingleAddrConsecutiveMemBank(5, 0, 3, 4); }) << 3 << 1
+        << "195 0 1, 163 3 1, 5 197 3, 5 197 3" << QVector<int>{};
+    // The resent WRITE already put its byte into the next location: the chain stops there.
+    QTest::newRow("unlock WRITE answered on the resend")
+        << Op([](ModuleDALInormal *d) { return d->WriteMemoryBank(8, 4, 1); }) << 5 << 1
+        << "195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 199 85 3" << QVector<int>{};
+    QTest::newRow("data WRITE answered on the resend")
+        << Op([](ModuleDALInormal *d) { return d->WriteMemoryBank(8, 4, 1); }) << 7 << 1
+        << "195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 1 3, 199 1 3" << QVector<int>{};
+    QTest::newRow("first data WRITE of a consecutive write")
+        << Op([](ModuleDALInormal *d) { return d->WriteConsecutiveMemBank(3, 4, 5, {1, 244}); }) << 7 << 1
+        << "195 3 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 1 3, 199 1 3" << QVector<int>{};
+}
+
+void TstDaliNormal::lostAnswerOfIncrementingFrame()
+{
+    QFETCH(ChainOp, op);
+    QFETCH(int, drop);
+    QFETCH(int, code);
+    QFETCH(QString, frames);
+    QFETCH(QVector<int>, output);
+    sim->dropAnswerOf = drop;
+    ModuleDALInormal *d = dali.get();
+    QCOMPARE(runChain([&] { return op(d); }), code);
+    QCOMPARE(lineOf(sim->frames()), frames);
+    QCOMPARE(dali->OutputPara, output);
+    QVERIFY(!dali->isRunning());
+
+    // The next chain loads DTR0 afresh and reads the right byte.
+    sim->dropAnswerOf = -1;
+    QCOMPARE(runChain([&] { return dali->ReadMemoryBank(0, 3); }), 0);
+    QCOMPARE(dali->OutputPara, QVector<int>{0x0A});
+}
+
 void TstDaliNormal::shortAnswerFailsTheRead_data()
 {
     QTest::addColumn<bool>("split");
@@ -225,13 +301,15 @@ void TstDaliNormal::shortAnswerFailsTheRead()
 {
     QFETCH(bool, split);
     if (split)
-        sim->setSplitAnswer(true, 40);
+        sim->setSplitAnswer(true, SplitGapMs);
     else
         sim->setAnswerMode(SimTool::AnswerMode::Short);
     QCOMPARE(runChain([&] { return dali->ReadMemoryBank(3, 3); }), 1);
     QCOMPARE(sim->frameCount(), 3); // acknowledged, so no resend: the missing byte fails the step
     QVERIFY(dali->OutputPara.isEmpty());
 
+    if (split)
+        QTest::qWait(SplitGapMs + 200); // let the late second half land before the next chain
     sim->clearFrames();
     QCOMPARE(runChain([&] { return dali->ReadConsecutiveMemBank(3, 4, 6); }), 1);
     QCOMPARE(sim->frameCount(), 3);

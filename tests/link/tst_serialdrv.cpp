@@ -12,6 +12,11 @@
 
 namespace {
 
+// Gap between the two halves of a split answer. The answer wait polls every scaled 10 ms; the gap
+// must outlast any stall of the test's threads under a loaded machine, or both halves arrive
+// before the first poll and the answer is whole.
+constexpr int SplitGapMs = 400;
+
 constexpr double Scale = 0.1;
 int scaled(int realMs)
 {
@@ -158,7 +163,7 @@ void TstSerialDrv::waitCountZero()
 
 void TstSerialDrv::splitAnswerEndsAtFirstPiece()
 {
-    sim->setSplitAnswer(true, 40);
+    sim->setSplitAnswer(true, SplitGapMs);
     QCOMPARE(link->SerialWriteAbort(CMDDALIQueryPowerOnLevel, 20), bytes({1}));
 }
 
@@ -219,7 +224,8 @@ void TstSerialDrv::secondWriteWhileInFlightIsRefused()
 
 void TstSerialDrv::watcherReportsChanges()
 {
-    // System ports of the test machine (if any) stay as they are; the pseudo-terminals come and go.
+    // The pseudo-terminals come and go; the machine's own ports are expected to stay as they are.
+    // Each signal records the listing it reported, so an extra signal shows what changed.
     const QStringList system = ToolPort::availablePortNames();
     SimTool second;
     const QString a = sim->portPath(), b = second.portPath();
@@ -227,21 +233,36 @@ void TstSerialDrv::watcherReportsChanges()
 
     SerialPort watcher;
     QSignalSpy spy(&watcher, &SerialPort::SigConnectedState);
-    watcher.StartScanSerialDetect();
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
-    QCOMPARE(watcher.listedPortNames(), system + QStringList{a});
-    QTest::qWait(5 * scaled(Timing::PortListPeriodMs));
-    QCOMPARE(spy.count(), 1); // an unchanged list is not reported again
+    QList<QStringList> reported;
+    connect(&watcher, &SerialPort::SigConnectedState, &watcher,
+            [&] { reported << watcher.listedPortNames(); });
+    const int quiet = 5 * scaled(Timing::PortListPeriodMs);
 
+    watcher.StartScanSerialDetect();
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 2000);
+    QTest::qWait(quiet); // an unchanged list is not reported again
     qputenv("TOOL_EXTRA_PORTS", (a + QLatin1Char(':') + b).toLocal8Bit()); // plugged in
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 2, 2000);
     qputenv("TOOL_EXTRA_PORTS", (b + QLatin1Char(':') + a).toLocal8Bit()); // same ports, new order
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 3, 2000);
     second.vanish(); // pulled out: its device disappears
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 2000);
-    QCOMPARE(watcher.listedPortNames(), system + QStringList{a});
-    QTest::qWait(5 * scaled(Timing::PortListPeriodMs));
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 4, 2000);
+    QTest::qWait(quiet);
+
+    // A port of the machine itself that came or went under the test makes the count unknowable;
+    // that is the machine's doing, not the watcher's.
+    for (const QStringList &listing : qAsConst(reported)) {
+        QStringList own = listing;
+        own.removeAll(a);
+        own.removeAll(b);
+        if (own != system)
+            QSKIP(qPrintable(QStringLiteral("the machine's own ports changed under the test: ") + listing.join(' ')));
+    }
+    const QList<QStringList> expected{system + QStringList{a}, system + QStringList{a, b},
+                                      system + QStringList{b, a}, system + QStringList{a}};
+    QCOMPARE(reported, expected);
     QCOMPARE(spy.count(), 4);
+    QCOMPARE(watcher.listedPortNames(), system + QStringList{a});
 
     QElapsedTimer t;
     t.start();
