@@ -18,7 +18,13 @@ if [ -n "$missing" ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+if ! cmake --build build; then
+  # An older build folder can keep a stale moc cache after new sources arrive; start those over once.
+  echo "Build failed; clearing the generated moc files and building once more." >&2
+  rm -rf build/*/*_autogen build/*/*/*_autogen
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build
+fi
 
 case "$what" in
   run)
