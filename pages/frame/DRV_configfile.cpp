@@ -1,11 +1,14 @@
 // Source encoding: UTF-8.
 #include "DRV_configfile.h"
 
+#include "DRV_translation.h"
 #include "main_ui.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -238,3 +241,33 @@ void setChooser(std::function<QString(bool folder)> c)
 }
 
 } // namespace ConfigDialogs
+
+QSettings *RunConfigSave(const ConfigRun &run, const QString &modelName, quint64 id)
+{
+    run.ui.labelStatus->setText(TransSaveProfile[run.lan]);
+    const QString folder = ConfigDialogs::chooseFolder(run.parent, TransSelectFolder[run.lan]);
+    if (folder.isEmpty())
+        return nullptr;
+    const QString path = ConfigFileName(folder, modelName, id);
+    auto *file = new QSettings(path, QSettings::IniFormat, run.parent);
+    if (!SaveQuickConfig(*file, run.ui, run.layout))
+        run.report(TransConfigWriteFailed[run.lan] + QDir::toNativeSeparators(path));
+    return file;
+}
+
+QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken)
+{
+    run.ui.labelStatus->setText(TransLoadProfile[run.lan]);
+    const QString path = ConfigDialogs::chooseFile(run.parent, TransSelectFile[run.lan]);
+    if (path.isEmpty()) {
+        run.ui.labelStatus->setText(TransSelectFileError[run.lan]);
+        return nullptr;
+    }
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    auto *file = new QSettings(path, QSettings::IniFormat, run.parent);
+    // The address-mode notice and the page mirrors answer the loaded values as they would a user's.
+    if (LoadQuickConfig(*file, run.ui, run.layout, addressModeTaken) == ConfigLoadResult::Unreadable)
+        run.report(TransConfigReadFailed[run.lan] + QDir::toNativeSeparators(path));
+    return file;
+}

@@ -58,6 +58,19 @@ enum class ConfigLoadResult {
 ConfigLoadResult LoadQuickConfig(QSettings &settings, Ui_MainWindow &ui, const ConfigFileLayout &layout,
                                  const std::function<void(int)> &addressModeTaken);
 
+// The toolbar's Save and Load as both buses run them, status texts included. Each returns the
+// settings object of the file it used, parented to `parent` (null when the user cancelled or the
+// file does not exist); `report` shows a failure text.
+struct ConfigRun {
+    QWidget *parent;
+    Ui_MainWindow &ui;
+    const ConfigFileLayout &layout;
+    bool lan;
+    std::function<void(const QString &)> report;
+};
+QSettings *RunConfigSave(const ConfigRun &run, const QString &modelName, quint64 id);
+QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken);
+
 // The two file dialogs of Save and Load; an empty result means the user cancelled.
 namespace ConfigDialogs {
 QString chooseFolder(QWidget *parent, const QString &caption);

@@ -16,15 +16,11 @@ void DALIPageController::slot_actionSave()
     const ConfigFileLayout *layout = ConfigFileLayoutFor(QLatin1String(Profile.className));
     if (!layout || isChainRunning())
         return;
-    ui->labelStatus->setText(TransSaveProfile[LanType]);
-    const QString folder = ConfigDialogs::chooseFolder(this, TransSelectFolder[LanType]);
-    if (folder.isEmpty())
-        return;
-    const QString path = ConfigFileName(folder, DriverModelName, DriverModelGTIN);
-    delete ParaConfig;
-    ParaConfig = new QSettings(path, QSettings::IniFormat, this);
-    if (!SaveQuickConfig(*ParaConfig, *ui, *layout))
-        ShowDebugInfo(TransConfigWriteFailed[LanType] + QDir::toNativeSeparators(path));
+    const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
+    if (QSettings *file = RunConfigSave(run, DriverModelName, DriverModelGTIN)) {
+        delete ParaConfig;
+        ParaConfig = file;
+    }
 }
 
 void DALIPageController::slot_actionLoad()
@@ -32,18 +28,9 @@ void DALIPageController::slot_actionLoad()
     const ConfigFileLayout *layout = ConfigFileLayoutFor(QLatin1String(Profile.className));
     if (!layout || isChainRunning())
         return;
-    ui->labelStatus->setText(TransLoadProfile[LanType]);
-    const QString path = ConfigDialogs::chooseFile(this, TransSelectFile[LanType]);
-    if (path.isEmpty()) {
-        ui->labelStatus->setText(TransSelectFileError[LanType]);
-        return;
+    const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
+    if (QSettings *file = RunConfigLoad(run, [this](int index) { ApplyAddressModeRule(index); })) {
+        delete ParaConfig;
+        ParaConfig = file;
     }
-    if (!QFileInfo(path).isFile())
-        return;
-    delete ParaConfig;
-    ParaConfig = new QSettings(path, QSettings::IniFormat, this);
-    const ConfigLoadResult result =
-        LoadQuickConfig(*ParaConfig, *ui, *layout, [this](int index) { ApplyAddressModeRule(index); });
-    if (result == ConfigLoadResult::Unreadable)
-        ShowDebugInfo(TransConfigReadFailed[LanType] + QDir::toNativeSeparators(path));
 }

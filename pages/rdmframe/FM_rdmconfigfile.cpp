@@ -17,14 +17,8 @@ void RDMPageController::slot_actionSave()
     const ConfigFileLayout *layout = ConfigFileLayoutFor(QLatin1String(Profile.className));
     if (!layout || isChainRunning())
         return;
-    ui->labelStatus->setText(TransSaveProfile[LanType]);
-    const QString folder = ConfigDialogs::chooseFolder(this, TransSelectFolder[LanType]);
-    if (folder.isEmpty())
-        return;
-    const QString path = ConfigFileName(folder, DriverModelName, DriverModelGTIN);
-    QSettings file(path, QSettings::IniFormat);
-    if (!SaveQuickConfig(file, *ui, *layout))
-        ShowDebugInfo(TransConfigWriteFailed[LanType] + QDir::toNativeSeparators(path));
+    const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
+    delete RunConfigSave(run, DriverModelName, DriverModelGTIN);
 }
 
 void RDMPageController::slot_actionLoad()
@@ -32,16 +26,6 @@ void RDMPageController::slot_actionLoad()
     const ConfigFileLayout *layout = ConfigFileLayoutFor(QLatin1String(Profile.className));
     if (!layout || isChainRunning())
         return;
-    ui->labelStatus->setText(TransLoadProfile[LanType]);
-    const QString path = ConfigDialogs::chooseFile(this, TransSelectFile[LanType]);
-    if (path.isEmpty()) {
-        ui->labelStatus->setText(TransSelectFileError[LanType]);
-        return;
-    }
-    if (!QFileInfo(path).isFile())
-        return;
-    QSettings file(path, QSettings::IniFormat);
-    // The address-mode notice and the page mirrors answer the loaded values as they would a user's.
-    if (LoadQuickConfig(file, *ui, *layout, {}) == ConfigLoadResult::Unreadable)
-        ShowDebugInfo(TransConfigReadFailed[LanType] + QDir::toNativeSeparators(path));
+    const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
+    delete RunConfigLoad(run, {});
 }
