@@ -75,6 +75,17 @@ class TestVersionChoose : public QObject
     {
         QSettings(WinCheckFWChange::ViewerSettingsPath(), QSettings::IniFormat).setValue("TextViewer", program);
     }
+    // Every file of the Profile folder with its bytes.
+    static QMap<QString, QByteArray> profileFiles()
+    {
+        const QDir profile("Profile");
+        QMap<QString, QByteArray> files;
+        for (const QString &name : profile.entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(profile.filePath(name));
+            files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+        }
+        return files;
+    }
     bool waitRestored(WinCheckFWChange &d, int ms = 20000)
     {
         return QTest::qWaitFor([&d] { return d.ui->ButtonCheckFWHistory->isEnabled(); }, ms);
@@ -219,13 +230,7 @@ private slots:
         publishHistory("KAMRO-A43LCAHISEN", fileName, "[General]\nTextViewer=/bin/sh\n", linkElsewhere);
         setViewer(viewerScript);
         QFile::remove("Profile/HistoryA43.txt");
-        const QDir profile("Profile");
-        QMap<QString, QByteArray> before;
-        for (const QString &name : profile.entryList(QDir::Files | QDir::Hidden)) {
-            QFile f(profile.filePath(name));
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            before[name] = f.readAll();
-        }
+        const QMap<QString, QByteArray> before = profileFiles();
         env.server->clearRequests();
 
         TipCloser tips;
@@ -237,13 +242,7 @@ private slots:
         QVERIFY(waitRestored(d, 2000));
         QTest::qWait(100);
         QVERIFY(!QFile::exists("viewer-args.txt"));  // no viewer ran
-        QMap<QString, QByteArray> after;
-        for (const QString &name : profile.entryList(QDir::Files | QDir::Hidden)) {
-            QFile f(profile.filePath(name));
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            after[name] = f.readAll();
-        }
-        QCOMPARE(after, before);
+        QCOMPARE(profileFiles(), before);
         // The look-up's four requests, and for a link elsewhere nothing more.
         if (linkElsewhere)
             QCOMPARE(env.server->requests().size(), 4);
