@@ -189,6 +189,31 @@ QString ExplorerFileName(const QString &page)
     return page.mid(open + 1, close - open - 1);
 }
 
+namespace {
+
+// Names Windows keeps for devices, whatever extension follows them ("con.txt" is the console).
+bool isReservedDeviceName(const QString &name)
+{
+    // The part before the first dot, without the blanks Windows drops at its end.
+    QString stem = name.section(QLatin1Char('.'), 0, 0);
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    stem = stem.toUpper();
+    static const QStringList plain{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                   QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    if (plain.contains(stem))
+        return true;
+    if (stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT")))) {
+        const QChar n = stem.at(3);
+        // 1 to 9, and the superscript digits one to three that Windows counts as well.
+        return (n >= QLatin1Char('1') && n <= QLatin1Char('9')) || n == QChar(0x00B9) || n == QChar(0x00B2)
+            || n == QChar(0x00B3);
+    }
+    return false;
+}
+
+} // namespace
+
 QString StoredFileName(const QString &serverName)
 {
     const QString name = serverName.mid(serverName.lastIndexOf(QLatin1Char('\\')) + 1);
@@ -200,6 +225,11 @@ QString StoredFileName(const QString &serverName)
             return QString();
     // Windows drops trailing blanks and dots, which could make two names one.
     if (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('.')))
+        return QString();
+    // Every settings file of the program (Server.ini, Viewer.ini, Version.ini, lan.ini) is an INI file
+    // in the Profile folder, where firmware and change histories are downloaded too: no download
+    // ever takes an INI name.
+    if (isReservedDeviceName(name) || name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
         return QString();
     return name;
 }
@@ -312,6 +342,23 @@ struct Answer
     QList<QNetworkCookie> cookies;
 };
 
+// Same scheme, host and port (an address without a port has the HTTPS one).
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme() == QLatin1String("https") && b.scheme() == QLatin1String("https") && !a.host().isEmpty()
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(443) == b.port(443);
+}
+
+// The value of the cookie of this name (the last one set when several are); null when none is set.
+QByteArray cookieValue(const QList<QNetworkCookie> &cookies, const QByteArray &name)
+{
+    QByteArray value;
+    for (const QNetworkCookie &c : cookies)
+        if (c.name() == name)
+            value = c.value().isNull() ? QByteArray("") : c.value();
+    return value;
+}
+
 // One login session with the server, on the calling thread.
 class ServerSession
 {
@@ -337,7 +384,8 @@ public:
     {
         QNetworkRequest req(url);
         req.setSslConfiguration(m_tls);
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        // Redirects are followed on the same server only.
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -383,19 +431,21 @@ public:
     // Share login; on success *explorer holds the explorer page and *token its token.
     bool login(const QString &sharePage, const QString &password, QString *explorer, QString *token)
     {
+        // The share page is the one request whose address comes from outside the settings (a link
+        // that "ServerInfo.txt" gave): it must lie on the configured server itself.
         const QUrl shareUrl(sharePage, QUrl::StrictMode);
-        if (!shareUrl.isValid() || shareUrl.scheme() != QLatin1String("https") || shareUrl.host().isEmpty())
+        if (!shareUrl.isValid() || !shareUrl.userInfo().isEmpty() || !sameOrigin(shareUrl, QUrl(base())))
             return false;
 
         const Answer share = get(shareUrl, {});
         if (!share.arrived || share.status != 200)
             return false;
-        QList<QNetworkCookie> cookies = share.cookies;
-        if (cookies.size() < 2)
+        // The two cookies by name, whatever else the answer sets.
+        const QByteArray session = cookieValue(share.cookies, "ASP.NET_SessionId");
+        const QByteArray verification = cookieValue(share.cookies, "__RequestVerificationToken");
+        if (session.isNull() || verification.isNull())
             return false;
-        std::stable_sort(cookies.begin(), cookies.end(),
-                         [](const QNetworkCookie &a, const QNetworkCookie &b) { return a.name() < b.name(); });
-        m_cookie = "ASP.NET_SessionId=" + cookies[0].value() + ";__RequestVerificationToken=" + cookies[1].value();
+        m_cookie = "ASP.NET_SessionId=" + session + ";__RequestVerificationToken=" + verification;
         const QString firstToken = get_TokenValue(share.text);
 
         const Answer verify = post(QUrl(base() + QLatin1String("/File/SharedVerify")), postHeaders(sharePage),
@@ -509,6 +559,26 @@ bool ThreadGetServerInfo::exchange()
 // ---------------------------------------------------------------------------------------------
 // File download
 
+namespace {
+// True when the path names a file the program reads besides the settings files: the extra
+// authority file of the settings (case is ignored, as the file systems of Windows do).
+bool isFileOfTheProgram(const QString &path, const ServerSettings &settings)
+{
+    const QString ca = settings.extraCaPath();
+    if (ca.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    const QFileInfo caInfo(ca);
+    if (QDir::cleanPath(target.absoluteFilePath()).compare(QDir::cleanPath(caInfo.absoluteFilePath()), Qt::CaseInsensitive) == 0)
+        return true;
+    // Through links: the folder of the target as it really is, and the authority file's real path.
+    const QString realCa = caInfo.canonicalFilePath();
+    const QString realDir = QFileInfo(target.absolutePath()).canonicalFilePath();
+    return !realCa.isEmpty() && !realDir.isEmpty()
+        && QDir(realDir).filePath(target.fileName()).compare(realCa, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
 ThreadDownloadFile::ThreadDownloadFile(const QString &dir, const QString &link, const QString &password)
     : DownloadDir(dir), DownloadLink(link), DownloadPassword(password)
 {
@@ -542,17 +612,18 @@ bool ThreadDownloadFile::download()
     const QString stored = StoredFileName(serverName);
     if (stored.isEmpty())
         return false;
+    const QDir dir(DownloadDir);
+    const QString target = dir.absoluteFilePath(stored);
+    if (QFileInfo(target).absolutePath() != QFileInfo(dir.absolutePath()).absoluteFilePath())
+        return false; // never write outside the download folder
+    if (isFileOfTheProgram(target, settings))
+        return false;
     DownloadFileName = stored;
 
     const int idAt = DownloadLink.indexOf(QLatin1String("id="));
     if (idAt < 0)
         return false;
     const QString shareId = DownloadLink.mid(idAt + 3);
-
-    const QDir dir(DownloadDir);
-    const QString target = dir.absoluteFilePath(stored);
-    if (QFileInfo(target).absolutePath() != QFileInfo(dir.absolutePath()).absoluteFilePath())
-        return false; // never write outside the download folder
 
     Headers headers = session.postHeaders(session.explorerAddress());
     // The size check needs the length of the body as sent, so no content coding is accepted.

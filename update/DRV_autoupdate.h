@@ -3,7 +3,8 @@
 //
 // Both workers run their requests synchronously on their own thread. Every request goes over
 // HTTPS with the server's certificate checked against the system's authorities plus, when the
-// settings name one, an extra authority file. Certificate errors are never ignored.
+// settings name one, an extra authority file. Certificate errors are never ignored, and redirects
+// are followed only on the same server (scheme, host and port).
 //
 // Nothing here logs or shows the share password, the link passwords, cookies or tokens.
 
@@ -61,8 +62,11 @@ bool ParseHexVersion(const QString &text, qint64 *version);
 QString ExplorerFileName(const QString &page);
 
 // The plain name under which a server file name is stored: its part after the last backslash.
-// Empty when that part is not a safe plain file name (empty, dots only, or holding a path
-// separator, a drive colon, a control character or a character Windows forbids in names).
+// Empty when that part is not a safe plain file name: empty, dots only, ending in a dot or a
+// blank, holding a path separator, a drive colon, a control character or a character Windows
+// forbids in names, a device name of Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with
+// or without an extension), or an INI name, the kind of every settings file of the program (case
+// is ignored throughout, on every platform).
 QString StoredFileName(const QString &serverName);
 
 // One section of "ServerInfo.txt".
@@ -111,7 +115,10 @@ private:
 };
 
 // The file download: opens the share of a link with its password, finds the file it holds and
-// streams it into the download folder. The file is written to a temporary file beside its final
+// streams it into the download folder. The link must name the configured server (scheme, host and
+// port of the base address), or nothing is requested; a file name that StoredFileName refuses, or
+// that names the extra authority file of the settings, fails the download before the file is
+// requested, and the folder stays as it was. The file is written to a temporary file beside its final
 // name and takes that name only once it has arrived whole; a failed or stopped transfer leaves
 // no file under the final name (an earlier file of that name stays as it was).
 class ThreadDownloadFile : public QThread

@@ -358,21 +358,30 @@ private slots:
     void downloadThenFlash_data()
     {
         QTest::addColumn<int>("fileStatus");
-        QTest::newRow("downloaded") << 200;
-        QTest::newRow("download fails: the link's password is refused") << 403;
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("downloaded") << 200 << "KAMRO-A43LCA_S01E20.hex";
+        QTest::newRow("download fails: the link's password is refused") << 403 << "KAMRO-A43LCA_S01E20.hex";
+        // The download folder holds the settings: a file named after one is never stored.
+        QTest::newRow("download fails: the file is named lan.ini") << 0 << "LAN.ini";
     }
     void downloadThenFlash()
     {
         QFETCH(int, fileStatus);
+        QFETCH(QString, fileName);
         FwBench fw;
         QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
         QVERIFY(fw.startServer());
+        const QByteArray lanBefore = "[General]\nLanguage=1\n";
+        QFile lan(QStringLiteral("Profile/lan.ini"));
+        QVERIFY(QDir().mkpath(QStringLiteral("Profile")) && lan.open(QIODevice::WriteOnly));
+        QCOMPARE(lan.write(lanBefore), qint64(lanBefore.size()));
+        lan.close();
         const QByteArray image = RandomImage(700, 11);
-        fw.server->addShare({QStringLiteral("FwShare0123456789"), QStringLiteral("FwPw1234"),
-                             QStringLiteral("KAMRO-A43LCA_S01E20.hex"), FirmwareFile(Group1, image)});
+        fw.server->addShare({QStringLiteral("FwShare0123456789"), QStringLiteral("FwPw1234"), fileName,
+                             FirmwareFile(Group1, image)});
         fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0114"),
                          fw.server->shareLink(QStringLiteral("FwShare0123456789")),
-                         fileStatus == 200 ? QStringLiteral("FwPw1234") : QStringLiteral("NotThePassword"));
+                         fileStatus == 403 ? QStringLiteral("NotThePassword") : QStringLiteral("FwPw1234"));
         fw.pilot->choice = DialogPilot::Choice::Remote;
         fw.bench.tool->clearFrames();
         QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate, 90000));
@@ -390,6 +399,8 @@ private slots:
             QVERIFY(fw.pilot->boxTexts.contains(QStringLiteral("Download failed. Please try again.")));
             QVERIFY(!anyBootloaderWork(fw.bench.tool->frames()));
             QVERIFY(fw.ui()->P9ButtonFirmwareUpdate->isEnabled());
+            QVERIFY(lan.open(QIODevice::ReadOnly));
+            QCOMPARE(lan.readAll(), lanBefore);
         }
     }
 

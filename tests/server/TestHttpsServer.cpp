@@ -88,6 +88,7 @@ struct Session
     QString shareId;
     QByteArray pageToken;
     QByteArray explorerToken;
+    QByteArray cookieToken; // value of the __RequestVerificationToken cookie
     bool open = false;
 };
 
@@ -158,17 +159,19 @@ private:
         return nullptr;
     }
 
+    // The session of both cookies: the session cookie names it, the token cookie must match it.
     Session *sessionOf(const RecordedRequest &req)
     {
-        const QByteArray cookie = req.header("Cookie");
-        for (const QByteArray &part : cookie.split(';')) {
+        QByteArray sid, token;
+        for (const QByteArray &part : req.header("Cookie").split(';')) {
             const QByteArray p = part.trimmed();
-            if (p.startsWith("ASP.NET_SessionId=")) {
-                auto it = m_sessions->find(p.mid(18));
-                return it == m_sessions->end() ? nullptr : &it.value();
-            }
+            if (p.startsWith("ASP.NET_SessionId="))
+                sid = p.mid(18);
+            else if (p.startsWith("__RequestVerificationToken="))
+                token = p.mid(27);
         }
-        return nullptr;
+        auto it = m_sessions->find(sid);
+        return it == m_sessions->end() || it->cookieToken != token ? nullptr : &it.value();
     }
 
     void handle(const RecordedRequest &req, const TestHttpsServer::Switches &sw, const QList<TestShare> &shares)
@@ -179,6 +182,13 @@ private:
             // A short share link that forwards to the share page.
             m_socket->write("HTTP/1.1 302 Found\r\nLocation: /File/SharedVerify?" + url.query().toUtf8()
                             + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            finish();
+            return;
+        }
+        if (req.method == "GET" && path == "/s/elsewhere") {
+            // A share link that forwards to the share page under another host name.
+            m_socket->write("HTTP/1.1 302 Found\r\nLocation: https://localhost:" + QByteArray::number(m_socket->localPort())
+                            + "/File/SharedVerify?" + url.query().toUtf8() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             finish();
             return;
         }
@@ -195,11 +205,16 @@ private:
             s.shareId = id;
             s.pageToken = tokenFor("page" + QByteArray::number(n));
             s.explorerToken = tokenFor("explorer" + QByteArray::number(n));
+            s.cookieToken = "ck" + QByteArray::number(n);
             m_sessions->insert(sid, s);
             QList<QByteArray> cookies;
+            if (sw.extraCookies)
+                cookies << "ARRAffinity=aff" + QByteArray::number(n) + "; path=/; HttpOnly";
             if (!sw.oneCookieOnly)
-                cookies << "__RequestVerificationToken=ck" + QByteArray::number(n) + "; path=/; HttpOnly";
+                cookies << "__RequestVerificationToken=" + s.cookieToken + "; path=/; HttpOnly";
             cookies << "ASP.NET_SessionId=" + sid + "; path=/; HttpOnly";
+            if (sw.extraCookies)
+                cookies << "lang=en" + QByteArray::number(n) + "; path=/";
             page(200,
                  "<html><body><form action=\"/File/SharedVerify\" method=\"post\">"
                  "<input name=\"__RequestVerificationToken\" type=\"hidden\" value=\"" + s.pageToken + "\" />"

@@ -1,8 +1,10 @@
 #pragma once
 // A local HTTPS server on 127.0.0.1 that plays the file-sharing server for the update tests.
 //
-// Shares are reached at /File/SharedVerify?id=<id>, or through /s/go?id=<id>, which forwards there. The share page sets the cookies
-// __RequestVerificationToken and ASP.NET_SessionId (in that order) and carries a form token; the
+// Shares are reached at /File/SharedVerify?id=<id>, or through /s/go?id=<id>, which forwards there
+// (/s/elsewhere?id=<id> forwards to it under the host name "localhost"). The share page sets the
+// cookies __RequestVerificationToken and ASP.NET_SessionId (in that order) and carries a form
+// token; later requests belong to the session only when they carry both cookies' values; the
 // password post opens the share for the session; the explorer page carries a second token and the
 // share's file name; the file request streams the share's file. Every request is recorded.
 // The server runs on its own thread, so a test may block while the client talks to it.
@@ -49,6 +51,7 @@ public:
     {
         bool wrongPassword = false;       // no password opens a share
         bool oneCookieOnly = false;       // the share page sets only the session cookie
+        bool extraCookies = false;        // ... and further cookies before and after the two
         bool noContentLength = false;     // the file answer has no content-length
         int fileStatus = 200;             // status of the file answer (404, 403, ...)
         int sharePageStatus = 200;        // status of the share page

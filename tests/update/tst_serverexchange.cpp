@@ -6,6 +6,7 @@
 #include "UpdateTestEnv.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 namespace {
@@ -33,6 +34,15 @@ class TestServerExchange : public QObject
 
     QString newShareId() { return QStringLiteral("F%1zzzzzzzzzzzzzzzzzzzzzzzzzzz").arg(++shareNo, 2, 10, QLatin1Char('0')); }
     QStringList filesIn(const QString &dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden); }
+    QMap<QString, QByteArray> contentsOf(const QString &dir)
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : filesIn(dir)) {
+            QFile f(QDir(dir).filePath(name));
+            files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+        }
+        return files;
+    }
 
 private slots:
     void initTestCase()
@@ -438,6 +448,97 @@ private slots:
         QCOMPARE(old.readAll(), QByteArray("old"));
         for (const auto &s : status)
             QVERIFY(s.first().toInt() <= 100);
+    }
+
+    // A hostile share against the Profile folder, where firmware and change histories land beside
+    // the program's settings: a name that would replace a settings file or that Windows can't
+    // store, a link to another server, extra cookies. A refused download fails before the file is
+    // requested and leaves every file of the folder as it was, byte for byte.
+    void hostileShare_data()
+    {
+        QTest::addColumn<QString>("serverName");
+        QTest::addColumn<int>("link");        // 0 the configured server, 1 another host name,
+                                               // 2 another port, 3 forwarded to another host name
+        QTest::addColumn<bool>("extraCookies");
+        QTest::addColumn<int>("requests");    // requests the server saw; -1: the whole exchange
+        for (const char *name : {"Viewer.ini", "server.INI", "lan.ini", "Version.ini", "fw\\Viewer.ini", "other.Ini",
+                                 "CON", "con.txt", "NUL.hex", "aux", "PRN.log", "COM1", "com9.hex", "LPT1.txt",
+                                 "Lpt9", "con .txt", "name.", "name ", "ca.PEM"})
+            QTest::newRow(name) << name << 0 << false << 3;
+        QTest::newRow("another host name") << "fw.hex" << 1 << false << 0;
+        QTest::newRow("another port") << "fw.hex" << 2 << false << 0;
+        QTest::newRow("forwarded to another host name") << "fw.hex" << 3 << false << 1;
+        // Names that only look alike are stored.
+        for (const char *name : {"console.txt", "COM10.hex", "LPT0", "conf.ini.txt", "fw.hex"})
+            QTest::newRow(name) << name << 0 << false << -1;
+        QTest::newRow("extra cookies before and after") << "fw.hex" << 0 << true << -1;
+    }
+    void hostileShare()
+    {
+        QFETCH(QString, serverName);
+        QFETCH(int, link);
+        QFETCH(bool, extraCookies);
+        QFETCH(int, requests);
+
+        // The Profile folder as the program keeps it, with the extra authority file inside it.
+        const QDir profile(ServerSettings::profileDir());
+        QVERIFY(QDir().mkpath(profile.path()));
+        QFile::remove(profile.filePath("ca.pem"));
+        QVERIFY(QFile::copy(env.pki.caCertificate(), profile.filePath("ca.pem")));
+        ServerSettings settings = ServerSettings::load();
+        settings.ExtraCaFile = QStringLiteral("ca.pem");
+        QVERIFY(settings.save());
+        const QList<QPair<QString, QByteArray>> seeds{
+            {"Viewer.ini", "[General]\nTextViewer=/usr/bin/true\n"}, {"Version.ini", "[General]\nIgnoreVersion=0\n"},
+            {"lan.ini", "[General]\nLanguage=1\n"}, {"fw.hex", ":00000001FF\n"}};
+        for (const auto &seed : seeds) {
+            QFile f(profile.filePath(seed.first));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(seed.second), qint64(seed.second.size()));
+        }
+        const QMap<QString, QByteArray> before = contentsOf(profile.path());
+
+        TestHttpsServer::Switches sw;
+        sw.extraCookies = extraCookies;
+        env.server->setSwitches(sw);
+        const QString id = newShareId();
+        const QByteArray body = "TextViewer=/bin/sh\n";
+        QString address = env.addFileShare(id, "pw", serverName, body);
+        TestHttpsServer away;
+        if (link == 1)
+            address.replace("127.0.0.1", "localhost"); // the same server under another name
+        if (link == 2) {
+            QVERIFY(away.start(env.pki));
+            away.addShare({id, "pw", serverName, body});
+            address = away.shareLink(id);
+        }
+        if (link == 3)
+            address = env.server->baseAddress() + "/s/elsewhere?id=" + id;
+
+        ThreadDownloadFile w(profile.path() + "/", address, "pw");
+        const bool failed = UpdateTestEnv::waitResult(&w);
+        const QList<RecordedRequest> seen = env.server->requests();
+        QVERIFY(away.requests().isEmpty());
+        for (const RecordedRequest &r : seen)
+            QVERIFY2(r.header("Host").startsWith("127.0.0.1:"), r.header("Host").constData());
+
+        if (requests >= 0) {
+            QCOMPARE(failed, true);
+            QCOMPARE(w.DownloadFileName, QString());
+            QCOMPARE(seen.size(), requests);
+            QCOMPARE(contentsOf(profile.path()), before);
+            return;
+        }
+        QCOMPARE(failed, false);
+        QCOMPARE(w.DownloadFileName, serverName);
+        QMap<QString, QByteArray> after = before;
+        after[serverName] = body;
+        QCOMPARE(contentsOf(profile.path()), after);
+        // The two cookies by name, session first, and nothing else in the header.
+        QCOMPARE(seen.size(), 4);
+        const QRegularExpression cookie("^ASP\\.NET_SessionId=sess(\\d+)x;__RequestVerificationToken=ck\\1$");
+        for (int i = 1; i < seen.size(); ++i)
+            QVERIFY2(cookie.match(QString::fromLatin1(seen[i].header("Cookie"))).hasMatch(), seen[i].header("Cookie").constData());
     }
 
     // More bytes than announced never end up in the file: the HTTP layer ends the body at the

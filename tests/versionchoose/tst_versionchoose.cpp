@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -58,10 +59,13 @@ class TestVersionChoose : public QObject
     QString viewerScript;
 
     // A share holding the history file, and the information file's section that points at it.
-    void publishHistory(const QString &type, const QString &fileName, const QByteArray &content)
+    // With `elsewhere` the section names the share under another host name of the same server.
+    void publishHistory(const QString &type, const QString &fileName, const QByteArray &content, bool elsewhere = false)
     {
         const QString id = QStringLiteral("H%1yyyyyyyyyyyyyyyyyyyyyyyyyyy").arg(++shareNo, 2, 10, QLatin1Char('0'));
-        const QString link = env.addFileShare(id, QStringLiteral("HistPw1"), fileName, content);
+        QString link = env.addFileShare(id, QStringLiteral("HistPw1"), fileName, content);
+        if (elsewhere)
+            link.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
         env.setServerInfo(QStringLiteral("[%1_Info_Begin]\r\nLatestVersion=[0001]\r\nLatestLink=[%2]\r\n"
                                          "LatestPassword=[HistPw1]\r\nChangeHistory=[none]\r\n[%1_Info_End]\r\n")
                               .arg(type, link)
@@ -70,6 +74,17 @@ class TestVersionChoose : public QObject
     void setViewer(const QString &program)
     {
         QSettings(WinCheckFWChange::ViewerSettingsPath(), QSettings::IniFormat).setValue("TextViewer", program);
+    }
+    // Every file of the Profile folder with its bytes.
+    static QMap<QString, QByteArray> profileFiles()
+    {
+        const QDir profile("Profile");
+        QMap<QString, QByteArray> files;
+        for (const QString &name : profile.entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(profile.filePath(name));
+            files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+        }
+        return files;
     }
     bool waitRestored(WinCheckFWChange &d, int ms = 20000)
     {
@@ -196,6 +211,41 @@ private slots:
         QFile doc("Profile/History46B.txt");
         QVERIFY(doc.open(QIODevice::ReadOnly));
         QCOMPARE(doc.readAll(), QByteArray("1. new history"));
+    }
+
+    // A hostile share: a history named after the viewer setting, or a link to another host name.
+    // The chain fails with the look-up's text, no viewer is started and Profile stays as it was.
+    void hostileHistoryStartsNothing_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("linkElsewhere");
+        QTest::newRow("named Viewer.ini") << "Viewer.ini" << false;
+        QTest::newRow("named viewer.INI") << "viewer.INI" << false;
+        QTest::newRow("link to another host name") << "HistoryA43.txt" << true;
+    }
+    void hostileHistoryStartsNothing()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, linkElsewhere);
+        publishHistory("KAMRO-A43LCAHISEN", fileName, "[General]\nTextViewer=/bin/sh\n", linkElsewhere);
+        setViewer(viewerScript);
+        QFile::remove("Profile/HistoryA43.txt");
+        const QMap<QString, QByteArray> before = profileFiles();
+        env.server->clearRequests();
+
+        TipCloser tips;
+        WinCheckFWChange d(true, "KAMRO-A43LCA");
+        d.show();
+        d.ui->ButtonCheckFWHistory->click();
+        QVERIFY(QTest::qWaitFor([&tips] { return !tips.texts.isEmpty(); }, 20000));
+        QCOMPARE(tips.texts, QStringList{TransUpdateConnectFailed[true]});
+        QVERIFY(waitRestored(d, 2000));
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists("viewer-args.txt"));  // no viewer ran
+        QCOMPARE(profileFiles(), before);
+        // The look-up's four requests, and for a link elsewhere nothing more.
+        if (linkElsewhere)
+            QCOMPARE(env.server->requests().size(), 4);
     }
 
     // Without a viewer program the text opens in a read-only window of the program's own.
