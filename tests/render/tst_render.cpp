@@ -15,6 +15,7 @@
 #include <QAbstractSpinBox>
 #include <QChartView>
 #include <QDialog>
+#include <QFrame>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -316,6 +317,26 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
         g_testLog(type, context, text);
 }
 
+// Runs of wire colour along one pixel column of a picture between two heights: 'r' for a red
+// (V+) wire, 'k' for a black one (a return), in order from the top.
+QString wiresAlong(const QImage &image, int x, int top, int bottom)
+{
+    QString runs;
+    QChar last;
+    for (int y = top; y <= bottom; ++y) {
+        const QColor c = image.pixelColor(x, y);
+        QChar kind;
+        if (c.red() - c.green() > 80 && c.red() - c.blue() > 80)
+            kind = QLatin1Char('r');
+        else if (qMax(c.red(), qMax(c.green(), c.blue())) < 110)
+            kind = QLatin1Char('k');
+        if (!kind.isNull() && kind != last)
+            runs += kind;
+        last = kind;
+    }
+    return runs;
+}
+
 // Function-list rows and the pages they open.
 const int PageOfRow[10] = {0, 9, 2, 3, 4, 5, 6, 7, 10, 8};
 
@@ -443,6 +464,38 @@ private slots:
             faults << sheetsOutsideBundle(&d);
         }
         QVERIFY2(noFaults(faults), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
+
+    // Each lamp of a channel drawing lies on its own channel's wires, which run on into that
+    // channel's LED string on its other side: a + and a return wire on the drawings with separate
+    // output pairs, the channel's return on those with a common V+.
+    void lampsSitOnTheirChannelsWires()
+    {
+        ui()->stackedWidget->setCurrentIndex(9);
+        QStackedWidget *drawings = ui()->stackedWidgetChannel;
+        const int shown = drawings->currentIndex();
+        for (int d = 0; d < drawings->count(); ++d) {
+            drawings->setCurrentIndex(d);
+            QCoreApplication::processEvents();
+            auto *frame = drawings->currentWidget()->findChild<QFrame *>();
+            QVERIFY(frame);
+            const QImage picture = frame->grab().toImage();
+            const bool commonPlus = d == 1 || d == 2;
+            QList<QPushButton *> lamps = frame->findChildren<QPushButton *>();
+            QCOMPARE(lamps.size(), d == 3 ? 3 : d == 4 ? 2 : 4);
+            std::sort(lamps.begin(), lamps.end(), [](QPushButton *a, QPushButton *b) { return a->y() < b->y(); });
+            for (QPushButton *lamp : lamps) {
+                const QRect r = lamp->geometry();
+                const QString expected = commonPlus ? QStringLiteral("k") : QStringLiteral("rk");
+                const QString left = wiresAlong(picture, r.left() - 3, r.top(), r.bottom());
+                const QString right = wiresAlong(picture, r.right() + 3, r.top(), r.bottom());
+                QVERIFY2(left == expected && right == expected,
+                         qPrintable(QStringLiteral("%1: wires \"%2\" left and \"%3\" right of it")
+                                        .arg(lamp->objectName(), left, right)));
+            }
+        }
+        drawings->setCurrentIndex(shown);
+        ui()->stackedWidget->setCurrentIndex(0);
     }
 
     void everyPageInBothLanguages_data()
