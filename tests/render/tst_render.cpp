@@ -498,6 +498,93 @@ private slots:
         ui()->stackedWidget->setCurrentIndex(0);
     }
 
+    // The check mark of the styled check box is the bundled white tick on the blue indicator.
+    void checkMarkShows()
+    {
+        ui()->stackedWidget->setCurrentIndex(6);
+        QCheckBox *box = ui()->P7CheckBoxCLOEnable;
+        const bool was = box->isChecked();
+        box->setChecked(true);
+        QCoreApplication::processEvents();
+        QStyleOptionButton opt;
+        static_cast<CheckPeek *>(box)->initStyleOption(&opt);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
+        const QImage image = box->grab().toImage();
+        int white = 0, blue = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                white += c.red() > 235 && c.green() > 235 && c.blue() > 235;
+                blue += c.blue() > 200 && c.red() < 120;
+            }
+        box->setChecked(was);
+        ui()->stackedWidget->setCurrentIndex(0);
+        QVERIFY2(white >= 6 && blue >= indicator.width() * indicator.height() / 3,
+                 qPrintable(QStringLiteral("white %1, blue %2").arg(white).arg(blue)));
+    }
+
+    // The current item of an opened list is drawn bold (more ink than the same row not current),
+    // at the height of the other rows.
+    void currentItemIsBoldInItsList()
+    {
+        QComboBox *combo = ui()->ComboBoxModelName;
+        QVERIFY(combo->isEnabled() && combo->count() > 2);
+        const int was = combo->currentIndex();
+        auto inkOfFirstRow = [combo](int current) {
+            combo->setCurrentIndex(current);
+            combo->showPopup();
+            QAbstractItemView *view = combo->view();
+            if (!QTest::qWaitFor([view] { return view->isVisible(); }, 5000))
+                return -1;
+            QCoreApplication::processEvents();
+            const QRect row = view->visualRect(combo->model()->index(0, 0));
+            const QImage image = view->viewport()->grab(row).toImage();
+            combo->hidePopup();
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += 255 - qGray(image.pixel(x, y));
+            return ink;
+        };
+        const int current = inkOfFirstRow(0);
+        const int other = inkOfFirstRow(1);
+        combo->setCurrentIndex(was);
+        QVERIFY2(current > other * 11 / 10, qPrintable(QStringLiteral("%1 against %2").arg(current).arg(other)));
+    }
+
+    // The smart-timer editors show hours and minutes on the 24-hour clock in every locale, so
+    // that noon (step 4) and midnight (step 5) differ and the text fits the editor.
+    void stdTimesAre24HourInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("zh_CN") << "zh_CN";
+        QTest::newRow("de_DE") << "de_DE";
+    }
+
+    void stdTimesAre24HourInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        ui()->stackedWidget->setCurrentIndex(7);
+        QTimeEdit *editors[] = {ui()->P8TimeEditSTDTime1, ui()->P8TimeEditSTDTime2, ui()->P8TimeEditSTDTime3,
+                                ui()->P8TimeEditSTDTime4, ui()->P8TimeEditSTDTime5};
+        const QStringList texts{"02:00", "05:00", "09:00", "12:00", "00:00"};
+        QStringList faults;
+        for (int i = 0; i < 5; ++i) {
+            QTimeEdit *e = editors[i];
+            const QLocale old = e->locale();
+            e->setLocale(QLocale(locale));
+            QCoreApplication::processEvents();
+            if (e->text() != texts[i])
+                faults << QStringLiteral("%1 shows \"%2\"").arg(e->objectName(), e->text());
+            checkSpin(faults, e);
+            e->setLocale(old);
+        }
+        ui()->stackedWidget->setCurrentIndex(0);
+        QVERIFY2(noFaults(faults), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
+
     void everyPageInBothLanguages_data()
     {
         QTest::addColumn<bool>("english");
