@@ -300,6 +300,16 @@ QStringList sheetsOutsideBundle(QWidget *root)
     return faults;
 }
 
+// The same for a dialog form, built on a dialog of its own.
+template <class Form>
+QStringList dialogSheetsOutsideBundle()
+{
+    QDialog dialog;
+    Form form;
+    form.setupUi(&dialog);
+    return sheetsOutsideBundle(&dialog);
+}
+
 // Reports every fault on a line of its own (a failure message alone is cut short) and fails if
 // there was any.
 bool noFaults(const QStringList &faults)
@@ -439,30 +449,8 @@ private slots:
                                      DriverPic1741, DriverPic1767, DriverPic00A6, DriverPic178D};
         for (const QString &sheet : constants)
             faults << pathsOutsideBundle(QStringLiteral("code sheet"), sheet);
-        {
-            QDialog d;
-            Ui_CheckFWChange form;
-            form.setupUi(&d);
-            faults << sheetsOutsideBundle(&d);
-        }
-        {
-            QDialog d;
-            Ui_UpdateParaDialog form;
-            form.setupUi(&d);
-            faults << sheetsOutsideBundle(&d);
-        }
-        {
-            QDialog d;
-            Ui_WinProgressDialog form;
-            form.setupUi(&d);
-            faults << sheetsOutsideBundle(&d);
-        }
-        {
-            QDialog d;
-            Ui_WinDownloading form;
-            form.setupUi(&d);
-            faults << sheetsOutsideBundle(&d);
-        }
+        faults << dialogSheetsOutsideBundle<Ui_CheckFWChange>() << dialogSheetsOutsideBundle<Ui_UpdateParaDialog>()
+               << dialogSheetsOutsideBundle<Ui_WinProgressDialog>() << dialogSheetsOutsideBundle<Ui_WinDownloading>();
         QVERIFY2(noFaults(faults), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 
