@@ -31,7 +31,7 @@ extern const QString Lamp;
 extern const QString FunctionList;
 // The page stack.
 extern const QString PageStack;
-// Title label text colour.
+// Title label: its text colour, and no padding above and below (the label is as tall as its text).
 extern const QString Title;
 // Labels of a fixed or tight height: the window sheet's 4 px above and below the text would leave
 // them too little room for it, so they keep only the padding at the sides.
