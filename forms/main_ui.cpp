@@ -1,5 +1,9 @@
 #include "main_ui.h"
 
+#include "main_ui_sheets.h"
+
+#include <QChartView>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QStackedWidget>
@@ -21,7 +25,17 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     setupPage10(page);
     setupPage11(pageRDMMoreFunc);
 
+    for (QComboBox *combo : MainWindow->findChildren<QComboBox *>())
+        FormBuild::boldCurrentItem(combo);
+    // A chart view sizes its chart to the whole view, frame and padding included: the charts' views
+    // have neither, so that no edge of a chart lies outside the view.
+    for (QtCharts::QChartView *view : MainWindow->findChildren<QtCharts::QChartView *>()) {
+        view->setFrameShape(QFrame::NoFrame);
+        view->setStyleSheet(QStringLiteral("padding: 0px;"));
+    }
+
     retranslateUi(MainWindow);
+    FormBuild::settleGroupFrames(MainWindow);
 
     stackedWidget->setCurrentIndex(4);
     stackedWidgetChannel->setCurrentIndex(3);

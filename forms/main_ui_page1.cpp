@@ -46,16 +46,16 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, bool checked)
     return box;
 }
 
-// Caption in the nameplate grid.
+// Caption in the nameplate grid. The grid's rows are as tall as the values.
 QLabel *makeCaption(QWidget *parent, const char *name)
 {
-    return make<QLabel>(parent, name, FormFont::normal11());
+    return make<QLabel>(parent, name, FormFont::normal11(), FormSheet::SidePaddingOnly);
 }
 
 // Value in the nameplate grid, 21 pixels high.
 QLabel *makeValue(QWidget *parent, const char *name)
 {
-    QLabel *value = make<QLabel>(parent, name, FormFont::bold11());
+    QLabel *value = make<QLabel>(parent, name, FormFont::bold11(), FormSheet::SidePaddingOnly);
     value->setMinimumHeight(21);
     value->setMaximumHeight(21);
     return value;
@@ -64,7 +64,7 @@ QLabel *makeValue(QWidget *parent, const char *name)
 // Caption in the quick-configuration group, 21 pixels high.
 QLabel *makeQuickCaption(QWidget *parent, const char *name)
 {
-    QLabel *caption = make<QLabel>(parent, name, FormFont::bold12());
+    QLabel *caption = make<QLabel>(parent, name, FormFont::bold12(), FormSheet::SidePaddingOnly);
     caption->setMinimumHeight(21);
     caption->setMaximumHeight(21);
     return caption;

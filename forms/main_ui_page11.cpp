@@ -144,11 +144,23 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
 
     auto *pageLayout = new QVBoxLayout(page);
 
+    // The page holds eleven rows of text: its labels and radio buttons keep no padding above and
+    // below their text, and the rows of a column stand close, so that every row has room for its
+    // text in the page's height.
+    const QString tight = FormSheet::SidePaddingOnly;
+    const int rowSpacing = 2;
+    auto tightLabel = [&](QWidget *parent, const char *name) {
+        QLabel *l = label(parent, name, plainFont);
+        l->setStyleSheet(tight);
+        return l;
+    };
+
     // Builds one reading into a row; channel readings are packed without spacing.
     auto addReading = [&](QWidget *parent, QHBoxLayout *row, const Reading &r, bool channel) {
-        QLabel *caption = label(parent, r.captionName, plainFont);
+        QLabel *caption = tightLabel(parent, r.captionName);
         QLabel *value = valueLabel(parent, r.valueName, plainFont);
-        QLabel *unit = label(parent, r.unitName, plainFont);
+        value->setStyleSheet(value->styleSheet() + QLatin1Char('\n') + tight);
+        QLabel *unit = tightLabel(parent, r.unitName);
         unit->setMaximumWidth(35);
         if (channel) {
             caption->setMinimumWidth(45);
@@ -178,6 +190,7 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
         QWidget *g = P11GroupBoxDriverStatus;
         auto *box = new QHBoxLayout(g);
         auto *rows = new QVBoxLayout();
+        rows->setSpacing(rowSpacing);
         for (const auto &pair : MainsReadings) {
             auto *row = new QHBoxLayout();
             for (const Reading &r : pair)
@@ -187,7 +200,7 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
         }
         for (const ChannelReadingRow &c : OutputReadings) {
             auto *row = new QHBoxLayout();
-            this->*c.caption = label(g, c.captionName, plainFont);
+            this->*c.caption = tightLabel(g, c.captionName);
             row->addWidget(this->*c.caption);
             for (const Reading &r : c.channels)
                 addReading(g, row, r, true);
@@ -209,22 +222,25 @@ void Ui_MainWindowPage11::setupPage11(QWidget *page)
         QWidget *g = P11GroupBoxProrectionStatus;
         auto *box = new QHBoxLayout(g);
         auto *radios = new QVBoxLayout();
+        radios->setSpacing(rowSpacing);
         for (const RadioRow &r : ProtectionRadios) {
             auto *radio = new QRadioButton(g);
             radio->setObjectName(QString::fromLatin1(r.name));
             setFont(radio, inheritFont);
+            radio->setStyleSheet(tight);
             radio->setChecked(r.checked);
             radios->addWidget(radio);
             this->*r.radio = radio;
         }
         box->addLayout(radios);
         auto *lamps = new QGridLayout();
+        lamps->setVerticalSpacing(rowSpacing);
         for (const Lamp &l : ProtectionLamps) {
             QPushButton *lamp = button(g, l.lampName, boldFont, FormSheet::Lamp);
             lamp->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             lamp->setFixedSize(20, 20);
             this->*l.lamp = lamp;
-            this->*l.caption = label(g, l.captionName, plainFont);
+            this->*l.caption = tightLabel(g, l.captionName);
             lamps->addWidget(lamp, l.row, l.column);
             lamps->addWidget(this->*l.caption, l.row, l.column + 1);
         }

@@ -57,6 +57,15 @@ QVBoxLayout *writeReadColumn(QPushButton *write, QPushButton *read)
     return column;
 }
 
+// The four channel rows of a group: with the captions' padding above and below and the spacing
+// between the rows kept small, four rows fit the page's height in both languages.
+QGridLayout *tightGrid()
+{
+    auto *grid = new QGridLayout();
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
 } // namespace
 
 void Ui_MainWindowPage5::setupPage5(QWidget *page)
@@ -76,10 +85,11 @@ void Ui_MainWindowPage5::setupPage5(QWidget *page)
     P5GroupBoxDriverAddress = groupBox(page, "P5GroupBoxDriverAddress", groupFont, groupSheet);
     {
         auto *box = new QHBoxLayout(P5GroupBoxDriverAddress);
-        auto *grid = new QGridLayout();
+        auto *grid = tightGrid();
         int row = 0;
         for (const ChannelRow &r : AddressRows) {
             this->*r.caption = label(P5GroupBoxDriverAddress, r.captionName, captionFont);
+            (this->*r.caption)->setStyleSheet(FormSheet::SidePaddingOnly);
             QSpinBox *spin = spinBox(P5GroupBoxDriverAddress, r.spinName, 1, 512, 1, spinFont, spinSheet);
             spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             this->*r.spin = spin;
@@ -100,10 +110,11 @@ void Ui_MainWindowPage5::setupPage5(QWidget *page)
     P5GroupBoxDMXDLevel = groupBox(page, "P5GroupBoxDMXDLevel", groupFont, groupSheet);
     {
         auto *box = new QHBoxLayout(P5GroupBoxDMXDLevel);
-        auto *grid = new QGridLayout();
+        auto *grid = tightGrid();
         int row = 0;
         for (const ChannelRow &r : StartupLevelRows) {
             this->*r.caption = label(P5GroupBoxDMXDLevel, r.captionName, captionFont);
+            (this->*r.caption)->setStyleSheet(FormSheet::SidePaddingOnly);
             QSpinBox *spin = spinBox(P5GroupBoxDMXDLevel, r.spinName, 0, 255, 255, spinFont, spinSheet);
             spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             this->*r.spin = spin;

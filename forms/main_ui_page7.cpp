@@ -131,12 +131,16 @@ void Ui_MainWindowPage7::setupPage7(QWidget *page)
     P7CLOSetting->setEnabled(false);
     {
         QWidget *g = P7CLOSetting;
-        // The column is narrow (191 px for two 88 px buttons): no side margins, tight spacing.
+        // The column is narrow (191 px for two 88 px buttons) and holds ten rows: no side margins,
+        // tight spacing.
         auto *column = new QVBoxLayout(g);
         column->setContentsMargins(0, 6, 0, 4);
         auto *grid = new QGridLayout();
+        grid->setVerticalSpacing(2);
         label_200 = label(g, "label_200", plainFont);
         label_201 = label(g, "label_201", plainFont);
+        label_200->setStyleSheet(FormSheet::SidePaddingOnly);
+        label_201->setStyleSheet(FormSheet::SidePaddingOnly);
         grid->addWidget(label_200, 0, 0);
         grid->addWidget(label_201, 0, 1);
         int row = 1;

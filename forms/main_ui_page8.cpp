@@ -137,8 +137,12 @@ void Ui_MainWindowPage8::setupPage8(QWidget *page)
             auto *time = new QTimeEdit(g);
             time->setObjectName(QString::fromLatin1(s.timeName));
             setFont(time, boldFont);
-            time->setStyleSheet(spinSheet);
+            // The spin-box sheet without its padding above and below: the 22 px editor is then
+            // as tall as its text.
+            time->setStyleSheet(spinSheet + QStringLiteral("QAbstractSpinBox { padding-top: 0px; padding-bottom: 0px; }\n"));
             time->setFixedSize(71, 22);
+            // Hours and minutes on the 24-hour clock, whatever the locale's short time format.
+            time->setDisplayFormat(QStringLiteral("HH:mm"));
             time->setTime(QTime(s.hour, 0));
             QSpinBox *percent = spinBox(g, s.percentName, 0, 100, s.percentValue, boldFont, spinSheet);
             percent->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);

@@ -193,7 +193,7 @@ const char CheckBoxSheet[] =
     "QCheckBox::indicator:checked {\n"
     "    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #48a5fd, stop:0.5 #329cfb, stop:1 #48a5fd);\n"
     "    color: #ffffff;\n"
-    "    image: url(/usr/share/icons/Adwaita/16x16/actions/object-select-symbolic.symbolic.png);\n"
+    "    image: url(:/rc/rc/checkbox_checked_mark.png);\n"
     "}\n";
 
 const char ProgressBarSheet[] =

@@ -1,6 +1,14 @@
 #include "main_ui_sheets.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
 
 namespace {
 // The push-button rules shared by the blue and the green button sheets; only the normal
@@ -132,9 +140,6 @@ const QString Combo = QStringLiteral(
     "}\n"
     "QComboBox::item:alternate {\n"
     "  background: #19232D;\n"
-    "}\n"
-    "QComboBox::item:checked {\n"
-    "  font-weight: bold;\n"
     "}\n"
     "QComboBox::item:selected {\n"
     "  border: 0px solid transparent;\n"
@@ -269,7 +274,9 @@ const QString PageStack = QStringLiteral(
     "  padding: 4px;\n"
     "}\n");
 
-const QString Title = QStringLiteral("color: rgb(4, 160, 232);");
+const QString SidePaddingOnly = QStringLiteral("padding-top: 0px;\npadding-bottom: 0px;");
+
+const QString Title = QStringLiteral("color: rgb(4, 160, 232);\n") + SidePaddingOnly;
 
 QString resource(const QString &file)
 {
@@ -316,9 +323,94 @@ QFont inherited(const QFont &font, const QWidget *parent)
 }
 }
 
+namespace {
+// The rows of a combo box's list, drawn as menu items like Qt's own combo-box delegate draws them;
+// the current item's row is drawn in the bold variant of its font, at the same height as the others.
+class CurrentItemBoldDelegate : public QAbstractItemDelegate
+{
+public:
+    explicit CurrentItemBoldDelegate(QComboBox *combo)
+        : QAbstractItemDelegate(combo)
+        , m_combo(combo)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QStyleOptionMenuItem item = menuItem(option, index);
+        painter->fillRect(option.rect, item.palette.window());
+        m_combo->style()->drawControl(QStyle::CE_MenuItem, &item, painter, m_combo);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QStyleOptionMenuItem item = menuItem(option, index);
+        return m_combo->style()->sizeFromContents(QStyle::CT_MenuItem, &item, option.rect.size(), m_combo);
+    }
+
+private:
+    QStyleOptionMenuItem menuItem(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QStyleOptionMenuItem item;
+        item.palette = option.palette.resolve(QApplication::palette("QMenu"));
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        if (foreground.canConvert<QBrush>()) {
+            const QBrush brush = qvariant_cast<QBrush>(foreground);
+            item.palette.setBrush(QPalette::WindowText, brush);
+            item.palette.setBrush(QPalette::ButtonText, brush);
+            item.palette.setBrush(QPalette::Text, brush);
+        }
+        item.state = QStyle::State_None;
+        if (m_combo->window()->isActiveWindow())
+            item.state = QStyle::State_Active;
+        if ((option.state & QStyle::State_Enabled) && (index.flags() & Qt::ItemIsEnabled))
+            item.state |= QStyle::State_Enabled;
+        else
+            item.palette.setCurrentColorGroup(QPalette::Disabled);
+        if (option.state & QStyle::State_Selected)
+            item.state |= QStyle::State_Selected;
+        item.checkType = QStyleOptionMenuItem::NonExclusive;
+        item.checked = m_combo->currentIndex() == index.row();
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        const QVariant decoration = index.data(Qt::DecorationRole);
+        if (decoration.canConvert<QIcon>())
+            item.icon = qvariant_cast<QIcon>(decoration);
+        else if (decoration.canConvert<QPixmap>())
+            item.icon = QIcon(qvariant_cast<QPixmap>(decoration));
+        item.text = index.data(Qt::DisplayRole).toString().replace(QLatin1Char('&'), QLatin1String("&&"));
+        item.tabWidth = 0;
+        item.maxIconWidth = option.decorationSize.width() + 4;
+        item.menuRect = option.rect;
+        item.rect = option.rect;
+        const QVariant font = index.data(Qt::FontRole);
+        item.font = font.isValid() ? qvariant_cast<QFont>(font) : m_combo->font();
+        if (item.checked)
+            item.font.setBold(true);
+        item.fontMetrics = QFontMetrics(item.font);
+        return item;
+    }
+
+    QComboBox *m_combo;
+};
+}
+
 namespace FormBuild {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
+}
+
+void settleGroupFrames(QWidget *root)
+{
+    for (QGroupBox *box : root->findChildren<QGroupBox *>()) {
+        box->style()->polish(box); // the box alone; its children are polished when shown
+        QEvent styleChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(box, &styleChange);
+    }
+}
+
+void boldCurrentItem(QComboBox *combo)
+{
+    combo->setItemDelegate(new CurrentItemBoldDelegate(combo)); // deletes the one it replaces
 }
 }

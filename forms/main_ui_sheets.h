@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
+
 namespace FormSheet {
 // Window sheet, without a selector: it reaches every widget of the window.
 extern const QString Window;
@@ -29,8 +31,11 @@ extern const QString Lamp;
 extern const QString FunctionList;
 // The page stack.
 extern const QString PageStack;
-// Title label text colour.
+// Title label: its text colour, and no padding above and below (the label is as tall as its text).
 extern const QString Title;
+// Labels of a fixed or tight height: the window sheet's 4 px above and below the text would leave
+// them too little room for it, so they keep only the padding at the sides.
+extern const QString SidePaddingOnly;
 // The current and OTP sliders carry the enabled slider sheet SliderEnable of DRV_uistyle.
 
 // "border-image: url(:/rc/rc/<file>);" for a picture label.
@@ -69,10 +74,16 @@ QFont inherited(const QFont &font, const QWidget *parent);
 }
 
 namespace FormBuild {
-// Top margin of a group box's layout. The group-box sheet draws the title in the box's top
-// margin with generous padding, further down than the box's contents start, so the layout
-// keeps its first row below the title with this margin.
-constexpr int GroupTitleMargin = 24;
+// Top margin of a group box's layout. The group-box sheet starts the contents 21 px below the box's
+// top edge (16 px margin, border, 4 px padding) and draws the title 8 px below that edge, a little
+// further down than the contents start; the layout keeps its first row below the title's text
+// with this margin.
+constexpr int GroupTitleMargin = 8;
+
+// Has every group box under root work out its frame from its style sheet again. A group box
+// whose title is set before it is polished (as the form sets them) leaves the sheet's top margin
+// out of its frame until its style changes; a title set later (a relabel) takes it in.
+void settleGroupFrames(QWidget *root);
 
 // Gives a group box's layout the top margin that clears the title.
 inline void clearGroupTitle(QLayout *groupLayout)
@@ -85,6 +96,10 @@ inline void clearGroupTitle(QLayout *groupLayout)
 // A form text, looked up under the context "MainWindow" (no translator is installed, so the
 // English text shows).
 QString tr(const char *text);
+
+// Draws the drop-down rows of a combo box as Qt draws them, with the current item in bold. (A
+// style-sheet font on the checked item would give that row a height of its own.)
+void boldCurrentItem(QComboBox *combo);
 
 // Creates a widget of class W under parent with the given object name.
 template <class W>

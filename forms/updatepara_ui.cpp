@@ -23,6 +23,7 @@ QComboBox *makeCombo(QDialog *dialog, const char *name)
     combo->setMinimumSize(61, 20);
     combo->setMaximumSize(500, 31);
     combo->setStyleSheet(FormSheet::Combo);
+    FormBuild::boldCurrentItem(combo);
     return combo;
 }
 

@@ -12,6 +12,7 @@
 #include <QVector>
 
 namespace QtCharts {
+class QChart;
 class QValueAxis;
 }
 
@@ -29,5 +30,9 @@ QVector<QPointF> OTPPoints(int start, int end);
 // Arial 9 labels and the title in Arial of the given size.
 QtCharts::QValueAxis *MakeChartAxis(double min, double max, int ticks, const char *format, const QString &title,
                                     int titlePt);
+// Leaves the plot and the axes the whole of the chart view: no margins around the chart and a
+// square background. The views of both pages are short, and the library's margins would leave
+// the vertical axis too little height for its title and tick labels.
+void UseWholeView(QtCharts::QChart *chart);
 
 } // namespace DALIOutput

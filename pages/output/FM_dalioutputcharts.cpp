@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFont>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
@@ -70,6 +71,13 @@ QValueAxis *MakeChartAxis(double min, double max, int ticks, const char *format,
     axis->setTitleText(title);
     axis->setTitleFont(QFont(QStringLiteral("Arial"), titlePt));
     return axis;
+}
+
+void UseWholeView(QChart *chart)
+{
+    chart->setMargins(QMargins(4, 4, 16, 4));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
 }
 
 } // namespace DALIOutput
@@ -138,6 +146,7 @@ void DALIPageController::DrawCurrentCurve()
         *members[c] = series;
     }
     chart->legend()->hide();
+    DALIOutput::UseWholeView(chart);
 
     CurrentChart = chart;
     BaseCurrentAxix = axisX;
@@ -168,6 +177,7 @@ void DALIPageController::DrawOTPCurve()
     series->attachAxis(axisX);
     series->attachAxis(axisY);
     chart->legend()->hide();
+    DALIOutput::UseWholeView(chart);
 
     OTPChart = chart;
     OTPAxisX = axisX;

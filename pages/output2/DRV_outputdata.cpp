@@ -65,6 +65,7 @@ QChart *BuildCurrentChart(const BasicInfoTable &info, QSpinBox *const boxes[4], 
         addSeries(chart, DALIOutput::ChannelPoints(power, vmax, vmin, boxes[c]->value()), colours[c], Qt::SolidLine, 0, x, y);
     }
     chart->legend()->hide();
+    DALIOutput::UseWholeView(chart);
     return chart;
 }
 
@@ -79,6 +80,7 @@ QChart *BuildOTPChart(int start, int end, bool lan)
     chart->addAxis(y, Qt::AlignLeft);
     addSeries(chart, DALIOutput::OTPPoints(start, end), QColor(71, 163, 255), Qt::SolidLine, 0, x, y);
     chart->legend()->hide();
+    DALIOutput::UseWholeView(chart);
     return chart;
 }
 

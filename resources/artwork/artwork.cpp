@@ -647,169 +647,258 @@ void modelPicture(QPainter &p, int w, int h, const ModelLook &m)
     p.drawRect(QRectF(label.right() - mk * 1.3, label.bottom() - mk * 1.3, mk, mk));
 }
 
-// ---------------------------------------------------------------- LED lamps and wiring drawings
+// ---------------------------------------------------------------- LED pictures and channel drawings
+//
+// The channel page shows these pictures stretched over labels of fixed size in a 321 x 231 frame:
+// a drawing label, one LED picture label per channel and a lamp on each channel's wires. Each
+// picture is drawn in the coordinates of its label and scaled to the file's pixel size, so that
+// the user sees it undistorted and a drawing's wires meet its LED pictures' wires under the lamps.
+// The label positions below are those of the form's channel page.
 
-// An LED module: three LED symbols in series in a rounded box, filled with the address colour.
-void lampModule(QPainter &p, const QRectF &r, const QColor &fill)
+// An LED picture's label, and the heights of its two wires in it (fractions of its height). The
+// wires leave the picture's transparent left end, where the channel's lamp lies over them.
+const QSizeF LedLabel(171, 61);
+const qreal WirePlus = 26.0 / 61.0, WireMinus = 45.0 / 61.0;
+const qreal LedBoardLeft = 30; // the string's board starts here, in label coordinates
+
+// The drawing labels: the 171 x 231 driver drawings of one to four separate output pairs, and the
+// whole frame for the four-channel drawings with a common V+.
+const QSizeF DrawingLabel(171, 231);
+const QSizeF FrameLabel(321, 231);
+
+// Tops and height of the LED picture labels of each drawing (in the frame).
+const qreal LedTops2[] = {10, 140};
+const qreal LedTops3[] = {20, 80, 140};
+const qreal LedTops4[] = {8, 62, 116, 170};
+const qreal LedHeight = 61, LedHeight4 = 51;
+// The lamps of the four-channel drawings with a common V+: 21 x 31 px from x 140, one under the
+// other from y 70; each lamp sits on its channel's return wire.
+const qreal CommonLampLeft = 140, CommonLampTop = 70, CommonLampPitch = 30, CommonLampWidth = 21;
+
+const QColor WireRed(0xD3, 0x2F, 0x2F);
+const QColor WireBlack(0x21, 0x21, 0x21);
+const QColor Mains(0x79, 0x55, 0x48);
+
+void onLabel(QPainter &p, int w, int h, const QSizeF &label)
 {
-    const qreal pw = qMax<qreal>(2, r.height() * 0.035);
-    p.setPen(QPen(fill.darker(150), pw));
-    p.setBrush(fill);
-    p.drawRoundedRect(r.adjusted(pw, pw, -pw, -pw), r.height() * 0.18, r.height() * 0.18);
-    const QColor ink = fill.lightness() > 150 ? Ink : QColor(Qt::white);
-    p.setPen(roundPen(ink, pw * 1.2));
-    const qreal cy = r.center().y();
-    const qreal unit = r.width() / 8.0;
-    const qreal tri = r.height() * 0.2;
-    p.drawLine(QPointF(r.left() + unit * 0.5, cy), QPointF(r.right() - unit * 0.5, cy));
-    for (int i = 0; i < 3; ++i) {
-        const qreal cx = r.left() + unit * (2 + i * 2);
-        QPolygonF t;
-        t << QPointF(cx - tri * 0.8, cy - tri) << QPointF(cx - tri * 0.8, cy + tri) << QPointF(cx + tri * 0.7, cy);
-        p.setBrush(ink);
-        p.drawPolygon(t);
-        p.drawLine(QPointF(cx + tri * 0.7, cy - tri), QPointF(cx + tri * 0.7, cy + tri));
-        // Two small rays: light.
-        for (int k = 0; k < 2; ++k) {
-            const QPointF a(cx - tri * 0.1 + k * tri * 0.6, cy - tri * 1.25);
-            const QPointF b = a + QPointF(tri * 0.45, -tri * 0.55);
-            p.drawLine(a, b);
-        }
+    p.scale(w / label.width(), h / label.height());
+}
+
+void wire(QPainter &p, const QColor &c, const QPolygonF &path)
+{
+    p.setPen(QPen(c, 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(path);
+}
+
+// One LED symbol: a triangle pointing in the current's direction with its bar, and two rays.
+void ledSymbol(QPainter &p, const QPointF &c, qreal size, bool pointsRight, const QColor &ink)
+{
+    const qreal d = pointsRight ? 1 : -1;
+    QPolygonF t;
+    t << QPointF(c.x() - d * size * 0.5, c.y() - size * 0.55) << QPointF(c.x() - d * size * 0.5, c.y() + size * 0.55)
+      << QPointF(c.x() + d * size * 0.5, c.y());
+    p.setPen(QPen(ink, 0.8));
+    p.setBrush(ink);
+    p.drawPolygon(t);
+    p.setPen(QPen(ink, 1.1, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(c.x() + d * size * 0.5, c.y() - size * 0.55), QPointF(c.x() + d * size * 0.5, c.y() + size * 0.55));
+    p.setPen(QPen(ink, 0.7, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 2; ++k) {
+        const QPointF a(c.x() - size * 0.15 + k * size * 0.35, c.y() - size * 0.7);
+        p.drawLine(a, a + QPointF(size * 0.3, -size * 0.35));
     }
 }
 
-struct Wiring
+QColor inkOn(const QColor &fill)
 {
-    int channels;
-    bool lamps;                 // draw the lamps (otherwise wires end at the right edge)
-    QVector<int> lampColour;    // colour index per channel
-    QString caption;            // drawn below the driver, may be empty
+    return fill.lightness() > 150 ? Ink : QColor(Qt::white);
+}
+
+void board(QPainter &p, const QRectF &r, const QColor &fill)
+{
+    p.setPen(QPen(fill.darker(150), 1.0));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, 4, 4);
+}
+
+// An LED picture: a string of three LEDs on a board of the address colour; its + wire (red) and
+// its return (black) leave to the left. The rest of the picture is transparent.
+void ledPicture(QPainter &p, int w, int h, const QColor &fill)
+{
+    onLabel(p, w, h, LedLabel);
+    const qreal plus = LedLabel.height() * WirePlus, minus = LedLabel.height() * WireMinus;
+    // The board ends 12 px short of the right edge: the frame cuts off that much of the pictures
+    // of the two-channel drawing.
+    const QRectF r(LedBoardLeft, 8, LedLabel.width() - LedBoardLeft - 12, 47);
+    wire(p, WireRed, QPolygonF() << QPointF(0, plus) << QPointF(r.left() + 1, plus));
+    wire(p, WireBlack, QPolygonF() << QPointF(0, minus) << QPointF(r.left() + 1, minus));
+    board(p, r, fill);
+    // On the board: + through the three LEDs to the right end, back along the bottom to the return.
+    const QColor ink = inkOn(fill);
+    p.setPen(QPen(ink, 1.0));
+    p.drawPolyline(QPolygonF() << QPointF(r.left(), plus) << QPointF(r.right() - 8, plus)
+                               << QPointF(r.right() - 8, minus) << QPointF(r.left(), minus));
+    for (int i = 0; i < 3; ++i)
+        ledSymbol(p, QPointF(r.left() + r.width() * (0.2 + 0.28 * i), plus), 10, true, ink);
+}
+
+struct Terminal
+{
+    QString name;
+    qreal y;
+    QColor colour;
 };
 
-void wiringDrawing(QPainter &p, int w, int h, const Wiring &wr)
+// The driver: a rounded block with the mains and control inputs on its left and the output
+// terminals down its right side, each with its name.
+QRectF driverBlock(QPainter &p, const QVector<Terminal> &outputs)
 {
-    p.fillRect(QRectF(0, 0, w, h), Qt::white);
-    const qreal s = qMin(w / 340.0, h / 609.0) * (w > 600 ? 1.0 : 1.0);
-    // Driver box on the left, tall.
-    const QRectF driver(w * 0.06, h * 0.12, w * (wr.lamps ? 0.26 : 0.34), h * 0.72);
-    p.setPen(QPen(Ink, 2.5 * s));
+    const QRectF r(6, 8, 106, 215);
+    p.setPen(QPen(Ink, 1.2));
     p.setBrush(LightGrey);
-    p.drawRoundedRect(driver, 8 * s, 8 * s);
+    p.drawRoundedRect(r, 6, 6);
     p.setPen(Ink);
-    p.setFont(font(int(15 * s), true));
-    p.drawText(QRectF(driver.left(), driver.top() + 6 * s, driver.width(), 22 * s), Qt::AlignCenter,
-               QStringLiteral("Driver"));
-    // Input side: L, N and the control pair.
-    const QStringList inputs = {QStringLiteral("L"), QStringLiteral("N"), QStringLiteral("DA"), QStringLiteral("DA")};
-    p.setFont(font(int(11 * s), true));
-    for (int i = 0; i < inputs.size(); ++i) {
-        const qreal y = driver.top() + driver.height() * (0.16 + i * 0.07);
-        const QColor c = i < 2 ? QColor(0x6D, 0x4C, 0x41) : Blue;
-        p.setPen(QPen(c, 2.5 * s));
-        p.drawLine(QPointF(0, y), QPointF(driver.left(), y));
+    p.setFont(font(10, true));
+    p.drawText(QRectF(r.left(), r.top() + 3, r.width() * 0.62, 14), Qt::AlignCenter, QStringLiteral("Driver"));
+    // Inputs: mains and the control pair.
+    const struct { const char *name; QColor colour; } inputs[] = {
+        {"L", Mains}, {"N", QColor(0x42, 0x6F, 0xB8)}, {"D+", Blue}, {"D-", Blue}};
+    p.setFont(font(7, true));
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = r.top() + 36 + i * 14;
+        wire(p, inputs[i].colour, QPolygonF() << QPointF(0, y) << QPointF(r.left() + 6, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Grey);
+        p.drawRect(QRectF(r.left(), y - 3, 6, 6));
         p.setPen(Ink);
-        p.drawText(QRectF(driver.left() + 4 * s, y - 8 * s, 30 * s, 16 * s), Qt::AlignLeft | Qt::AlignVCenter,
-                   inputs[i]);
+        p.drawText(QRectF(r.left() + 9, y - 6, 24, 12), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromLatin1(inputs[i].name).replace(QLatin1Char('-'), QChar(0x2212)));
     }
-    // Output pairs, one per channel, spread over the lower part of the driver.
-    const qreal firstY = driver.top() + driver.height() * 0.48;
-    const qreal span = driver.bottom() - 20 * s - firstY;
-    const qreal lampW = w * 0.44, lampH = lampW * 126.0 / 319.0;
-    const qreal lampX = w - lampW - w * 0.05;
-    for (int ch = 0; ch < wr.channels; ++ch) {
-        const qreal y = firstY + (wr.channels > 1 ? span * ch / (wr.channels - 1) : span / 2);
-        const qreal plusY = y - 6 * s, minusY = y + 6 * s;
-        p.setPen(Ink);
-        p.setFont(font(int(10 * s), true));
-        p.drawText(QRectF(driver.right() - 52 * s, y - 9 * s, 48 * s, 18 * s), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("CH%1").arg(ch + 1));
-        const qreal endX = wr.lamps ? lampX : w;
-        // Each channel's wires bend to their lamp's height.
-        const qreal lampY = wr.lamps ? h * 0.1 + (h * 0.8 - lampH) * (wr.channels > 1 ? qreal(ch) / (wr.channels - 1) : 0.5)
-                                           + lampH / 2
-                                     : y;
-        const qreal bendX = driver.right() + (endX - driver.right()) * (0.3 + 0.1 * ch);
-        for (int k = 0; k < 2; ++k) {
-            const qreal yy = k == 0 ? plusY : minusY;
-            const qreal ly = lampY + (k == 0 ? -6 * s : 6 * s);
-            // The pair turns without crossing: the wire on the side of the turn bends first.
-            const bool goingUp = lampY < y;
-            const qreal bx = bendX + (((k == 0) != goingUp) ? 10 * s : 0);
-            p.setPen(QPen(k == 0 ? Red : Ink, 2.2 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(QPolygonF() << QPointF(driver.right(), yy) << QPointF(bx, yy) << QPointF(bx, ly)
-                                       << QPointF(endX, ly));
-        }
-        if (!wr.lamps) {
-            // Connector dots where a lamp picture sits beside the drawing.
-            p.setPen(Qt::NoPen);
-            p.setBrush(Ink);
-            p.drawEllipse(QPointF(w - 4 * s, lampY - 6 * s), 3 * s, 3 * s);
-            p.drawEllipse(QPointF(w - 4 * s, lampY + 6 * s), 3 * s, 3 * s);
-        } else {
-            const QRectF lamp(lampX, lampY - lampH / 2, lampW, lampH);
-            lampModule(p, lamp, LampColours[wr.lampColour.value(ch) % 4]);
-        }
+    // Outputs.
+    for (const Terminal &t : outputs) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Grey);
+        p.drawRect(QRectF(r.right() - 6, t.y - 3, 6, 6));
+        p.setPen(t.colour == WireRed ? WireRed.darker(130) : Ink);
+        p.drawText(QRectF(r.right() - 40, t.y - 6, 31, 12), Qt::AlignRight | Qt::AlignVCenter, t.name);
     }
-    if (!wr.caption.isEmpty()) {
-        p.setPen(Ink);
-        p.setFont(font(int(14 * s), true));
-        p.drawText(QRectF(0, h * 0.9, w, h * 0.08), Qt::AlignCenter, wr.caption);
-    }
+    return r;
 }
 
+// A driver with separate output pairs: channel n's pair V<n>+ / V<n>- runs straight to the right
+// edge, at the heights of the wires of channel n's LED picture.
+void separatePairsDrawing(QPainter &p, int w, int h, const qreal *ledTops, int channels, qreal ledHeight)
+{
+    onLabel(p, w, h, DrawingLabel);
+    QVector<Terminal> outputs;
+    for (int ch = 0; ch < channels; ++ch) {
+        const QString n = QString::number(ch + 1);
+        outputs.append({QStringLiteral("V%1+").arg(n), ledTops[ch] + ledHeight * WirePlus, WireRed});
+        outputs.append({QStringLiteral("V%1").arg(n) + QChar(0x2212), ledTops[ch] + ledHeight * WireMinus, WireBlack});
+    }
+    const QRectF driver = driverBlock(p, outputs);
+    for (const Terminal &t : outputs)
+        wire(p, t.colour, QPolygonF() << QPointF(driver.right(), t.y) << QPointF(DrawingLabel.width(), t.y));
+}
+
+// Four channels on a common V+: V+ feeds the right end of all four strings; each string returns
+// through its own V<n>- wire, on which the channel's lamp sits. colours: one per string.
+void commonPlusDrawing(QPainter &p, int w, int h, const QColor colours[4])
+{
+    onLabel(p, w, h, FrameLabel);
+    const qreal plusY = 40;
+    qreal returns[4];
+    QVector<Terminal> outputs{{QStringLiteral("V+"), plusY, WireRed}};
+    for (int ch = 0; ch < 4; ++ch) {
+        returns[ch] = CommonLampTop + CommonLampPitch * ch + 15.5;
+        outputs.append({QStringLiteral("V%1").arg(ch + 1) + QChar(0x2212), returns[ch], WireBlack});
+    }
+    const QRectF driver = driverBlock(p, outputs);
+    const qreal stringLeft = CommonLampLeft + CommonLampWidth + 11, stringRight = 296, bus = 308;
+    // The common V+ along the top and down the right side, with a tap into each string.
+    wire(p, WireRed, QPolygonF() << QPointF(driver.right(), plusY) << QPointF(bus, plusY) << QPointF(bus, returns[3]));
+    for (int ch = 0; ch < 4; ++ch) {
+        wire(p, WireRed, QPolygonF() << QPointF(bus, returns[ch]) << QPointF(stringRight - 1, returns[ch]));
+        p.setPen(Qt::NoPen);
+        p.setBrush(WireRed);
+        if (ch < 3)
+            p.drawEllipse(QPointF(bus, returns[ch]), 1.8, 1.8);
+        // The return, under the lamp, into the string's left end.
+        wire(p, WireBlack, QPolygonF() << QPointF(driver.right(), returns[ch]) << QPointF(stringLeft + 1, returns[ch]));
+        const QRectF r(stringLeft, returns[ch] - 11, stringRight - stringLeft, 22);
+        board(p, r, colours[ch]);
+        const QColor ink = inkOn(colours[ch]);
+        p.setPen(QPen(ink, 1.0));
+        p.drawLine(QPointF(r.left(), returns[ch]), QPointF(r.right(), returns[ch]));
+        for (int i = 0; i < 3; ++i)
+            ledSymbol(p, QPointF(r.left() + r.width() * (0.22 + 0.28 * i), returns[ch]), 9, false, ink);
+    }
+    p.setPen(Ink);
+    p.setFont(font(8, true));
+    p.drawText(QRectF(bus - 40, plusY - 13, 40, 11), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("V+"));
+}
+
+// Diagonal hatching over a zone.
+void hatch(QPainter &p, const QRectF &zone, const QColor &colour)
+{
+    p.save();
+    p.setClipRect(zone);
+    p.fillRect(zone, QColor(colour.red(), colour.green(), colour.blue(), 40));
+    p.setPen(QPen(colour, 0.8));
+    for (qreal x = zone.left() - zone.height(); x < zone.right(); x += 6)
+        p.drawLine(QPointF(x, zone.bottom()), QPointF(x + zone.height(), zone.top()));
+    p.restore();
+    p.setPen(QPen(colour.darker(120), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(zone);
+}
+
+void arrowHead(QPainter &p, const QPointF &tip, qreal dx, const QColor &colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF() << tip << tip + QPointF(-dx * 6, -3) << tip + QPointF(-dx * 6, 3));
+}
+
+// The standby setting, on a time line: normal operation, the driver dimmed to OFF for the standby
+// delay, then standby mode. Drawn in the coordinates of the label that shows it (400 x 80).
 void standbyFigure(QPainter &p, int w, int h)
 {
-    p.fillRect(QRectF(0, 0, w, h), Qt::white);
-    const QRectF plot(70, 24, w - 110, h - 70);
-    p.setPen(QPen(Ink, 2));
-    p.drawLine(plot.bottomLeft(), plot.topLeft());
-    p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    // Arrow heads of the axes.
-    p.setBrush(Ink);
-    p.drawPolygon(QPolygonF() << plot.topLeft() + QPointF(-5, 8) << plot.topLeft() << plot.topLeft() + QPointF(5, 8));
-    p.drawPolygon(QPolygonF() << plot.bottomRight() + QPointF(-8, -5) << plot.bottomRight()
-                              << plot.bottomRight() + QPointF(-8, 5));
-    p.setFont(font(13, true));
-    p.drawText(QRectF(4, plot.top() - 8, 62, 40), Qt::AlignRight | Qt::AlignTop, QStringLiteral("Level"));
-    p.drawText(QRectF(plot.right() - 30, plot.bottom() + 4, 60, 18), Qt::AlignCenter, QStringLiteral("t"));
-    // Dimming level falls to 0 at t0; the driver enters standby after the delay.
-    const qreal t0 = plot.left() + plot.width() * 0.3, t1 = plot.left() + plot.width() * 0.7;
-    const qreal high = plot.top() + plot.height() * 0.18, low = plot.bottom() - 2;
-    p.setPen(QPen(Blue, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF() << QPointF(plot.left(), high) << QPointF(t0, high) << QPointF(t0, low)
-                               << QPointF(plot.right() - 12, low));
-    // Driver power state.
-    const qreal on = plot.top() + plot.height() * 0.5;
-    p.setPen(QPen(Orange, 4, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF() << QPointF(plot.left(), on) << QPointF(t1, on) << QPointF(t1, low - 6)
-                               << QPointF(plot.right() - 12, low - 6));
-    // Delay span.
-    p.setPen(QPen(Ink, 1.5));
-    const qreal yArrow = plot.top() + plot.height() * 0.72;
-    p.drawLine(QPointF(t0, yArrow), QPointF(t1, yArrow));
-    p.setBrush(Ink);
-    p.drawPolygon(QPolygonF() << QPointF(t0, yArrow) << QPointF(t0 + 9, yArrow - 5) << QPointF(t0 + 9, yArrow + 5));
-    p.drawPolygon(QPolygonF() << QPointF(t1, yArrow) << QPointF(t1 - 9, yArrow - 5) << QPointF(t1 - 9, yArrow + 5));
-    p.setPen(QPen(Grey, 1, Qt::DotLine));
-    p.drawLine(QPointF(t1, on), QPointF(t1, plot.bottom()));
+    onLabel(p, w, h, QSizeF(400, 80));
+    const qreal top = 24, bottom = 56, x0 = 6, x1 = 146, x2 = 272, x3 = 390;
+    hatch(p, QRectF(x0, top, x1 - x0, bottom - top), QColor(0x43, 0xA0, 0x47));
+    hatch(p, QRectF(x1, top, x2 - x1, bottom - top), QColor(0xE5, 0x39, 0x35));
+    hatch(p, QRectF(x2, top, x3 - x2, bottom - top), QColor(0x00, 0xAC, 0xC1));
+    p.setFont(font(9, true));
     p.setPen(Ink);
-    p.setFont(font(14, true));
-    p.drawText(QRectF(t0, yArrow - 26, t1 - t0, 22), Qt::AlignCenter, QStringLiteral("Standby delay time"));
-    p.setFont(font(12));
-    p.drawText(QRectF(t0 - 40, plot.bottom() + 4, 80, 18), Qt::AlignCenter, QStringLiteral("Level 0"));
-    p.drawText(QRectF(t1 - 60, plot.bottom() + 4, 120, 18), Qt::AlignCenter, QStringLiteral("Standby"));
-    // Legend.
-    const qreal lx = plot.right() - 190;
-    p.setPen(QPen(Blue, 4));
-    p.drawLine(QPointF(lx, plot.top() + 8), QPointF(lx + 28, plot.top() + 8));
-    p.setPen(QPen(Orange, 4, Qt::DashLine));
-    p.drawLine(QPointF(lx, plot.top() + 28), QPointF(lx + 28, plot.top() + 28));
+    const QRectF heads[] = {QRectF(x0, top + 2, x1 - x0, 14), QRectF(x1, top + 2, x2 - x1, 14), QRectF(x2, top + 2, x3 - x2, 14)};
+    const char *const names[] = {"Normal status", "OFF status", "Standby Mode"};
+    for (int i = 0; i < 3; ++i) {
+        p.fillRect(heads[i].adjusted(heads[i].width() / 2 - 40, 0, -(heads[i].width() / 2 - 40), 0), QColor(255, 255, 255, 210));
+        p.drawText(heads[i], Qt::AlignCenter, QString::fromLatin1(names[i]));
+    }
+    // The time line and the two boundaries.
+    p.setPen(QPen(Ink, 1.4));
+    p.drawLine(QPointF(2, bottom), QPointF(396, bottom));
+    arrowHead(p, QPointF(398, bottom), 1, Ink);
+    p.setPen(QPen(Ink, 1.2));
+    for (qreal x : {x1, x2})
+        p.drawLine(QPointF(x, bottom - 3), QPointF(x, bottom + 4));
+    p.setFont(font(9));
     p.setPen(Ink);
-    p.drawText(QRectF(lx + 36, plot.top() - 2, 160, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Dimming level"));
-    p.drawText(QRectF(lx + 36, plot.top() + 18, 160, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Driver power"));
+    p.drawText(QRectF(x1 - 60, bottom + 5, 120, 14), Qt::AlignCenter, QStringLiteral("Dim to OFF"));
+    p.drawText(QRectF(x2 - 70, bottom + 5, 140, 14), Qt::AlignCenter, QStringLiteral("Enter standby mode"));
+    // The standby delay: a double arrow over the OFF zone, under its blue heading.
+    const QColor blue(0x15, 0x65, 0xC0);
+    const qreal ya = 18;
+    p.setPen(QPen(blue, 1.2));
+    p.drawLine(QPointF(x1 + 5, ya), QPointF(x2 - 5, ya));
+    arrowHead(p, QPointF(x2 - 1, ya), 1, blue);
+    arrowHead(p, QPointF(x1 + 1, ya), -1, blue);
+    p.setPen(blue);
+    p.setFont(font(9, true));
+    p.drawText(QRectF(x1, 1, x2 - x1, 13), Qt::AlignCenter, QStringLiteral("Standby delay Time"));
 }
 
 void checkMark(QPainter &p, int w, int h)
@@ -875,27 +964,27 @@ int main(int argc, char **argv)
         save(QString::fromLatin1(m.file), Kind::Rgba, m.w, m.h,
              [&m](QPainter &p, int w, int h) { modelPicture(p, w, h, m.look); });
 
-    // Lamps: the colour of an address (LED1 = first address, every channel in single-address mode).
-    const struct { const char *file; int w, h; } lamps[] = {
+    // LED pictures: the colour of an address (LED1 = first address, every channel in single-address
+    // mode); LED4 is the fourth colour of the four-channel drawing.
+    const struct { const char *file; int w, h; } leds[] = {
         {"LED1.png", 319, 126}, {"LED2.png", 310, 122}, {"LED3.png", 304, 119}, {"LED4.png", 319, 126}};
     for (int i = 0; i < 4; ++i)
-        save(QString::fromLatin1(lamps[i].file), Kind::Palette, lamps[i].w, lamps[i].h,
-             [i](QPainter &p, int w, int h) { lampModule(p, QRectF(0, 0, w, h), LampColours[i]); }, Qt::white);
+        save(QString::fromLatin1(leds[i].file), Kind::Palette, leds[i].w, leds[i].h,
+             [i](QPainter &p, int w, int h) { ledPicture(p, w, h, LampColours[i]); });
 
     save(QStringLiteral("4channel.png"), Kind::Palette, 340, 609, [](QPainter &p, int w, int h) {
-        wiringDrawing(p, w, h, {4, true, {0, 1, 2, 3}, QString()});
+        separatePairsDrawing(p, w, h, LedTops4, 4, LedHeight4);
     });
-    save(QStringLiteral("4channel2_1.PNG"), Kind::Rgba, 922, 774, [](QPainter &p, int w, int h) {
-        wiringDrawing(p, w, h, {4, true, {0, 0, 0, 0}, QStringLiteral("Single address mode")});
-    });
-    save(QStringLiteral("4channel2_2.PNG"), Kind::Rgba, 922, 774, [](QPainter &p, int w, int h) {
-        wiringDrawing(p, w, h, {4, true, {0, 1, 2, 3}, QStringLiteral("Multiple addresses mode")});
-    });
+    const QColor allFirst[4] = {LampColours[0], LampColours[0], LampColours[0], LampColours[0]};
+    save(QStringLiteral("4channel2_1.PNG"), Kind::Rgba, 922, 774,
+         [&allFirst](QPainter &p, int w, int h) { commonPlusDrawing(p, w, h, allFirst); });
+    save(QStringLiteral("4channel2_2.PNG"), Kind::Rgba, 922, 774,
+         [](QPainter &p, int w, int h) { commonPlusDrawing(p, w, h, LampColours); });
     save(QStringLiteral("3channel.PNG"), Kind::Palette, 319, 532, [](QPainter &p, int w, int h) {
-        wiringDrawing(p, w, h, {3, false, {}, QString()});
+        separatePairsDrawing(p, w, h, LedTops3, 3, LedHeight);
     });
     save(QStringLiteral("2channel.png"), Kind::Rgba, 298, 557, [](QPainter &p, int w, int h) {
-        wiringDrawing(p, w, h, {2, false, {}, QString()});
+        separatePairsDrawing(p, w, h, LedTops2, 2, LedHeight);
     });
     save(QStringLiteral("Standby.png"), Kind::Rgba, 763, 200, standbyFigure);
 

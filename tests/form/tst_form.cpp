@@ -546,7 +546,7 @@ void TestForm::sheetsOfOtherWidgets_data()
     QTest::newRow("function list") << "ItemFunctions" << FormSheet::FunctionList;
     QTest::newRow("page stack") << "stackedWidget" << FormSheet::PageStack;
     QTest::newRow("logo") << "label_9" << "border-image: url(:/rc/rc/corvaneLogo_150.png);";
-    QTest::newRow("title") << "LabelTitle" << "color: rgb(4, 160, 232);";
+    QTest::newRow("title") << "LabelTitle" << FormSheet::Title;
     QTest::newRow("LED pictures") << "P2LabelLED1 P2LabelLED3 P10LabelLED1 P10LabelLED4 P2LabelLED1_2 P2LabelLED3_2 "
                                      "P2LabelLED2CH1 P2LabelLED2CH2"
                                   << "border-image: url(:/rc/rc/LED1.png);";

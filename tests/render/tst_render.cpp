@@ -1,0 +1,639 @@
+// The window as the user sees it, in English and in Chinese: the real main window on the simulated
+// tool, relabelled through its language buttons, before any connection and connected in broadcast
+// mode to drivers of one to four channels. On every page that the function list offers, every
+// visible text fits its widget (height included), every drop-down list opens with rows of one
+// height, no chart cuts a title or label short, and no style sheet names a file outside the image
+// bundle. With SIVEN_SCREENSHOT_DIR set, every page is saved there as a picture.
+#include "CheckFWChange_ui.h"
+#include "DRV_uistyle.h"
+#include "RdmBench.h"
+#include "WinDownloading_ui.h"
+#include "WinProgrress_ui.h"
+#include "updatepara_ui.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QChartView>
+#include <QDialog>
+#include <QFrame>
+#include <QGraphicsTextItem>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStyledItemDelegate>
+#include <QTimeEdit>
+
+using QtCharts::QChartView;
+
+namespace {
+
+// initStyleOption is protected; the tests need the option the widget paints with.
+struct ButtonPeek : QPushButton { using QPushButton::initStyleOption; };
+struct CheckPeek : QCheckBox { using QCheckBox::initStyleOption; };
+struct RadioPeek : QRadioButton { using QRadioButton::initStyleOption; };
+struct GroupPeek : QGroupBox { using QGroupBox::initStyleOption; };
+struct ComboPeek : QComboBox { using QComboBox::initStyleOption; };
+
+// The part of w's rect, in w's coordinates, that its ancestors up to the window leave visible.
+QRect visiblePart(const QWidget *w, const QRect &r)
+{
+    QRect visible = r;
+    QPoint offset;
+    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        offset += p->pos();
+        visible &= p->parentWidget()->rect().translated(-offset);
+    }
+    return visible;
+}
+
+QString describe(const QWidget *w, const QString &text, const QSize &needed, const QRect &room)
+{
+    return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+        .arg(w->objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// Checks that text of the given size fits the room; room is first cut to what the ancestors show.
+void fit(QStringList &faults, const QWidget *w, const QString &text, const QSize &needed, const QRect &room)
+{
+    const QRect shown = visiblePart(w, room);
+    if (needed.width() > shown.width() || needed.height() > shown.height())
+        faults << describe(w, text, needed, shown);
+}
+
+// The room a text takes by the metrics of its font: the advance of its longest line (glyphs that
+// other fonts stand in for, as Chinese ones, included) and the font's height for each line.
+QSize textSize(const QFont &font, const QString &text)
+{
+    const QFontMetrics fm(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString &line : lines)
+        width = qMax(width, fm.horizontalAdvance(line));
+    return QSize(width, fm.height() * lines.size());
+}
+
+void checkLabel(QStringList &faults, QLabel *l)
+{
+    if (l->text().isEmpty())
+        return;
+    const QFontMetrics fm(l->font());
+    QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = l->alignment();
+        if (a & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        if (a & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+        if (a & Qt::AlignTop)
+            room.setTop(room.top() + indent);
+        if (a & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indent);
+    }
+    const QSize needed = l->wordWrap() ? fm.boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, l->text()).size()
+                                       : textSize(l->font(), l->text());
+    fit(faults, l, l->text(), needed, room);
+}
+
+void checkButton(QStringList &faults, QAbstractButton *b)
+{
+    if (b->text().isEmpty())
+        return;
+    QStyleOptionButton opt;
+    QStyle::SubElement contents;
+    if (auto *p = qobject_cast<QPushButton *>(b)) {
+        static_cast<ButtonPeek *>(p)->initStyleOption(&opt);
+        contents = QStyle::SE_PushButtonContents;
+    } else if (auto *c = qobject_cast<QCheckBox *>(b)) {
+        static_cast<CheckPeek *>(c)->initStyleOption(&opt);
+        contents = QStyle::SE_CheckBoxContents;
+    } else if (auto *r = qobject_cast<QRadioButton *>(b)) {
+        static_cast<RadioPeek *>(r)->initStyleOption(&opt);
+        contents = QStyle::SE_RadioButtonContents;
+    } else {
+        return;
+    }
+    QRect room = b->style()->subElementRect(contents, &opt, b);
+    if (!b->icon().isNull())
+        room.setLeft(room.left() + b->iconSize().width() + 4);
+    fit(faults, b, b->text(), textSize(b->font(), QString(b->text()).remove(QLatin1Char('&'))), room);
+}
+
+void checkGroupTitle(QStringList &faults, QGroupBox *box)
+{
+    if (box->title().isEmpty())
+        return;
+    QStyleOptionGroupBox opt;
+    static_cast<GroupPeek *>(box)->initStyleOption(&opt);
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    fit(faults, box, box->title(), textSize(box->font(), box->title()), label & box->rect());
+}
+
+void checkCombo(QStringList &faults, QComboBox *combo)
+{
+    if (combo->currentText().isEmpty())
+        return;
+    QStyleOptionComboBox opt;
+    static_cast<ComboPeek *>(combo)->initStyleOption(&opt);
+    QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    if (!opt.currentIcon.isNull())
+        room.setLeft(room.left() + opt.iconSize.width() + 4);
+    fit(faults, combo, combo->currentText(), textSize(combo->font(), combo->currentText()), room);
+}
+
+// Spin boxes and time editors: the text of the edit field, where the line edit draws it (it keeps
+// 2 px free on either side).
+void checkSpin(QStringList &faults, QAbstractSpinBox *spin)
+{
+    QLineEdit *edit = spin->findChild<QLineEdit *>();
+    if (!edit || edit->text().isEmpty())
+        return;
+    const QRect room = edit->contentsRect().adjusted(2, 0, -2, 0);
+    const QSize needed = textSize(edit->font(), edit->text());
+    const QRect shown = visiblePart(edit, room);
+    if (needed.width() > shown.width() || needed.height() > shown.height())
+        faults << describe(spin, edit->text(), needed, shown);
+}
+
+// Rows of a list: the text beside the icon, within the text margins the item delegate keeps.
+struct ListPeek : QListView { using QListView::viewOptions; };
+struct DelegatePeek : QStyledItemDelegate { using QStyledItemDelegate::initStyleOption; };
+
+void checkListRows(QStringList &faults, QListView *list)
+{
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(list->itemDelegate());
+    if (!delegate || !list->model())
+        return;
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (list->isRowHidden(row))
+            continue;
+        QStyleOptionViewItem opt = static_cast<ListPeek *>(list)->viewOptions();
+        opt.rect = list->visualRect(index);
+        static_cast<DelegatePeek *>(delegate)->initStyleOption(&opt, index);
+        QRect room = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, list);
+        room.adjust(margin, 0, -margin, 0);
+        room = room.intersected(list->viewport()->rect());
+        const QSize needed = textSize(opt.font, opt.text);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            faults << describe(list, opt.text, needed, room);
+    }
+}
+
+// Chart texts that Qt shortened because they did not fit (axis titles, tick labels).
+void checkChart(QStringList &faults, QChartView *view)
+{
+    if (!view->chart() || !view->scene())
+        return;
+    const QSize chart = view->chart()->size().toSize();
+    if (chart.width() > view->viewport()->width() || chart.height() > view->viewport()->height())
+        faults << QStringLiteral("%1: chart of %2x%3 in a view of %4x%5")
+                      .arg(view->objectName())
+                      .arg(chart.width())
+                      .arg(chart.height())
+                      .arg(view->viewport()->width())
+                      .arg(view->viewport()->height());
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible())
+            continue;
+        const QString plain = text->toPlainText();
+        if (plain.contains(QLatin1String("...")) || plain.contains(QChar(0x2026)))
+            faults << QStringLiteral("%1: chart text cut to \"%2\"").arg(view->objectName(), plain);
+    }
+}
+
+// Every text of the window that the user can see and that does not fit.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->window() != window)
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            checkLabel(faults, l);
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            checkButton(faults, b);
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            checkGroupTitle(faults, g);
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            checkCombo(faults, c);
+        else if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+            checkSpin(faults, s);
+        else if (auto *v = qobject_cast<QChartView *>(w))
+            checkChart(faults, v);
+        else if (auto *list = qobject_cast<QListView *>(w))
+            checkListRows(faults, list);
+    }
+    return faults;
+}
+
+// Opens the drop-down list of every visible combo box of the window and notes lists whose rows
+// differ in height or are far taller than their text.
+QStringList unevenPopups(QWidget *window, const std::function<void(QComboBox *, QWidget *)> &whileOpen = {})
+{
+    QStringList faults;
+    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+        if (!combo->isVisible() || !combo->isEnabled() || combo->count() < 1)
+            continue;
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        if (!QTest::qWaitFor([view] { return view->isVisible(); }, 5000)) {
+            faults << combo->objectName() + QStringLiteral(": list did not open");
+            continue;
+        }
+        QCoreApplication::processEvents();
+        QStringList heights;
+        bool uneven = false;
+        const int first = view->visualRect(combo->model()->index(0, 0)).height();
+        const int textHeight = QFontMetrics(combo->font()).height();
+        for (int row = 0; row < combo->count(); ++row) {
+            const int h = view->visualRect(combo->model()->index(row, 0)).height();
+            heights << QString::number(h);
+            uneven = uneven || h != first || h < textHeight || h > 2 * textHeight + 8;
+        }
+        if (uneven)
+            faults << QStringLiteral("%1 (current %2): row heights %3")
+                          .arg(combo->objectName())
+                          .arg(combo->currentIndex())
+                          .arg(heights.join(QLatin1Char(' ')));
+        if (whileOpen)
+            whileOpen(combo, view->window());
+        combo->hidePopup();
+        if (!QTest::qWaitFor([view] { return !view->isVisible(); }, 5000))
+            faults << combo->objectName() + QStringLiteral(": list did not close");
+    }
+    return faults;
+}
+
+// Files that a style sheet names outside the image bundle.
+QStringList pathsOutsideBundle(const QString &owner, const QString &sheet)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^)\"']*)"));
+    QStringList faults;
+    auto it = url.globalMatch(sheet);
+    while (it.hasNext()) {
+        const QString path = it.next().captured(1).trimmed();
+        if (!path.startsWith(QLatin1String(":/")))
+            faults << owner + QStringLiteral(": ") + path;
+    }
+    return faults;
+}
+
+QStringList sheetsOutsideBundle(QWidget *root)
+{
+    QStringList faults = pathsOutsideBundle(root->objectName(), root->styleSheet());
+    for (QWidget *w : root->findChildren<QWidget *>())
+        faults << pathsOutsideBundle(w->objectName(), w->styleSheet());
+    return faults;
+}
+
+// The same for a dialog form, built on a dialog of its own.
+template <class Form>
+QStringList dialogSheetsOutsideBundle()
+{
+    QDialog dialog;
+    Form form;
+    form.setupUi(&dialog);
+    return sheetsOutsideBundle(&dialog);
+}
+
+// Reports every fault on a line of its own (a failure message alone is cut short) and fails if
+// there was any.
+bool noFaults(const QStringList &faults)
+{
+    for (const QString &f : faults)
+        qInfo().noquote() << f;
+    return faults.isEmpty();
+}
+
+// The offscreen platform cannot raise windows or grab the keyboard, and says so at every pop-up.
+QtMessageHandler g_testLog = nullptr;
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        g_testLog(type, context, text);
+}
+
+// Runs of wire colour along one pixel column of a picture between two heights: 'r' for a red
+// (V+) wire, 'k' for a black one (a return), in order from the top.
+QString wiresAlong(const QImage &image, int x, int top, int bottom)
+{
+    QString runs;
+    QChar last;
+    for (int y = top; y <= bottom; ++y) {
+        const QColor c = image.pixelColor(x, y);
+        QChar kind;
+        if (c.red() - c.green() > 80 && c.red() - c.blue() > 80)
+            kind = QLatin1Char('r');
+        else if (qMax(c.red(), qMax(c.green(), c.blue())) < 110)
+            kind = QLatin1Char('k');
+        if (!kind.isNull() && kind != last)
+            runs += kind;
+        last = kind;
+    }
+    return runs;
+}
+
+// Function-list rows and the pages they open.
+const int PageOfRow[10] = {0, 9, 2, 3, 4, 5, 6, 7, 10, 8};
+
+struct Setup {
+    const char *name;
+    int bus; // -1: not connected
+    const char *family;
+    int versionPick; // RDM broadcast: the version range chosen in the dialog
+};
+
+const Setup Setups[] = {
+    {"start", -1, "", 0},
+    {"dali-1ch", 0, "KAMRO-A42LDx", 0},
+    {"dali-2ch", 0, "KAMRO-A41LDx", 0},
+    {"dali-3ch", 0, "KAMRO-A40LDx", 0},
+    {"dali-4ch", 0, "KAMRO-A46RKx", 0},
+    {"rdm-3ch", 1, "KAMRO-A43LCx", 1},
+    {"rdm-4ch", 1, "KAMRO-A46RKx", 0},
+};
+
+} // namespace
+
+class TestRender : public QObject
+{
+    Q_OBJECT
+    RdmBench *bench = nullptr;
+    QString shotDir;
+
+    Ui_MainWindow *ui() const { return bench->ui(); }
+
+    void shoot(const QString &name)
+    {
+        if (shotDir.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        QVERIFY2(bench->win->grab().save(QDir(shotDir).filePath(name + QStringLiteral(".png"))), qPrintable(name));
+    }
+
+    bool connectSetup(const Setup &s)
+    {
+        if (s.bus < 0)
+            return true;
+        if (s.bus == 1) {
+            VersionDialogCloser closer(s.versionPick, VersionDialogCloser::Way::Confirm);
+            return bench->connectRDM(QLatin1String(s.family), -1, true) && bench->controller();
+        }
+        bench->chooseFamily(0, QLatin1String(s.family));
+        ui()->CheckBoxCommWay->setChecked(true);
+        return bench->pressConnect() && bench->win->DALIWindow;
+    }
+
+    // The drawings of the channel page as the controllers switch them for the address modes.
+    void shootDrawings(const QString &prefix)
+    {
+        QStackedWidget *drawings = ui()->stackedWidgetChannel;
+        const int shown = drawings->currentIndex();
+        if (shown == 1) {
+            drawings->setCurrentIndex(2);
+            shoot(prefix + QStringLiteral("-multiple"));
+            drawings->setCurrentIndex(shown);
+        } else if (shown == 3 || shown == 4) {
+            QList<QLabel *> leds = shown == 3 ? QList<QLabel *>{ui()->P2LabelLED1_2, ui()->P2LabelLED2_2,
+                                                                 ui()->P2LabelLED3_2}
+                                              : QList<QLabel *>{ui()->P2LabelLED2CH1, ui()->P2LabelLED2CH2};
+            for (int i = 1; i < leds.size(); ++i)
+                leds[i]->setStyleSheet(QStringLiteral("border-image: url(:/rc/rc/LED%1.png);").arg(i + 1));
+            shoot(prefix + QStringLiteral("-multiple"));
+            for (QLabel *led : leds)
+                led->setStyleSheet(QStringLiteral("border-image: url(:/rc/rc/LED1.png);"));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        g_testLog = qInstallMessageHandler(quietPlatform);
+        shotDir = qEnvironmentVariable("SIVEN_SCREENSHOT_DIR");
+        if (!shotDir.isEmpty())
+            QVERIFY(QDir().mkpath(shotDir));
+        bench = new RdmBench;
+        QVERIFY(bench->start());
+        QVERIFY(QTest::qWaitForWindowExposed(bench->win.get()));
+        QCOMPARE(bench->win->logicalDpiY(), 96);
+    }
+
+    void cleanupTestCase()
+    {
+        delete bench;
+        bench = nullptr;
+    }
+
+    // The style sheets of the program, the window's, the dialogs' and the code's own, name images
+    // of the bundle only.
+    void sheetsNameOnlyBundledFiles()
+    {
+        QStringList faults = sheetsOutsideBundle(bench->win.get());
+        faults << pathsOutsideBundle(QStringLiteral("application"), qApp->styleSheet());
+        const QString constants[] = {USButtonConnectNormal, USButtonDisconnect, SliderEnable, SliderDisable,
+                                     DriverPic1786, DriverPic2164, DriverPic2175, DriverPic218A,
+                                     DriverPic1741, DriverPic1767, DriverPic00A6, DriverPic178D};
+        for (const QString &sheet : constants)
+            faults << pathsOutsideBundle(QStringLiteral("code sheet"), sheet);
+        faults << dialogSheetsOutsideBundle<Ui_CheckFWChange>() << dialogSheetsOutsideBundle<Ui_UpdateParaDialog>()
+               << dialogSheetsOutsideBundle<Ui_WinProgressDialog>() << dialogSheetsOutsideBundle<Ui_WinDownloading>();
+        QVERIFY2(noFaults(faults), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
+
+    // Each lamp of a channel drawing lies on its own channel's wires, which run on into that
+    // channel's LED string on its other side: a + and a return wire on the drawings with separate
+    // output pairs, the channel's return on those with a common V+.
+    void lampsSitOnTheirChannelsWires()
+    {
+        ui()->stackedWidget->setCurrentIndex(9);
+        QStackedWidget *drawings = ui()->stackedWidgetChannel;
+        const int shown = drawings->currentIndex();
+        for (int d = 0; d < drawings->count(); ++d) {
+            drawings->setCurrentIndex(d);
+            QCoreApplication::processEvents();
+            auto *frame = drawings->currentWidget()->findChild<QFrame *>();
+            QVERIFY(frame);
+            const QImage picture = frame->grab().toImage();
+            const bool commonPlus = d == 1 || d == 2;
+            QList<QPushButton *> lamps = frame->findChildren<QPushButton *>();
+            QCOMPARE(lamps.size(), d == 3 ? 3 : d == 4 ? 2 : 4);
+            std::sort(lamps.begin(), lamps.end(), [](QPushButton *a, QPushButton *b) { return a->y() < b->y(); });
+            for (QPushButton *lamp : lamps) {
+                const QRect r = lamp->geometry();
+                const QString expected = commonPlus ? QStringLiteral("k") : QStringLiteral("rk");
+                const QString left = wiresAlong(picture, r.left() - 3, r.top(), r.bottom());
+                const QString right = wiresAlong(picture, r.right() + 3, r.top(), r.bottom());
+                QVERIFY2(left == expected && right == expected,
+                         qPrintable(QStringLiteral("%1: wires \"%2\" left and \"%3\" right of it")
+                                        .arg(lamp->objectName(), left, right)));
+            }
+        }
+        drawings->setCurrentIndex(shown);
+        ui()->stackedWidget->setCurrentIndex(0);
+    }
+
+    // The check mark of the styled check box is the bundled white tick on the blue indicator.
+    void checkMarkShows()
+    {
+        ui()->stackedWidget->setCurrentIndex(6);
+        QCheckBox *box = ui()->P7CheckBoxCLOEnable;
+        const bool was = box->isChecked();
+        box->setChecked(true);
+        QCoreApplication::processEvents();
+        QStyleOptionButton opt;
+        static_cast<CheckPeek *>(box)->initStyleOption(&opt);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
+        const QImage image = box->grab().toImage();
+        int white = 0, blue = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                white += c.red() > 235 && c.green() > 235 && c.blue() > 235;
+                blue += c.blue() > 200 && c.red() < 120;
+            }
+        box->setChecked(was);
+        ui()->stackedWidget->setCurrentIndex(0);
+        QVERIFY2(white >= 6 && blue >= indicator.width() * indicator.height() / 3,
+                 qPrintable(QStringLiteral("white %1, blue %2").arg(white).arg(blue)));
+    }
+
+    // The current item of an opened list is drawn bold (more ink than the same row not current),
+    // at the height of the other rows.
+    void currentItemIsBoldInItsList()
+    {
+        QComboBox *combo = ui()->ComboBoxModelName;
+        QVERIFY(combo->isEnabled() && combo->count() > 2);
+        const int was = combo->currentIndex();
+        auto inkOfFirstRow = [combo](int current) {
+            combo->setCurrentIndex(current);
+            combo->showPopup();
+            QAbstractItemView *view = combo->view();
+            if (!QTest::qWaitFor([view] { return view->isVisible(); }, 5000))
+                return -1;
+            QCoreApplication::processEvents();
+            const QRect row = view->visualRect(combo->model()->index(0, 0));
+            const QImage image = view->viewport()->grab(row).toImage();
+            combo->hidePopup();
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += 255 - qGray(image.pixel(x, y));
+            return ink;
+        };
+        const int current = inkOfFirstRow(0);
+        const int other = inkOfFirstRow(1);
+        combo->setCurrentIndex(was);
+        QVERIFY2(current > other * 11 / 10, qPrintable(QStringLiteral("%1 against %2").arg(current).arg(other)));
+    }
+
+    // The smart-timer editors show hours and minutes on the 24-hour clock in every locale, so
+    // that noon (step 4) and midnight (step 5) differ and the text fits the editor.
+    void stdTimesAre24HourInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("zh_CN") << "zh_CN";
+        QTest::newRow("de_DE") << "de_DE";
+    }
+
+    void stdTimesAre24HourInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        ui()->stackedWidget->setCurrentIndex(7);
+        QTimeEdit *editors[] = {ui()->P8TimeEditSTDTime1, ui()->P8TimeEditSTDTime2, ui()->P8TimeEditSTDTime3,
+                                ui()->P8TimeEditSTDTime4, ui()->P8TimeEditSTDTime5};
+        const QStringList texts{"02:00", "05:00", "09:00", "12:00", "00:00"};
+        QStringList faults;
+        for (int i = 0; i < 5; ++i) {
+            QTimeEdit *e = editors[i];
+            const QLocale old = e->locale();
+            e->setLocale(QLocale(locale));
+            QCoreApplication::processEvents();
+            if (e->text() != texts[i])
+                faults << QStringLiteral("%1 shows \"%2\"").arg(e->objectName(), e->text());
+            checkSpin(faults, e);
+            e->setLocale(old);
+        }
+        ui()->stackedWidget->setCurrentIndex(0);
+        QVERIFY2(noFaults(faults), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
+
+    void everyPageInBothLanguages_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << true;
+        QTest::newRow("Chinese") << false;
+    }
+
+    void everyPageInBothLanguages()
+    {
+        QFETCH(bool, english);
+        const QString lang = english ? QStringLiteral("en") : QStringLiteral("cn");
+        QTest::mouseClick(english ? ui()->ButtonEnglish : ui()->ButtonChinese, Qt::LeftButton);
+        QTRY_COMPARE(bench->win->LanType, english);
+        QCOMPARE(ui()->ItemFunctions->item(0)->text(), QString::fromUtf8(english ? "Overview" : "概览"));
+
+        QStringList faults;
+        for (const Setup &s : Setups) {
+            QVERIFY2(connectSetup(s), s.name);
+            faults << sheetsOutsideBundle(bench->win.get());
+            QListWidget *list = ui()->ItemFunctions;
+            for (int row = 0; row < list->count(); ++row) {
+                if (s.bus >= 0 && list->item(row)->isHidden())
+                    continue;
+                if (s.bus < 0 && row > 0)
+                    break; // before a connection only the start page can be seen
+                const int index = PageOfRow[row];
+                ui()->stackedWidget->setCurrentIndex(index);
+                QCoreApplication::processEvents();
+                const QString where = QStringLiteral("%1 %2 page %3: ").arg(lang, QLatin1String(s.name)).arg(index);
+                for (const QString &f : cutTexts(bench->win.get()))
+                    faults << where + f;
+                for (const QString &f : unevenPopups(bench->win.get()))
+                    faults << where + f;
+                const QString shot = QStringLiteral("%1-%2-p%3-%4")
+                                         .arg(lang, QLatin1String(s.name))
+                                         .arg(index, 2, 10, QLatin1Char('0'))
+                                         .arg(ui()->stackedWidget->currentWidget()->objectName());
+                shoot(shot);
+                if (index == 9)
+                    shootDrawings(shot);
+            }
+            if (s.bus < 0 && !shotDir.isEmpty()) {
+                // The model list, opened as the user opens it.
+                unevenPopups(bench->win.get(), [this, &lang](QComboBox *combo, QWidget *popup) {
+                    if (combo == ui()->ComboBoxModelName)
+                        QVERIFY(popup->grab().save(QDir(shotDir).filePath(lang + QStringLiteral("-popup-models.png"))));
+                });
+            }
+            QVERIFY2(bench->disconnect(), s.name);
+        }
+        QVERIFY2(noFaults(faults), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The window as on a 96 dpi desktop (the offscreen platform has 100 dpi of its own).
+    qputenv("QT_FONT_DPI", "96");
+    QApplication app(argc, argv);
+    TestRender test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_render.moc"
