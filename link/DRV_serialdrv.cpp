@@ -97,6 +97,19 @@ QStringList ThreadScanPortChange::listedNames() const
     return UARTListName;
 }
 
+QByteArray ThreadScanPortChange::systemSignature() const
+{
+    return ToolPort::systemPortSignature();
+}
+
+QStringList ThreadScanPortChange::systemPortNames() const
+{
+    QStringList names;
+    for (const ToolPort::Info &port : ToolPort::systemPorts())
+        names.append(port.name);
+    return names;
+}
+
 void ThreadScanPortChange::run()
 {
     // The system's full listing is dear, so each period first takes the cheap look at the system's
@@ -110,12 +123,10 @@ void ThreadScanPortChange::run()
         Timing::sleep(Timing::PortListPeriodMs);
         if (!FlagStopThread.load())
             break;
-        const QByteArray look = ToolPort::systemPortSignature();
+        const QByteArray look = systemSignature();
         const bool changed = !listed || look != signature;
         if (look.isEmpty() || changed || recheck) {
-            systemNames.clear();
-            for (const ToolPort::Info &port : ToolPort::systemPorts())
-                systemNames.append(port.name);
+            systemNames = systemPortNames();
             listed = true;
         }
         recheck = changed;
