@@ -10,7 +10,8 @@
 //       the same for a bare main window of the same size;
 //   (c) the HEX reader on a generated 1 MiB image of 16-byte records, against `objcopy -I ihex -O
 //       binary` of the same file as a whole process.
-// (a) and (b) need an X server in DISPLAY (tools/bench.sh starts Xvfb).
+// (a) and (b) need an X server of their own in DISPLAY (tools/bench.sh starts Xvfb): (b) paints its
+// root window.
 #include "DRV_hexfile.h"
 #include "SimTool.h"
 
@@ -402,7 +403,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication qapp(argc, argv);
     QString app, bare;
-    int runs = 5, seconds = 20;
+    int runs = 7, seconds = 20;
     QString parts = QStringLiteral("abc");
     const QStringList args = qapp.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
