@@ -8,20 +8,33 @@
 #include <QMutexLocker>
 #include <QSerialPortInfo>
 
-QList<ToolPort::Info> ToolPort::availablePorts()
+QList<ToolPort::Info> ToolPort::systemPorts()
 {
     QList<Info> ports;
     const auto system = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &p : system)
         ports.append(Info{p.portName(), p.description()});
+    return ports;
+}
 
+QStringList ToolPort::extraPortNames()
+{
+    QStringList names;
     const QString extra = qEnvironmentVariable("TOOL_EXTRA_PORTS");
     const QStringList paths = extra.split(QDir::listSeparator(), Qt::SkipEmptyParts);
     for (const QString &path : paths) {
         const QString p = path.trimmed();
         if (!p.isEmpty() && QFileInfo::exists(p))
-            ports.append(Info{p, QStringLiteral("Virtual serial port")});
+            names.append(p);
     }
+    return names;
+}
+
+QList<ToolPort::Info> ToolPort::availablePorts()
+{
+    QList<Info> ports = systemPorts();
+    for (const QString &name : extraPortNames())
+        ports.append(Info{name, QStringLiteral("Virtual serial port")});
     return ports;
 }
 

@@ -29,6 +29,13 @@ public:
     // variable TOOL_EXTRA_PORTS (colon-separated; semicolon on Windows) that exist right now.
     static QList<Info> availablePorts();
     static QStringList availablePortNames();
+    // The two parts of that listing: the system's own ports (a full walk of the system's devices,
+    // tens of milliseconds), and the extra paths that exist right now (cheap).
+    static QList<Info> systemPorts();
+    static QStringList extraPortNames();
+    // A cheap fingerprint of the system's serial devices that changes whenever systemPorts() may
+    // have changed. Empty where the system offers no such look: then only the full walk tells.
+    static QByteArray systemPortSignature();
 
     static constexpr int DefaultBaudRate = 19200;
     static constexpr int ReadSliceMs = 5; // how often read() looks for input while it waits

@@ -97,14 +97,42 @@ QStringList ThreadScanPortChange::listedNames() const
     return UARTListName;
 }
 
+QByteArray ThreadScanPortChange::systemSignature() const
+{
+    return ToolPort::systemPortSignature();
+}
+
+QStringList ThreadScanPortChange::systemPortNames() const
+{
+    QStringList names;
+    for (const ToolPort::Info &port : ToolPort::systemPorts())
+        names.append(port.name);
+    return names;
+}
+
 void ThreadScanPortChange::run()
 {
+    // The system's full listing is dear, so each period first takes the cheap look at the system's
+    // serial devices and walks them only when that look has changed (and once more a period later,
+    // for a device still being set up at the first walk). The extra paths are looked at every period.
+    QStringList systemNames;
+    QByteArray signature;
+    bool listed = false;
+    bool recheck = false;
     while (FlagStopThread.load()) {
         Timing::sleep(Timing::PortListPeriodMs);
         if (!FlagStopThread.load())
             break;
+        const QByteArray look = systemSignature();
+        const bool changed = !listed || look != signature;
+        if (look.isEmpty() || changed || recheck) {
+            systemNames = systemPortNames();
+            listed = true;
+        }
+        recheck = changed;
+        signature = look;
         // Device names as listed; a name is never cut at a "-" of its own.
-        const QStringList names = ToolPort::availablePortNames();
+        const QStringList names = systemNames + ToolPort::extraPortNames();
         {
             QMutexLocker l(&m_lock);
             UARTListName = names;

@@ -58,6 +58,10 @@ signals:
 
 protected:
     void run() override;
+    // The two looks at the system's own ports that each period starts from: the cheap fingerprint
+    // and the full listing (ToolPort's), called on the watcher's thread.
+    virtual QByteArray systemSignature() const;
+    virtual QStringList systemPortNames() const;
 
 private:
     mutable QMutex m_lock;

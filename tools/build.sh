@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the program needs (only those missing), builds it,
-# then either starts the program ("run") or runs every test ("test").
+# then either starts the program ("run") or runs every test ("test"); "bench" builds the benchmark
+# in its own folder and runs it instead (tools/bench.sh).
 set -eu
 cd "$(dirname "$0")/.."
 what="${1:-run}"
@@ -16,6 +17,7 @@ if [ -n "$missing" ]; then
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
 fi
+[ "$what" = bench ] && exec sh tools/bench.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if ! cmake --build build; then
@@ -34,7 +36,7 @@ case "$what" in
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 
 // The image buffer is the range's length plus this margin (a record holds at most 255 bytes).
@@ -9,34 +11,29 @@ constexpr quint32 BufferMargin = 1024;
 // Larger ranges are not a firmware area of any driver; refused instead of allocating them.
 constexpr quint64 MaxRangeLength = 16u * 1024u * 1024u;
 
-int hexDigit(char c)
+// Value of each character as a hexadecimal digit, -1 for any other character.
+struct HexDigits {
+    signed char value[256];
+    constexpr HexDigits() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = static_cast<signed char>(c >= '0' && c <= '9'   ? c - '0'
+                                                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                                       : -1);
+    }
+};
+constexpr HexDigits Hex;
+
+// The blanks that end a line's content besides its line feed (as QByteArray::trimmed has them).
+inline bool isBlank(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n';
 }
 
-// Decodes the hexadecimal text after the start code into bytes; false on a non-hex character or
-// an odd number of digits.
-bool decodeHex(const QByteArray &text, int from, QByteArray *out)
-{
-    const int n = text.size() - from;
-    if (n % 2 != 0)
-        return false;
-    out->resize(n / 2);
-    for (int i = 0; i < n / 2; ++i) {
-        const int hi = hexDigit(text.at(from + 2 * i));
-        const int lo = hexDigit(text.at(from + 2 * i + 1));
-        if (hi < 0 || lo < 0)
-            return false;
-        (*out)[i] = char((hi << 4) | lo);
-    }
-    return true;
-}
+// The longest record: a count of 255, so 255 data bytes after count, offset and type, then the
+// checksum. A longer line cannot match its own count.
+constexpr int MaxRecordBytes = 255 + 5;
 
 HexImage failed(HexImage r, const QString &why)
 {
@@ -63,59 +60,79 @@ HexImage ParseHexImage(const QByteArray &text, quint32 first, quint32 last)
     quint64 high = 0;
     quint64 low = quint64(r.image.size());
     quint64 base = 0;
-
-    int lineNo = 0;
+    // The lines are read in place: no line, field or record is copied out of the text.
+    char *image = r.image.data();
+    quint8 bytes[MaxRecordBytes];
+    const char *const textEnd = text.constData() + text.size();
+    const char *pos = text.constData();
     // A byte-order mark, as some editors save text, is not part of the first record.
-    int pos = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    QByteArray bytes;
-    while (pos < text.size()) {
-        int end = text.indexOf('\n', pos);
-        if (end < 0)
-            end = text.size();
-        const QByteArray line = text.mid(pos, end - pos).trimmed();
-        pos = end + 1;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        pos += 3;
+    int lineNo = 0;
+    while (pos < textEnd) {
+        const char *lineEnd = static_cast<const char *>(memchr(pos, '\n', size_t(textEnd - pos)));
+        if (!lineEnd)
+            lineEnd = textEnd;
+        const char *begin = pos;
+        const char *end = lineEnd;
+        pos = lineEnd + 1;
         ++lineNo;
-        if (line.isEmpty())
+        while (begin < end && isBlank(*begin))
+            ++begin;
+        while (end > begin && isBlank(end[-1]))
+            --end;
+        if (begin == end)
             continue;
 
-        const QString where = QStringLiteral("Line %1: ").arg(lineNo);
-        // Start code (first character) skipped; the rest is count, offset, type, data, checksum.
-        if (line.size() < 11 || !decodeHex(line, 1, &bytes))
-            return failed(r, where + QStringLiteral("not a HEX record."));
-        const int count = quint8(bytes.at(0));
-        if (bytes.size() != count + 5)
-            return failed(r, where + QStringLiteral("record length does not match its byte count."));
+        auto where = [lineNo] { return QStringLiteral("Line %1: ").arg(lineNo); };
+        // Start code (first character) skipped; the rest is count, offset, type, data, checksum,
+        // every byte two hexadecimal digits.
+        const int digits = int(end - begin) - 1;
+        if (digits < 10 || digits % 2 != 0)
+            return failed(r, where() + QStringLiteral("not a HEX record."));
+        const int length = digits / 2;
+        const unsigned char *hex = reinterpret_cast<const unsigned char *>(begin + 1);
         quint8 sum = 0;
-        for (char b : bytes)
-            sum = quint8(sum + quint8(b));
+        for (int i = 0; i < length; ++i) {
+            const int hi = Hex.value[hex[2 * i]];
+            const int lo = Hex.value[hex[2 * i + 1]];
+            if ((hi | lo) < 0)
+                return failed(r, where() + QStringLiteral("not a HEX record."));
+            const quint8 b = quint8((hi << 4) | lo);
+            if (i < MaxRecordBytes)
+                bytes[i] = b;
+            sum = quint8(sum + b);
+        }
+        const int count = bytes[0];
+        if (length != count + 5)
+            return failed(r, where() + QStringLiteral("record length does not match its byte count."));
         if (sum != 0)
-            return failed(r, where + QStringLiteral("record checksum is wrong."));
+            return failed(r, where() + QStringLiteral("record checksum is wrong."));
 
-        const quint32 offset = (quint32(quint8(bytes.at(1))) << 8) | quint8(bytes.at(2));
-        const QByteArray type = line.mid(7, 2).toUpper();
-        const char *data = bytes.constData() + 4;
+        const quint32 offset = (quint32(bytes[1]) << 8) | bytes[2];
+        const quint8 type = bytes[3]; // a valid two-digit type is "00" to "05" exactly when this is 0 to 5
+        const quint8 *data = bytes + 4;
 
-        if (type == "00") {
+        if (type == 0x00) {
             const quint64 address = base + offset;
             const quint64 lastByte = address + (count > 0 ? count - 1 : 0);
             if (address >= first && address <= last) {
                 if (lastByte > last)
-                    return failed(r, where + QStringLiteral("data run past the end of the area."));
+                    return failed(r, where() + QStringLiteral("data run past the end of the area."));
                 const quint64 at = address - first;
-                for (int i = 0; i < count; ++i)
-                    r.image[int(at + i)] = data[i];
+                memcpy(image + at, data, size_t(count));
                 high = qMax(high, at + count);
                 low = qMin(low, at);
             } else if (count > 0 && address < first && lastByte >= first) {
-                return failed(r, where + QStringLiteral("data run into the start of the area."));
+                return failed(r, where() + QStringLiteral("data run into the start of the area."));
             }
-        } else if (type == "01") {
+        } else if (type == 0x01) {
             break;
-        } else if (type == "02" || type == "04") {
+        } else if (type == 0x02 || type == 0x04) {
             if (count < 2)
-                return failed(r, where + QStringLiteral("address record too short."));
-            const quint64 value = (quint32(quint8(data[0])) << 8) | quint8(data[1]);
-            base = type == "02" ? value * 16 : value << 16;
+                return failed(r, where() + QStringLiteral("address record too short."));
+            const quint64 value = (quint32(data[0]) << 8) | data[1];
+            base = type == 0x02 ? value * 16 : value << 16;
         }
         // "03", "05" (start addresses) and other types carry nothing for the image.
     }
@@ -128,8 +145,9 @@ HexImage ParseHexImage(const QByteArray &text, quint32 first, quint32 last)
     r.image.truncate(int(high));
     r.size = int(high);
     quint32 total = 0;
-    for (char b : qAsConst(r.image))
-        total += quint8(b);
+    const auto *u = reinterpret_cast<const quint8 *>(r.image.constData());
+    for (int i = 0; i < r.size; ++i)
+        total += u[i];
     r.checksum = total;
     r.ok = true;
     return r;

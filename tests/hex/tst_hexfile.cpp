@@ -145,30 +145,50 @@ void TestHexFile::refusedFiles_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<uint>("first");
     QTest::addColumn<uint>("last");
+    QTest::addColumn<QString>("error");
 
     const QByteArray a = seq(16);
     const QByteArray good = data(0, 0x4000, a);
-    QTest::newRow("wrong data record checksum") << (good + rec(0, 0x4010, a, 1) + eof) << 0x4000u << 0x1FBFFu;
+    QTest::newRow("wrong data record checksum") << (good + rec(0, 0x4010, a, 1) + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 2: record checksum is wrong.");
     QTest::newRow("wrong checksum outside the range")
-        << (good + rec(0, 0x2000, a, -1) + eof) << 0x4000u << 0x1FBFFu;
+        << (good + rec(0, 0x2000, a, -1) + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 2: record checksum is wrong.");
     QTest::newRow("wrong address record checksum")
-        << (rec(4, 0, bytesOf({0, 1}), 1) + good + eof) << 0x4000u << 0x1FBFFu;
-    QTest::newRow("wrong end record checksum") << (good + ":00000001FE\n") << 0x4000u << 0x1FBFFu;
+        << (rec(4, 0, bytesOf({0, 1}), 1) + good + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 1: record checksum is wrong.");
+    QTest::newRow("wrong end record checksum") << (good + ":00000001FE\n") << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 2: record checksum is wrong.");
     QByteArray nonHex = good;
     nonHex[20] = 'G';
-    QTest::newRow("non-hex data digit") << (nonHex + eof) << 0x4000u << 0x1FBFFu;
-    QTest::newRow("line ends inside the data") << (good.left(good.size() - 5) + "\n" + eof) << 0x4000u << 0x1FBFFu;
+    QTest::newRow("non-hex data digit") << (nonHex + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 1: not a HEX record.");
+    QTest::newRow("line ends inside the data") << (good.left(good.size() - 5) + "\n" + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 1: record length does not match its byte count.");
     QTest::newRow("extra byte after the checksum")
-        << (good.left(good.size() - 1) + "00\n" + eof) << 0x4000u << 0x1FBFFu;
-    QTest::newRow("garbage line") << (good + "hello\n" + eof) << 0x4000u << 0x1FBFFu;
-    QTest::newRow("linear address record without data") << (rec(4, 0, QByteArray()) + good + eof) << 0x4000u << 0x1FBFFu;
+        << (good.left(good.size() - 1) + "00\n" + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 1: record length does not match its byte count.");
+    // Lines longer than the longest record (255 data bytes) are decoded to their end all the same.
+    QByteArray longLine = good.trimmed() + QByteArray(600, '0') + "\n";
+    QTest::newRow("line longer than any record") << (longLine + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 1: record length does not match its byte count.");
+    longLine[590] = 'x';
+    QTest::newRow("non-hex digit past the longest record") << (longLine + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 1: not a HEX record.");
+    QTest::newRow("garbage line") << (good + "hello\n" + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 2: not a HEX record.");
+    QTest::newRow("linear address record without data") << (rec(4, 0, QByteArray()) + good + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 1: address record too short.");
     // Area boundaries: 16 bytes starting on the last address, and one byte below the first.
     QTest::newRow("record runs past the last address")
-        << (good + linear(1) + data(0, 0xFBFF, a) + eof) << 0x4000u << 0x1FBFFu;
+        << (good + linear(1) + data(0, 0xFBFF, a) + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 3: data run past the end of the area.");
     QTest::newRow("record crosses from the application into the information block")
-        << (good + linear(1) + data(0, 0xFBF8, a) + eof) << 0x4000u << 0x1FBFFu;
+        << (good + linear(1) + data(0, 0xFBF8, a) + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 3: data run past the end of the area.");
     QTest::newRow("record runs into the first address")
-        << (data(0, 0x3FFF, a) + data(0, 0x4010, a) + eof) << 0x4000u << 0x1FBFFu;
+        << (data(0, 0x3FFF, a) + data(0, 0x4010, a) + eof) << 0x4000u << 0x1FBFFu
+        << QStringLiteral("Line 1: data run into the start of the area.");
 }
 
 void TestHexFile::refusedFiles()
@@ -176,9 +196,10 @@ void TestHexFile::refusedFiles()
     QFETCH(QByteArray, text);
     QFETCH(uint, first);
     QFETCH(uint, last);
+    QFETCH(QString, error);
     const HexImage r = ParseHexImage(text, first, last);
     QVERIFY(!r.ok);
-    QVERIFY(!r.error.isEmpty());
+    QCOMPARE(r.error, error);
     QCOMPARE(r.size, 0);
     QCOMPARE(r.checksum, 0u);
     QCOMPARE(r.image, QByteArray(int(last - first + 1024), char(0xFF)));

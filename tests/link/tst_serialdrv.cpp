@@ -31,6 +31,59 @@ QByteArray bytes(std::initializer_list<int> v)
     return b;
 }
 
+// A system whose own ports the test decides: the watcher's cheap look and its full listing, each
+// counted since the last set(). `later`, when given, replaces the ports right after the first full
+// listing that follows set(): a device that was still being set up when it was first walked.
+class FakeSystemWatcher : public ThreadScanPortChange {
+public:
+    void set(const QByteArray &signature, const QStringList &ports, const QStringList &later = {})
+    {
+        QMutexLocker l(&m_lock);
+        m_signature = signature;
+        m_ports = ports;
+        m_later = later;
+        m_looks = 0;
+        m_listings = 0;
+    }
+    int looks() const
+    {
+        QMutexLocker l(&m_lock);
+        return m_looks;
+    }
+    int listings() const
+    {
+        QMutexLocker l(&m_lock);
+        return m_listings;
+    }
+
+protected:
+    QByteArray systemSignature() const override
+    {
+        QMutexLocker l(&m_lock);
+        ++m_looks;
+        return m_signature;
+    }
+    QStringList systemPortNames() const override
+    {
+        QMutexLocker l(&m_lock);
+        ++m_listings;
+        const QStringList ports = m_ports;
+        if (!m_later.isEmpty()) {
+            m_ports = m_later;
+            m_later.clear();
+        }
+        return ports;
+    }
+
+private:
+    mutable QMutex m_lock;
+    QByteArray m_signature;
+    mutable QStringList m_ports;
+    mutable QStringList m_later;
+    mutable int m_looks = 0;
+    mutable int m_listings = 0;
+};
+
 } // namespace
 
 class TstSerialDrv : public QObject {
@@ -53,6 +106,7 @@ private slots:
     void secondWriteWhileInFlightIsRefused();
     void watcherReportsChanges();
     void watcherWithoutPortsStaysQuiet();
+    void watcherListsSystemOnlyWhenItsLookChanges();
 
 private:
     std::unique_ptr<SimTool> sim;
@@ -281,6 +335,56 @@ void TstSerialDrv::watcherWithoutPortsStaysQuiet()
     QCOMPARE(spy.count(), 0); // an empty first listing equals the empty start list
     qputenv("TOOL_EXTRA_PORTS", sim->portPath().toLocal8Bit());
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+}
+
+void TstSerialDrv::watcherListsSystemOnlyWhenItsLookChanges()
+{
+    qputenv("TOOL_EXTRA_PORTS", sim->portPath().toLocal8Bit());
+    const QString extra = sim->portPath();
+    FakeSystemWatcher watcher;
+    std::atomic<int> changes{0};
+    connect(&watcher, &ThreadScanPortChange::ChangeState, &watcher, [&] { ++changes; }, Qt::DirectConnection);
+    const int timeout = 100 * scaled(Timing::PortListPeriodMs);
+    // After `periods` looks since set(), the walks since set() are exactly `walks`.
+    auto walksAfter = [&](int periods, int walks) {
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.looks() >= periods, timeout);
+        QCOMPARE(watcher.listings(), walks);
+    };
+
+    // The first period walks the system, the next one walks it again, then the look alone decides;
+    // the extra paths follow the system's ports in every listing.
+    watcher.set("tty ttyS0", {"ttyS0"});
+    watcher.start();
+    walksAfter(5, 2);
+    QCOMPARE(changes.load(), 1);
+    QCOMPARE(watcher.listedNames(), (QStringList{"ttyS0", extra}));
+
+    // An adapter plugged in: its look changes, the next walk sees it, one report.
+    watcher.set("tty ttyS0 ttyUSB0", {"ttyS0", "ttyUSB0"});
+    walksAfter(5, 2);
+    QCOMPARE(changes.load(), 2);
+    QCOMPARE(watcher.listedNames(), (QStringList{"ttyS0", "ttyUSB0", extra}));
+
+    // A device that the first walk after the change missed is found by the second one.
+    watcher.set("tty ttyS0 ttyUSB0 ttyACM0", {"ttyS0", "ttyUSB0"}, {"ttyS0", "ttyUSB0", "ttyACM0"});
+    walksAfter(5, 2);
+    QCOMPARE(changes.load(), 3);
+    QCOMPARE(watcher.listedNames(), (QStringList{"ttyS0", "ttyUSB0", "ttyACM0", extra}));
+
+    // The extra paths are looked at every period, without a walk of the system.
+    sim->vanish();
+    QTRY_COMPARE_WITH_TIMEOUT(changes.load(), 4, timeout);
+    QCOMPARE(watcher.listedNames(), (QStringList{"ttyS0", "ttyUSB0", "ttyACM0"}));
+    QCOMPARE(watcher.listings(), 2);
+
+    // Without a cheap look, every period walks the system.
+    watcher.set(QByteArray(), {"ttyS0"});
+    QTRY_COMPARE_WITH_TIMEOUT(changes.load(), 5, timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.looks() >= 5, timeout);
+    watcher.FlagStopThread.store(false);
+    QVERIFY(watcher.wait(timeout));
+    QCOMPARE(watcher.listings(), watcher.looks());
+    QCOMPARE(changes.load(), 5);
 }
 
 QTEST_GUILESS_MAIN(TstSerialDrv)
