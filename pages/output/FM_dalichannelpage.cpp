@@ -218,7 +218,7 @@ void DALIPageController::ChannelToggleResult(int channel, int state)
     const Map &map = MapFor(Profile);
     OutputUnlink();
     EndChain();
-    state = WriteStepState(*this, state);
+    state = BroadcastWriteState(state);
     const bool bitSet = TempState & map.maskBit(channel);
     QCheckBox *box = maskBox(ui, channel);
     if (state != 0) {
@@ -321,12 +321,7 @@ void DALIPageController::slotresult_P10WriteAddrMode(int state)
     ui->P10ComBoxAddrMode->setEnabled(true);
     const int index = qBound(0, ui->P10ComBoxAddrMode->currentIndex(), 1);
     const QVector<int> &out = DALINormalFunction->OutputPara;
-    bool confirmed;
-    if (state == 0 && !out.isEmpty())
-        confirmed = out.at(0) == index;
-    else  // broadcast: no single driver answered the read-back, there is nothing to compare
-        confirmed = isBroadcast() && WriteStepState(*this, state) == 0;
-    if (!confirmed) {
+    if (!ReadBackConfirms(state, out.isEmpty() ? -1 : out.at(0), index)) {
         ui->labelStatus->setText(TransCommFailed[LanType]);
         ui->P10ComBoxAddrMode->setCurrentIndex(ui->P1ComBoxAddrMode->currentIndex());
         return;

@@ -314,7 +314,8 @@ void RDMPageController::slotresult_WriteAddrMode(int state)
     SetAddrModeIndexes(ui->P10ComBoxAddrMode->currentIndex(), true);
     EndChain();
     const int index = ui->P10ComBoxAddrMode->currentIndex();
-    if (OutputStepState(state, 2) != 0 || quint8(ToolSerial->AckData.at(1)) != index) {
+    const QByteArray &answer = ToolSerial->AckData;
+    if (!ReadBackConfirms(state, answer.size() >= 2 ? quint8(answer.at(1)) : -1, index)) {
         ui->labelStatus->setText(TransCommFailed[LanType]);
         return;
     }
