@@ -303,8 +303,11 @@ void DALIPageController::slotresult_P10WriteAddrMode(int state)
 {
     if (isEnded())
         return;
-    if (CMDType == QLatin1String("WriteAddrMode_Write")) {
-        // The outcome of the write is not examined: the read-back decides.
+    // The outcome of the write is not examined: the read-back decides. Only a broadcast write that
+    // lost the port ends at once, with nothing read back.
+    const bool writeLost =
+        CMDType == QLatin1String("WriteAddrMode_Write") && isBroadcast() && BroadcastWriteState(state) != 0;
+    if (CMDType == QLatin1String("WriteAddrMode_Write") && !writeLost) {
         CMDType = QStringLiteral("WriteAddrMode_Delay");
         if (TempDelayTimer)
             TempDelayTimer->deleteLater();
@@ -314,7 +317,7 @@ void DALIPageController::slotresult_P10WriteAddrMode(int state)
         TempDelayTimer->start(Timing::ms(Timing::AddrModeReadBackDelayMs));
         return;
     }
-    if (CMDType != QLatin1String("WriteAddrMode_Read"))
+    if (CMDType != QLatin1String("WriteAddrMode_Read") && !writeLost)
         return;
     OutputUnlink();
     EndChain();

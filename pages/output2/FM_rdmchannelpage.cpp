@@ -297,8 +297,10 @@ void RDMPageController::slot_WriteAddrMode()
 
 void RDMPageController::slotresult_WriteAddrMode(int state)
 {
-    if (CMDType == kAddrWrite) {
-        // The read-back alone decides; the write's own code is not looked at.
+    // The read-back alone decides; the write's own code is not looked at. Only a broadcast write
+    // that lost the port ends at once, with nothing read back.
+    const bool writeLost = CMDType == kAddrWrite && isBroadcast() && BroadcastWriteState(state) != 0;
+    if (CMDType == kAddrWrite && !writeLost) {
         CMDType = kAddrDelay;
         if (DelayTimer)
             DelayTimer->deleteLater();
@@ -308,7 +310,7 @@ void RDMPageController::slotresult_WriteAddrMode(int state)
         DelayTimer->start(Timing::ms(Timing::RDMAddrModeReadBackDelayMs));
         return;
     }
-    if (CMDType != kAddrRead)
+    if (CMDType != kAddrRead && !writeLost)
         return;
     OutputUnlink();
     SetAddrModeIndexes(ui->P10ComBoxAddrMode->currentIndex(), true);

@@ -1,0 +1,91 @@
+// The broadcast write chains of an RDM controller (two channels, the six DMX modes, standby): with
+// a silent or refusing tool every frame goes out and the chain reports success; a port lost
+// part-way ends it with one failure.
+#include "BroadcastRig.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+using namespace Broadcast;
+
+namespace {
+
+const char *const kClass = "MainWindow218ARDM";
+const char *const kVariant = "KAMRO-A45LCA";
+
+const QVector<Chain> &chains()
+{
+    static const QVector<Chain> list = {
+        {"quick configuration",
+         [](Rig &r) {
+             for (QCheckBox *b : {r.ui.P1CheckBoxAddrMode, r.ui.P1CheckBoxOutputCurrent, r.ui.P1CheckBoxNTCType,
+                                  r.ui.P1CheckBoxLEDOTP})
+                 b->setChecked(true);
+             r.ui.P1ComBoxAddrMode->setCurrentIndex(4);
+         },
+         [](Ui_MainWindow &ui) { return ui.P1ButtonWriteQuickConfig; },
+         // blocking mode write, its read-back, two currents, NTC, two OTP points
+         1 + 1 + 2 + 1 + 2, true, {"P5SpinBoxAddressCH02", "P5SpinBoxDefaultlevelCH02"}},
+        {"current", nullptr, [](Ui_MainWindow &ui) { return ui.P3ButtonCurrentPrgrammingWrite; }, 2},
+        {"NTC type", nullptr,
+         [](Ui_MainWindow &ui) -> QAbstractButton * {
+             return ui.P4RButtonNTCType10K->isChecked() ? ui.P4RButtonNTCType33K : ui.P4RButtonNTCType10K;
+         },
+         1},
+        {"OTP points", nullptr, [](Ui_MainWindow &ui) { return ui.P4ButtonOTPWrite; }, 2},
+        {"channel mask", nullptr, [](Ui_MainWindow &ui) { return ui.P10CheckBoxChannel2Mask; }, 1, true},
+        {"address mode", [](Rig &r) { r.ui.P10ComBoxAddrMode->setCurrentIndex(4); },
+         [](Ui_MainWindow &ui) { return ui.P10ButtonRDMModeWrite; }, 2},
+        {"standby", nullptr, [](Ui_MainWindow &ui) { return ui.P5ButtonWriteStandby; }, 1},
+        {"DMX addresses",
+         [](Rig &r) {
+             r.ui.P1ComBoxAddrMode->setCurrentIndex(2); // channel 2 follows at one address further
+             r.ui.P5SpinBoxAddressCH01->setValue(100);
+         },
+         [](Ui_MainWindow &ui) { return ui.P5ButtonWriteRDMAddr; }, 2},
+        {"DMX startup levels", nullptr, [](Ui_MainWindow &ui) { return ui.P5ButtonWriteDMXDLevel; }, 2},
+        {"CLO flag", nullptr, [](Ui_MainWindow &ui) { return ui.P7CheckBoxCLOEnable; }, 1},
+        {"CLO counters",
+         [](Rig &r) {
+             enableCLO(r);
+             r.ui.P7ComBoxCLOChannel->setCurrentIndex(0); // All: counters 1 to 3
+             r.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("10000"));
+         },
+         [](Ui_MainWindow &ui) { return ui.P7ButtonWriteCLOCurrentTime; }, 3},
+        {"CLO profile", enableCLO, [](Ui_MainWindow &ui) { return ui.P7ButtonWriteCLO; }, 16, false,
+         {"P7ButtonReadCLO"}},
+        {"STD mode", [](Rig &r) { r.ui.P8ComBoxSTDMode->setCurrentIndex(1); },
+         [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTDMode; }, 3, false,
+         {"P8ButtonReadSTD", "P8ButtonWriteSTD"}},
+        {"STD schedule",
+         [](Rig &r) {
+             r.ui.P8ComBoxSTDMode->setCurrentIndex(1);
+             r.press(r.ui.P8ButtonWriteSTDMode);
+             QVERIFY(r.settle());
+         },
+         // Its end enables every editor, the fifth time of the duration modes too.
+         [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTD; }, 15, false, {"P8TimeEditSTDTime5"}},
+    };
+    return list;
+}
+
+} // namespace
+
+class TestBroadcastRdm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Timing::setScale(1.0); }
+
+    void chain_data() { addRows(chains()); }
+    void chain()
+    {
+        QFETCH(int, chain);
+        QFETCH(int, mode);
+        runChain(kClass, kVariant, chains().at(chain), ToolMode(mode));
+    }
+};
+
+QTEST_MAIN(TestBroadcastRdm)
+#include "tst_broadcast_rdm.moc"
