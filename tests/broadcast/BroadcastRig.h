@@ -8,12 +8,12 @@
 // the link's resends folded, are what the other runs must send too.
 #include <QtTest>
 
-#include "DaliOutputRig.h"
 #include "DRV_pagecontroller.h"
 #include "DRV_pagefactory.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_translation.h"
+#include "DaliOutputRig.h"
 #include "SimDaliOutput.h"
 #include "SimLumenTimer.h"
 #include "SimRdmDevice.h"
@@ -77,8 +77,8 @@ struct Rig {
     // Waits until no chain runs and no dialog is open.
     bool settle(int timeoutMs = 120000)
     {
-        return QTest::qWaitFor([this] { return !ctl->isChainRunning() && !QApplication::activeModalWidget(); },
-                               timeoutMs);
+        return QTest::qWaitFor(
+            [this] { return !ctl->isChainRunning() && !QApplication::activeModalWidget(); }, timeoutMs);
     }
     QString status() const { return ui.labelStatus->text(); }
     QList<QByteArray> framesFrom(int first) const { return tool.frames().mid(first); }
@@ -265,7 +265,8 @@ inline void addRows(const QVector<Chain> &chains)
     const struct {
         const char *name;
         ToolMode mode;
-    } modes[] = {{"silent", ToolMode::Silent}, {"refusing", ToolMode::Negative}, {"port lost", ToolMode::Vanish}};
+    } modes[] = {
+        {"silent", ToolMode::Silent}, {"refusing", ToolMode::Negative}, {"port lost", ToolMode::Vanish}};
     for (int c = 0; c < chains.size(); ++c) {
         for (const auto &m : modes)
             QTest::addRow("%s, %s", chains.at(c).name, m.name) << c << int(m.mode);

@@ -24,8 +24,8 @@ const QVector<Chain> &chains()
     static const QVector<Chain> list = {
         {"quick configuration",
          [](Rig &r) {
-             for (QCheckBox *b : {r.ui.P1CheckBoxAddrMode, r.ui.P1CheckBoxOutputCurrent, r.ui.P1CheckBoxNTCType,
-                                  r.ui.P1CheckBoxLEDOTP})
+             for (QCheckBox *b : {r.ui.P1CheckBoxAddrMode, r.ui.P1CheckBoxOutputCurrent,
+                                  r.ui.P1CheckBoxNTCType, r.ui.P1CheckBoxLEDOTP})
                  b->setChecked(true);
              r.ui.P1ComBoxAddrMode->setCurrentIndex(1);
          },

@@ -16,7 +16,8 @@ const QVector<Chain> &chains()
     // WRITE MEMORY LOCATION per location: 6 frames plus one per location.
     static const QVector<Chain> list = {
         {"power-on level", nullptr, [](Ui_MainWindow &ui) { return ui.P6ButtonSetPowerOnLevel; }, 3},
-        {"write all dimming parameters", nullptr, [](Ui_MainWindow &ui) { return ui.P6ButtonWriteAllDimPara; }, 19},
+        {"write all dimming parameters", nullptr,
+         [](Ui_MainWindow &ui) { return ui.P6ButtonWriteAllDimPara; }, 19},
         {"standby", nullptr, [](Ui_MainWindow &ui) { return ui.P6ButtonWriteStandby; }, 8},
         {"CLO flag", nullptr, [](Ui_MainWindow &ui) { return ui.P7CheckBoxCLOEnable; }, 7},
         {"CLO counters",
