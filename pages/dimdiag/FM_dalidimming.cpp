@@ -233,7 +233,7 @@ void DALIPageController::DimParaStep(int row, int code)
     const DimParaRow &r = kRows[row];
     if (isEnded())
         return;
-    // In broadcast mode the write ends before the query, and no frame of it fails but on a lost port.
+    // In broadcast mode only a lost port fails a frame, and the write ends before the query.
     if (BroadcastWriteState(code) != 0)
         return DimParaEnd(row, TransCommFailed[LanType]);
 
