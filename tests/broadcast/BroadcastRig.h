@@ -173,6 +173,17 @@ constexpr double AnsweringScale = 0.1;
 constexpr double RefusingScale = 0.05;
 constexpr double SilentScale = 0.01;
 
+// Runs the chain's preparation with the tool answering; false when it did not come to rest.
+inline bool prepared(Rig &r, const Chain &chain)
+{
+    Timing::setScale(AnsweringScale);
+    if (!r.ctl)
+        return false;
+    if (chain.prepare)
+        chain.prepare(r);
+    return !QTest::currentTestFailed() && r.settle();
+}
+
 // Runs one chain of a broadcast controller in the given tool mode and checks the outcome.
 inline void runChain(const char *className, const char *variant, const Chain &chain, ToolMode mode)
 {
@@ -183,14 +194,8 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     QStringList reference;
     QMap<QString, QString> referenceEnd;
     {
-        Timing::setScale(AnsweringScale);
         Rig r(className, variant);
-        QVERIFY(r.ctl);
-        if (chain.prepare)
-            chain.prepare(r);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(r.settle());
+        QVERIFY(prepared(r, chain));
         const int first = r.tool.frameCount();
         r.press(chain.starter(r.ui));
         QVERIFY(r.settle());
@@ -200,14 +205,8 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
         referenceEnd = snapshot(&r.host, false);
     }
 
-    Timing::setScale(AnsweringScale);
     Rig r(className, variant);
-    QVERIFY(r.ctl);
-    if (chain.prepare)
-        chain.prepare(r);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(r.settle());
+    QVERIFY(prepared(r, chain));
     const QMap<QString, QString> before = snapshot(&r.host, true);
     const int first = r.tool.frameCount();
     const int vanishAt = chain.steps | 1; // the first write of a step, in the middle of a silent run

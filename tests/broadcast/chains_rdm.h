@@ -1,19 +1,17 @@
-// The broadcast write chains of an RDM controller (two channels, the six DMX modes, standby): with
-// a silent or refusing tool every frame goes out and the chain reports success; a port lost
-// part-way ends it with one failure.
+#pragma once
+// The broadcast write chains of an RDM controller with two channels, the six DMX modes and standby.
 #include "BroadcastRig.h"
 
-#include <QCheckBox>
 #include <QRadioButton>
+
+namespace Chains {
 
 using namespace Broadcast;
 
-namespace {
+constexpr const char *kClass = "MainWindow218ARDM";
+constexpr const char *kVariant = "KAMRO-A45LCA";
 
-const char *const kClass = "MainWindow218ARDM";
-const char *const kVariant = "KAMRO-A45LCA";
-
-const QVector<Chain> &chains()
+inline const QVector<Chain> &list()
 {
     static const QVector<Chain> list = {
         {"quick configuration",
@@ -69,23 +67,4 @@ const QVector<Chain> &chains()
     return list;
 }
 
-} // namespace
-
-class TestBroadcastRdm : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void cleanup() { Timing::setScale(1.0); }
-
-    void chain_data() { addRows(chains()); }
-    void chain()
-    {
-        QFETCH(int, chain);
-        QFETCH(int, mode);
-        runChain(kClass, kVariant, chains().at(chain), ToolMode(mode));
-    }
-};
-
-QTEST_MAIN(TestBroadcastRdm)
-#include "tst_broadcast_rdm.moc"
+} // namespace Chains

@@ -1,16 +1,16 @@
+#pragma once
 // The broadcast write chains of the DALI configuration, constant lumen output and smart timer
-// pages of a DALI controller: with a silent or refusing tool every frame goes out and the chain
-// reports success; a port lost part-way ends it with one failure.
+// pages of a DALI controller.
 #include "BroadcastRig.h"
+
+namespace Chains {
 
 using namespace Broadcast;
 
-namespace {
+constexpr const char *kClass = "MainWindow2175DALI";
+constexpr const char *kVariant = "KAMRO-A44LCA";
 
-const char *const kClass = "MainWindow2175DALI";
-const char *const kVariant = "KAMRO-A44LCA";
-
-const QVector<Chain> &chains()
+inline const QVector<Chain> &list()
 {
     // A memory-bank write is DTR1, DTR0 = 2, ENABLE WRITE MEMORY twice, the unlock, DTR0 and one
     // WRITE MEMORY LOCATION per location: 6 frames plus one per location.
@@ -53,23 +53,4 @@ const QVector<Chain> &chains()
     return list;
 }
 
-} // namespace
-
-class TestBroadcastDaliSettings : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void cleanup() { Timing::setScale(1.0); }
-
-    void chain_data() { addRows(chains()); }
-    void chain()
-    {
-        QFETCH(int, chain);
-        QFETCH(int, mode);
-        runChain(kClass, kVariant, chains().at(chain), ToolMode(mode));
-    }
-};
-
-QTEST_MAIN(TestBroadcastDaliSettings)
-#include "tst_broadcast_dalisettings.moc"
+} // namespace Chains

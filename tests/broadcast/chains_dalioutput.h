@@ -1,23 +1,22 @@
-// The broadcast write chains of the output pages of a DALI controller (three channels, address
-// mode): with a silent or refusing tool every frame goes out and the chain reports success; a port
-// lost part-way ends it with one failure.
+#pragma once
+// The broadcast write chains of the output pages of a DALI controller with three channels and an
+// address mode.
 #include "BroadcastRig.h"
 
-#include <QCheckBox>
 #include <QRadioButton>
+
+namespace Chains {
 
 using namespace Broadcast;
 
-namespace {
-
-const char *const kClass = "MainWindow2175DALI";
-const char *const kVariant = "KAMRO-A44LCA";
+constexpr const char *kClass = "MainWindow2175DALI";
+constexpr const char *kVariant = "KAMRO-A44LCA";
 
 // The views a confirmed address mode switches (the dimming-parameter target radios).
-const QStringList kAddrModeViews = {"P11RButtonAllDimPara", "P11RButtonCH01DimPara", "P11RButtonCH02DimPara",
+inline const QStringList kAddrModeViews = {"P11RButtonAllDimPara", "P11RButtonCH01DimPara", "P11RButtonCH02DimPara",
                                     "P11RButtonCH03DimPara"};
 
-const QVector<Chain> &chains()
+inline const QVector<Chain> &list()
 {
     // A memory-bank write is DTR1, DTR0 = 2, ENABLE WRITE MEMORY twice, the unlock, DTR0 and one
     // WRITE MEMORY LOCATION per location: 6 frames plus one per location.
@@ -46,23 +45,4 @@ const QVector<Chain> &chains()
     return list;
 }
 
-} // namespace
-
-class TestBroadcastDaliOutput : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void cleanup() { Timing::setScale(1.0); }
-
-    void chain_data() { addRows(chains()); }
-    void chain()
-    {
-        QFETCH(int, chain);
-        QFETCH(int, mode);
-        runChain(kClass, kVariant, chains().at(chain), ToolMode(mode));
-    }
-};
-
-QTEST_MAIN(TestBroadcastDaliOutput)
-#include "tst_broadcast_dalioutput.moc"
+} // namespace Chains
