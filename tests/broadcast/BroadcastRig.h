@@ -24,6 +24,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,37 @@ inline void enableCLO(Rig &r)
     r.press(r.ui.P7CheckBoxCLOEnable);
     QVERIFY(r.settle());
     QVERIFY(r.ui.P7CheckBoxCLOEnable->isChecked());
+}
+
+// Preparations and starters that both buses share.
+// The quick configuration with all four items checked and the address-mode list at the index.
+inline std::function<void(Rig &)> quickConfigAll(int addrModeIndex)
+{
+    return [addrModeIndex](Rig &r) {
+        for (QCheckBox *b : {r.ui.P1CheckBoxAddrMode, r.ui.P1CheckBoxOutputCurrent, r.ui.P1CheckBoxNTCType,
+                             r.ui.P1CheckBoxLEDOTP})
+            b->setChecked(true);
+        r.ui.P1ComBoxAddrMode->setCurrentIndex(addrModeIndex);
+    };
+}
+// The NTC radio of the OTP page that is not checked.
+inline QAbstractButton *otherNTCRadio(Ui_MainWindow &ui)
+{
+    return ui.P4RButtonNTCType10K->isChecked() ? ui.P4RButtonNTCType33K : ui.P4RButtonNTCType10K;
+}
+// The flag on, "All" counters and a time of 10000 hours (bytes 02 25 51 00: no two neighbours alike).
+inline void allCountersAt10000Hours(Rig &r)
+{
+    enableCLO(r);
+    r.ui.P7ComBoxCLOChannel->setCurrentIndex(0);
+    r.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("10000"));
+}
+// The fixed timer written, which opens the schedule buttons.
+inline void fixedTimerWritten(Rig &r)
+{
+    r.ui.P8ComBoxSTDMode->setCurrentIndex(1);
+    r.press(r.ui.P8ButtonWriteSTDMode);
+    QVERIFY(r.settle());
 }
 
 enum class ToolMode { Silent, Negative, Vanish };

@@ -3,8 +3,6 @@
 // address mode.
 #include "BroadcastRig.h"
 
-#include <QRadioButton>
-
 namespace Chains {
 
 using namespace Broadcast;
@@ -13,30 +11,20 @@ constexpr const char *kClass = "MainWindow2175DALI";
 constexpr const char *kVariant = "KAMRO-A44LCA";
 
 // The views a confirmed address mode switches (the dimming-parameter target radios).
-inline const QStringList kAddrModeViews = {"P11RButtonAllDimPara", "P11RButtonCH01DimPara", "P11RButtonCH02DimPara",
-                                    "P11RButtonCH03DimPara"};
+inline const QStringList kAddrModeViews = {"P11RButtonAllDimPara", "P11RButtonCH01DimPara",
+                                           "P11RButtonCH02DimPara", "P11RButtonCH03DimPara"};
 
 inline const QVector<Chain> &list()
 {
     // A memory-bank write is DTR1, DTR0 = 2, ENABLE WRITE MEMORY twice, the unlock, DTR0 and one
     // WRITE MEMORY LOCATION per location: 6 frames plus one per location.
     static const QVector<Chain> list = {
-        {"quick configuration",
-         [](Rig &r) {
-             for (QCheckBox *b : {r.ui.P1CheckBoxAddrMode, r.ui.P1CheckBoxOutputCurrent,
-                                  r.ui.P1CheckBoxNTCType, r.ui.P1CheckBoxLEDOTP})
-                 b->setChecked(true);
-             r.ui.P1ComBoxAddrMode->setCurrentIndex(1);
-         },
+        {"quick configuration", quickConfigAll(1),
          [](Ui_MainWindow &ui) { return ui.P1ButtonWriteQuickConfig; },
          // blocking mode write 9, its read-back 3, three currents 3 x 8, NTC 7, OTP points 10
          9 + 3 + 24 + 7 + 10, true, kAddrModeViews, 9},
         {"current", nullptr, [](Ui_MainWindow &ui) { return ui.P3ButtonCurrentPrgrammingWrite; }, 3 * 8},
-        {"NTC type", nullptr,
-         [](Ui_MainWindow &ui) -> QAbstractButton * {
-             return ui.P4RButtonNTCType10K->isChecked() ? ui.P4RButtonNTCType33K : ui.P4RButtonNTCType10K;
-         },
-         7},
+        {"NTC type", nullptr, otherNTCRadio, 7},
         {"OTP points", nullptr, [](Ui_MainWindow &ui) { return ui.P4ButtonOTPWrite; }, 10},
         {"channel mask", nullptr, [](Ui_MainWindow &ui) { return ui.P10CheckBoxChannel2Mask; }, 7, true},
         {"address mode", [](Rig &r) { r.ui.P10ComBoxAddrMode->setCurrentIndex(1); },

@@ -20,12 +20,7 @@ inline const QVector<Chain> &list()
          [](Ui_MainWindow &ui) { return ui.P6ButtonWriteAllDimPara; }, 19},
         {"standby", nullptr, [](Ui_MainWindow &ui) { return ui.P6ButtonWriteStandby; }, 8},
         {"CLO flag", nullptr, [](Ui_MainWindow &ui) { return ui.P7CheckBoxCLOEnable; }, 7},
-        {"CLO counters",
-         [](Rig &r) {
-             enableCLO(r);
-             r.ui.P7ComBoxCLOChannel->setCurrentIndex(0); // All: counters 1 to 3
-             r.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("10000"));
-         },
+        {"CLO counters", allCountersAt10000Hours,
          [](Ui_MainWindow &ui) { return ui.P7ButtonWriteCLOCurrentTime; }, 6 + 12},
         {"CLO profile", enableCLO, [](Ui_MainWindow &ui) { return ui.P7ButtonWriteCLO; }, 16 * 7, false,
          {"P7ButtonReadCLO"}},
@@ -34,9 +29,7 @@ inline const QVector<Chain> &list()
          {"P8ButtonReadSTD", "P8ButtonWriteSTD"}},
         {"STD schedule",
          [](Rig &r) {
-             r.ui.P8ComBoxSTDMode->setCurrentIndex(1);
-             r.press(r.ui.P8ButtonWriteSTDMode);
-             QVERIFY(r.settle());
+             fixedTimerWritten(r);
              const QList<QSpinBox *> levels = {r.ui.P8SpinBoxSTDPercent1, r.ui.P8SpinBoxSTDPercent2,
                                                r.ui.P8SpinBoxSTDPercent3, r.ui.P8SpinBoxSTDPercent4,
                                                r.ui.P8SpinBoxSTDPercent5};

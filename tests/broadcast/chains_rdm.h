@@ -2,8 +2,6 @@
 // The broadcast write chains of an RDM controller with two channels, the six DMX modes and standby.
 #include "BroadcastRig.h"
 
-#include <QRadioButton>
-
 namespace Chains {
 
 using namespace Broadcast;
@@ -14,22 +12,12 @@ constexpr const char *kVariant = "KAMRO-A45LCA";
 inline const QVector<Chain> &list()
 {
     static const QVector<Chain> list = {
-        {"quick configuration",
-         [](Rig &r) {
-             for (QCheckBox *b : {r.ui.P1CheckBoxAddrMode, r.ui.P1CheckBoxOutputCurrent,
-                                  r.ui.P1CheckBoxNTCType, r.ui.P1CheckBoxLEDOTP})
-                 b->setChecked(true);
-             r.ui.P1ComBoxAddrMode->setCurrentIndex(4);
-         },
+        {"quick configuration", quickConfigAll(4),
          [](Ui_MainWindow &ui) { return ui.P1ButtonWriteQuickConfig; },
          // blocking mode write, its read-back, two currents, NTC, two OTP points
          1 + 1 + 2 + 1 + 2, true, {"P5SpinBoxAddressCH02", "P5SpinBoxDefaultlevelCH02"}},
         {"current", nullptr, [](Ui_MainWindow &ui) { return ui.P3ButtonCurrentPrgrammingWrite; }, 2},
-        {"NTC type", nullptr,
-         [](Ui_MainWindow &ui) -> QAbstractButton * {
-             return ui.P4RButtonNTCType10K->isChecked() ? ui.P4RButtonNTCType33K : ui.P4RButtonNTCType10K;
-         },
-         1},
+        {"NTC type", nullptr, otherNTCRadio, 1},
         {"OTP points", nullptr, [](Ui_MainWindow &ui) { return ui.P4ButtonOTPWrite; }, 2},
         {"channel mask", nullptr, [](Ui_MainWindow &ui) { return ui.P10CheckBoxChannel2Mask; }, 1, true},
         {"address mode", [](Rig &r) { r.ui.P10ComBoxAddrMode->setCurrentIndex(4); },
@@ -43,24 +31,14 @@ inline const QVector<Chain> &list()
          [](Ui_MainWindow &ui) { return ui.P5ButtonWriteRDMAddr; }, 2},
         {"DMX startup levels", nullptr, [](Ui_MainWindow &ui) { return ui.P5ButtonWriteDMXDLevel; }, 2},
         {"CLO flag", nullptr, [](Ui_MainWindow &ui) { return ui.P7CheckBoxCLOEnable; }, 1},
-        {"CLO counters",
-         [](Rig &r) {
-             enableCLO(r);
-             r.ui.P7ComBoxCLOChannel->setCurrentIndex(0); // All: counters 1 to 3
-             r.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("10000"));
-         },
+        {"CLO counters", allCountersAt10000Hours,
          [](Ui_MainWindow &ui) { return ui.P7ButtonWriteCLOCurrentTime; }, 3},
         {"CLO profile", enableCLO, [](Ui_MainWindow &ui) { return ui.P7ButtonWriteCLO; }, 16, false,
          {"P7ButtonReadCLO"}},
         {"STD mode", [](Rig &r) { r.ui.P8ComBoxSTDMode->setCurrentIndex(1); },
          [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTDMode; }, 3, false,
          {"P8ButtonReadSTD", "P8ButtonWriteSTD"}},
-        {"STD schedule",
-         [](Rig &r) {
-             r.ui.P8ComBoxSTDMode->setCurrentIndex(1);
-             r.press(r.ui.P8ButtonWriteSTDMode);
-             QVERIFY(r.settle());
-         },
+        {"STD schedule", fixedTimerWritten,
          // Its end enables every editor, the fifth time of the duration modes too.
          [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTD; }, 15, false, {"P8TimeEditSTDTime5"}},
     };
