@@ -241,3 +241,11 @@ void SerialPort::CheckPortConnectedState()
 {
     emit SigConnectedState();
 }
+
+int BroadcastWriteStepState(const SerialPort *link, int state)
+{
+    if (state == 0)
+        return 0;
+    const bool portThere = link && link->CurrentSerial && link->CurrentSerial->isOpen();
+    return portThere ? 0 : state;
+}

@@ -114,3 +114,9 @@ public slots:
 private:
     std::atomic<bool> m_inFlight{false};
 };
+
+// The completion code of one step of a broadcast write. Several drivers or none may take a
+// broadcast frame, so the tool's answer tells nothing about them: silence, a refusal or a short
+// answer count as sent (0). Only a port that failed or vanished during the step fails it (1); the
+// port closes itself on its first I/O error, so a port that is no longer open tells the two apart.
+int BroadcastWriteStepState(const SerialPort *link, int state);

@@ -76,6 +76,22 @@ bool ModuleDALInormal::incrementTrusted() const
     return CurrentSerial->AckAttempts <= 1;
 }
 
+// Outside broadcast writes a frame must be acknowledged; in a broadcast write every frame counts as
+// sent while the port is there.
+bool ModuleDALInormal::writeFrameTaken(int state) const
+{
+    if (BroadcastWrites)
+        return BroadcastWriteStepState(CurrentSerial, state) == 0;
+    return state == 0;
+}
+
+// A broadcast write has no answer to trust in the first place: its WRITE MEMORY LOCATION frames
+// count as sent however often the link wrote them.
+bool ModuleDALInormal::writeIncrementTrusted() const
+{
+    return BroadcastWrites || incrementTrusted();
+}
+
 bool ModuleDALInormal::takeAnswerByte()
 {
     const QByteArray &ack = CurrentSerial->AckData;
@@ -220,7 +236,7 @@ bool ModuleDALInormal::WriteMemoryBank(int bank, int location, int data)
 
 void ModuleDALInormal::slot_WriteMemoryBank(int state)
 {
-    if (state != 0)
+    if (!writeFrameTaken(state))
         return finish(1);
     if (CMDType == QLatin1String("WriteMemoryBank_DTR1")) {
         setByte(CMDDALIDTR0, 1, LockByteLocation);
@@ -237,7 +253,7 @@ void ModuleDALInormal::slot_WriteMemoryBank(int state)
         CMDType = QStringLiteral("WriteMemoryBank_UnLock");
         send(CMDDALIWriteMem);
     } else if (CMDType == QLatin1String("WriteMemoryBank_UnLock")) {
-        if (!incrementTrusted())
+        if (!writeIncrementTrusted())
             return finish(1);
         setByte(CMDDALIDTR0, 1, InputPara.at(1));
         CMDType = QStringLiteral("WriteMemoryBank_DTR0");
@@ -247,7 +263,7 @@ void ModuleDALInormal::slot_WriteMemoryBank(int state)
         CMDType = QStringLiteral("WriteMemoryBank_Write");
         send(CMDDALIWriteMem);
     } else if (CMDType == QLatin1String("WriteMemoryBank_Write")) {
-        finish(incrementTrusted() ? 0 : 1);
+        finish(writeIncrementTrusted() ? 0 : 1);
     } else {
         finish(1);
     }
@@ -271,7 +287,7 @@ bool ModuleDALInormal::WriteConsecutiveMemBank(int bank, int first, int last, co
 
 void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
 {
-    if (state != 0)
+    if (!writeFrameTaken(state))
         return finish(1);
     int &running = InputPara[1];
     const int last = InputPara.at(2);
@@ -292,7 +308,7 @@ void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
         CMDType = QStringLiteral("WriteMemoryBankc_UnLock");
         send(CMDDALIWriteMem);
     } else if (CMDType == QLatin1String("WriteMemoryBankc_UnLock")) {
-        if (!incrementTrusted())
+        if (!writeIncrementTrusted())
             return finish(1);
         setByte(CMDDALIDTR0, 1, m_first);
         CMDType = QStringLiteral("WriteMemoryBankc_DTR0");
@@ -302,7 +318,7 @@ void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
         CMDType = writePrefix + QString::number(running);
         send(CMDDALIWriteMem);
     } else if (CMDType.startsWith(writePrefix)) {
-        if (!incrementTrusted())
+        if (!writeIncrementTrusted())
             return finish(1);
         ++running;
         CMDType = writePrefix + QString::number(running);

@@ -15,6 +15,10 @@
 // data list of a consecutive write is shorter than its range. A READ whose successful answer lacks
 // the data byte fails the chain, and so does a READ or WRITE MEMORY LOCATION that the link had to
 // write a second time (the gear may have incremented DTR0 on the first one).
+//
+// Broadcast writes (BroadcastWrites set): no frame's answer can fail a write, since several gear
+// or none may take it; each frame counts as sent and the write goes on to its last frame. Only a
+// port that failed or vanished ends it at once with 1. Reads are not affected.
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -36,6 +40,7 @@ public:
     QVector<int> InputPara;
     QVector<int> OutputPara;
     QString CMDType;
+    bool BroadcastWrites = false; // set by a controller in broadcast mode
 
     bool ReadMemoryBank(int bank, int location);
     bool ReadSingleAddrMemoryBank(int address, int bank, int location);
@@ -71,6 +76,8 @@ private:
     bool takeAnswerByte(); // appends the data byte of the link's answer; false when it is missing
                            // or the READ had to be written twice
     bool incrementTrusted() const; // the last frame went out once: the gear's DTR0 is where we think
+    bool writeFrameTaken(int state) const; // a write may go on after this frame's completion
+    bool writeIncrementTrusted() const;    // incrementTrusted, or any frame of a broadcast write
     QByteArray abortSend(QByteArray &row, int pauseMs);
 
     QMetaObject::Connection m_step;

@@ -58,6 +58,8 @@ DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_Main
     , DALIDriverBuffer(profile.channels, 255)
     , OTPPoint(profile.otpPoint)
 {
+    // Without an identified driver no answer tells whether a memory write reached the drivers.
+    DALINormalFunction->BroadcastWrites = isBroadcast();
     FirmwareVersion = profile.initialFirmwareVersion;
     OutputCurrent = profile.outputCurrent;
     for (int c = 0; c < profile.channels; ++c)

@@ -115,11 +115,16 @@ void DriverPageController::EndChain()
     m_savedStarters.clear();
 }
 
-int DriverPageController::BroadcastWriteState(int state, bool stepIsQuery) const
+int DriverPageController::BroadcastWriteState(int state) const
 {
-    if (isBroadcast() && stepIsQuery)
-        return 0;
-    return state;
+    return isBroadcast() ? BroadcastWriteStepState(ToolSerial, state) : state;
+}
+
+bool DriverPageController::ReadBackConfirms(int state, int value, int index) const
+{
+    if (state == 0 && value >= 0)
+        return value == index;
+    return isBroadcast() && BroadcastWriteState(state) == 0;
 }
 
 void DriverPageController::ShowDebugInfoBox(const QString &strmsg, bool titleTranslated)

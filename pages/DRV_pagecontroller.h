@@ -64,10 +64,16 @@ public:
     void EndChain();
     bool isChainRunning() const { return m_chainRunning; }
 
-    // The completion code a broadcast write step goes on with. In broadcast mode several drivers
-    // may answer a query or none, so an unanswered query is taken as done; a frame the tool itself
-    // did not acknowledge (a send frame, mode 1 or 2) still fails the chain.
-    int BroadcastWriteState(int state, bool stepIsQuery) const;
+    // The completion code a write step goes on with. Outside broadcast mode it is the step's own.
+    // In broadcast mode several drivers or none may take a frame, so silence, a refusal or a short
+    // answer count as sent and the chain goes on; only a port that failed or vanished during the
+    // step fails it.
+    int BroadcastWriteState(int state) const;
+    // Whether an address-mode read-back confirms the index just written: the value read (-1 when
+    // the read-back brought none) must be that index. A read-back without a value (no driver
+    // answered, or several did) confirms nothing, except in broadcast mode, where it confirms the
+    // write unless the port was lost.
+    bool ReadBackConfirms(int state, int value, int index) const;
 
 protected:
     // Status line plus a modal box with one OK button; titleTranslated selects the text pair

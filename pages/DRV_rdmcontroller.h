@@ -254,8 +254,9 @@ private:
     // Attaches the result handler of the running output chain to the link (one at a time).
     void OutputLink(void (RDMPageController::*result)(int));
     void OutputUnlink();
-    // The step code after the broadcast rule and the answer-length check.
-    int OutputStepState(int state, int answerBytes);
+    // The step code of an output frame: a set (answerBytes 1) under the broadcast write rule, a
+    // get failing also when its answer is shorter than answerBytes.
+    int OutputStepState(int state, int answerBytes) const;
     void CurrentMirrorChannel(int channel, int value, bool fromSlider);
     void CurrentMirrorAll(int value, bool fromSlider);
     void SendCurrentGet(int channel);

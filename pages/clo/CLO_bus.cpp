@@ -56,17 +56,7 @@ bool PageBus::answerByte(int *value) const
 
 int PageBus::writeState(int state) const
 {
-    if (state == 0 || !m_ctl->isBroadcast())
-        return state;
-    SerialPort *link = serial();
-    const bool toolAnswered = !link->AckData.isEmpty();
-    bool query = toolAnswered;
-    if (m_dali) {
-        // DALI frames: only a query (mode 3) waits for the drivers; sends are the tool's own.
-        const QByteArray frame = link->ThreadWrite ? link->ThreadWrite->WritedData : QByteArray();
-        query = toolAnswered && frame.size() == 3 && quint8(frame.at(2)) == 3;
-    }
-    return m_ctl->BroadcastWriteState(state, query);
+    return m_ctl->BroadcastWriteState(state);
 }
 
 void PageBus::sendRdm(QByteArray &row, int polls)

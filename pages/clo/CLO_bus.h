@@ -32,9 +32,7 @@ public:
     // The first count data bytes (DALI: result list; RDM: answer bytes 1..count).
     bool answerBytes(int count, QVector<int> *values) const;
 
-    // The completion code a write step goes on with. In broadcast mode a step whose last frame
-    // expected the drivers' answer and that the tool did answer is taken as done (no driver, or
-    // several, may answer a broadcast); a frame the tool did not acknowledge still fails.
+    // The completion code a write step goes on with: the controller's broadcast write rule.
     int writeState(int state) const;
 
     // Writes a patched RDM row (checksum recomputed) through the link.

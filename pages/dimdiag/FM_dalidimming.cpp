@@ -233,9 +233,8 @@ void DALIPageController::DimParaStep(int row, int code)
     const DimParaRow &r = kRows[row];
     if (isEnded())
         return;
-    // Every frame of a single write is a send frame until the query: a frame the tool did not
-    // acknowledge fails the write in every mode.
-    if (BroadcastWriteState(code, false) != 0)
+    // In broadcast mode only a lost port fails a frame, and the write ends before the query.
+    if (BroadcastWriteState(code) != 0)
         return DimParaEnd(row, TransCommFailed[LanType]);
 
     auto send = [this, &r](const char *next, QByteArray &frame) {
@@ -365,8 +364,7 @@ void DALIPageController::slotresult_WriteAllDimPara(int state)
         return;
     if (m_dimStep < 0 || m_dimStep >= m_writeAllSteps.size() || CMDType != m_writeAllSteps.at(m_dimStep).first)
         return;
-    // Only send frames here: a frame the tool did not acknowledge fails in every mode.
-    if (BroadcastWriteState(state, false) != 0)
+    if (BroadcastWriteState(state) != 0)
         return DimGroupEnd(TransCommFailed[LanType]);
 
     // Which parameter and which of its frames has just been acknowledged.
@@ -430,10 +428,8 @@ void DALIPageController::slotresult_WriteStandbyDelayTime(int state)
     if (isEnded())
         return;
     EndChain();
-    // The sequence holds WRITE MEMORY LOCATION frames, which a driver answers: a sequence that
-    // stopped early is reported as failed in every mode, location 11 may not have been written.
-    ui->labelStatus->setText(BroadcastWriteState(state, false) == 0 ? TransWriteSuccessfully[LanType]
-                                                                    : TransCommFailed[LanType]);
+    ui->labelStatus->setText(BroadcastWriteState(state) == 0 ? TransWriteSuccessfully[LanType]
+                                                             : TransCommFailed[LanType]);
 }
 
 void DALIPageController::slot_ReadStandbyTime()

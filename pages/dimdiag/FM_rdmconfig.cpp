@@ -146,8 +146,7 @@ void RDMPageController::DmxStep(int chain, int state)
     const DmxChain &c = kChains[chain];
     if (isEnded() || CMDType != chainState(chain, m_rdmRow))
         return;
-    // A set frame the tool did not acknowledge fails in every mode.
-    if (BroadcastWriteState(state, false) != 0)
+    if ((c.write ? BroadcastWriteState(state) : state) != 0)
         return RdmEnd(TransCommFailed[LanType]);
     if (!c.write) {
         const QByteArray &answer = ToolSerial->AckData;
@@ -248,5 +247,5 @@ void RDMPageController::slotresult_WriteStandbyTime(int state)
 {
     if (isEnded() || CMDType != QLatin1String("WriteStandbyDelay"))
         return;
-    RdmEnd(state == 0 ? TransWriteSuccessfully[LanType] : TransCommFailed[LanType]);
+    RdmEnd(BroadcastWriteState(state) == 0 ? TransWriteSuccessfully[LanType] : TransCommFailed[LanType]);
 }

@@ -1,10 +1,7 @@
 // Source encoding: UTF-8.
 #include "DRV_outputmap.h"
 
-#include "DRV_dalicontroller.h"
 #include "DRV_daliprofile.h"
-#include "DRV_port.h"
-#include "DRV_serialdrv.h"
 
 #include <QByteArray>
 #include <QLatin1String>
@@ -97,19 +94,6 @@ QString TextSelectOneItem(bool lan)
 {
     return lan ? QStringLiteral("Please select at least one configuration item.")
                : QString::fromUtf8("请至少选择一项配置内容。");
-}
-
-int WriteStepState(const DALIPageController &controller, int state)
-{
-    if (state == 0 || !controller.isBroadcast())
-        return state;
-    const SerialPort *link = controller.ToolSerial;
-    if (!link || !link->CurrentSerial || !link->CurrentSerial->isOpen() || !link->ThreadWrite)
-        return state;
-    // The frame of the failed step is the last one written; its third byte is the DALI mode.
-    const QByteArray &frame = link->ThreadWrite->WritedData;
-    const bool query = frame.size() == 3 && quint8(frame.at(2)) == 3;
-    return controller.BroadcastWriteState(state, query);
 }
 
 } // namespace DALIOutput

@@ -20,7 +20,6 @@
 #include <utility>
 
 struct DALIFamilyProfile;
-class DALIPageController;
 class TransTable;
 
 namespace DALIOutput {
@@ -90,11 +89,6 @@ int AddrModeIndex(int byte);
 QString TextAddrModeNotice(bool lan);
 QString TextNTCNotice(bool lan);
 QString TextSelectOneItem(bool lan);
-
-// The step code a write chain of the controller goes on with. In broadcast mode a query frame
-// that nobody (or everybody at once) answered is taken as done, while a send frame the tool did
-// not acknowledge, or a port that is gone, still fails the step.
-int WriteStepState(const DALIPageController &controller, int state);
 
 // Takes one signal-slot link off for its lifetime and puts it back only if it was there.
 class ScopedUnlink {

@@ -218,7 +218,7 @@ void DALIPageController::ChannelToggleResult(int channel, int state)
     const Map &map = MapFor(Profile);
     OutputUnlink();
     EndChain();
-    state = WriteStepState(*this, state);
+    state = BroadcastWriteState(state);
     const bool bitSet = TempState & map.maskBit(channel);
     QCheckBox *box = maskBox(ui, channel);
     if (state != 0) {
@@ -303,8 +303,11 @@ void DALIPageController::slotresult_P10WriteAddrMode(int state)
 {
     if (isEnded())
         return;
-    if (CMDType == QLatin1String("WriteAddrMode_Write")) {
-        // The outcome of the write is not examined: the read-back decides.
+    // The outcome of the write is not examined: the read-back decides. Only a broadcast write that
+    // lost the port ends at once, with nothing read back.
+    const bool writeLost =
+        CMDType == QLatin1String("WriteAddrMode_Write") && isBroadcast() && BroadcastWriteState(state) != 0;
+    if (CMDType == QLatin1String("WriteAddrMode_Write") && !writeLost) {
         CMDType = QStringLiteral("WriteAddrMode_Delay");
         if (TempDelayTimer)
             TempDelayTimer->deleteLater();
@@ -314,19 +317,14 @@ void DALIPageController::slotresult_P10WriteAddrMode(int state)
         TempDelayTimer->start(Timing::ms(Timing::AddrModeReadBackDelayMs));
         return;
     }
-    if (CMDType != QLatin1String("WriteAddrMode_Read"))
+    if (CMDType != QLatin1String("WriteAddrMode_Read") && !writeLost)
         return;
     OutputUnlink();
     EndChain();
     ui->P10ComBoxAddrMode->setEnabled(true);
     const int index = qBound(0, ui->P10ComBoxAddrMode->currentIndex(), 1);
     const QVector<int> &out = DALINormalFunction->OutputPara;
-    bool confirmed;
-    if (state == 0 && !out.isEmpty())
-        confirmed = out.at(0) == index;
-    else  // broadcast: no single driver answered the read-back, there is nothing to compare
-        confirmed = isBroadcast() && WriteStepState(*this, state) == 0;
-    if (!confirmed) {
+    if (!ReadBackConfirms(state, out.isEmpty() ? -1 : out.at(0), index)) {
         ui->labelStatus->setText(TransCommFailed[LanType]);
         ui->P10ComBoxAddrMode->setCurrentIndex(ui->P1ComBoxAddrMode->currentIndex());
         return;

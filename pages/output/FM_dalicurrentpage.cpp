@@ -199,7 +199,7 @@ void DALIPageController::slotresult_WriteOutputCurrent(int state)
     if (isEnded())
         return;
     const Map &map = MapFor(Profile);
-    if (WriteStepState(*this, state) != 0) {
+    if (BroadcastWriteState(state) != 0) {
         OutputUnlink();
         EndChain();
         ui->labelStatus->setText(TransCommFailed[LanType]);

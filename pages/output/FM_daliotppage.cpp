@@ -97,7 +97,7 @@ void DALIPageController::NTCChoiceResult(bool tenK, int state)
 {
     OutputUnlink();
     EndChain();
-    if (WriteStepState(*this, state) != 0) {
+    if (BroadcastWriteState(state) != 0) {
         ui->labelStatus->setText(TransCommFailed[LanType]);
         return;
     }
@@ -209,6 +209,6 @@ void DALIPageController::slotresult_WriteOTP(int state)
         return;
     OutputUnlink();
     EndChain();
-    ui->labelStatus->setText(WriteStepState(*this, state) == 0 ? TransWriteSuccessfully[LanType]
+    ui->labelStatus->setText(BroadcastWriteState(state) == 0 ? TransWriteSuccessfully[LanType]
                                                                : TransCommFailed[LanType]);
 }

@@ -374,19 +374,14 @@ void DALIPageController::slotresult_WriteQuickConfig(int state)
     if (CMDType == QLatin1String("WriteQuickConfig_AddrMode")) {
         const int index = qBound(0, ui->P1ComBoxAddrMode->currentIndex(), 1);
         const QVector<int> &out = DALINormalFunction->OutputPara;
-        bool confirmed;
-        if (state == 0 && !out.isEmpty())
-            confirmed = out.at(0) == index;
-        else  // broadcast: no single driver answered the read-back, there is nothing to compare
-            confirmed = isBroadcast() && WriteStepState(*this, state) == 0;
-        if (!confirmed)
+        if (!ReadBackConfirms(state, out.isEmpty() ? -1 : out.at(0), index))
             return QuickWriteFail();
         ui->P10ComBoxAddrMode->setCurrentIndex(index);
         ApplyAddrModeWidgets(index);
         Timing::sleep(Timing::ChainStepPauseMs);
         return QuickWriteFrom(ItemCurrents);
     }
-    if (WriteStepState(*this, state) != 0)
+    if (BroadcastWriteState(state) != 0)
         return QuickWriteFail();
     if (CMDType.startsWith(QLatin1String("WriteQuickConfig_OutputCurrent"))) {
         Timing::sleep(Timing::ChainStepPauseMs);

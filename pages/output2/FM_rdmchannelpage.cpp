@@ -297,8 +297,10 @@ void RDMPageController::slot_WriteAddrMode()
 
 void RDMPageController::slotresult_WriteAddrMode(int state)
 {
-    if (CMDType == kAddrWrite) {
-        // The read-back alone decides; the write's own code is not looked at.
+    // The read-back alone decides; the write's own code is not looked at. Only a broadcast write
+    // that lost the port ends at once, with nothing read back.
+    const bool writeLost = CMDType == kAddrWrite && isBroadcast() && BroadcastWriteState(state) != 0;
+    if (CMDType == kAddrWrite && !writeLost) {
         CMDType = kAddrDelay;
         if (DelayTimer)
             DelayTimer->deleteLater();
@@ -308,13 +310,14 @@ void RDMPageController::slotresult_WriteAddrMode(int state)
         DelayTimer->start(Timing::ms(Timing::RDMAddrModeReadBackDelayMs));
         return;
     }
-    if (CMDType != kAddrRead)
+    if (CMDType != kAddrRead && !writeLost)
         return;
     OutputUnlink();
     SetAddrModeIndexes(ui->P10ComBoxAddrMode->currentIndex(), true);
     EndChain();
     const int index = ui->P10ComBoxAddrMode->currentIndex();
-    if (OutputStepState(state, 2) != 0 || quint8(ToolSerial->AckData.at(1)) != index) {
+    const QByteArray &answer = ToolSerial->AckData;
+    if (!ReadBackConfirms(state, answer.size() >= 2 ? quint8(answer.at(1)) : -1, index)) {
         ui->labelStatus->setText(TransCommFailed[LanType]);
         return;
     }

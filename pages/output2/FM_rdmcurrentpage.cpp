@@ -5,7 +5,6 @@
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_info.h"
-#include "DRV_port.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
@@ -68,18 +67,11 @@ void RDMPageController::OutputSend(const QByteArray &frame, int waittime)
     ToolSerial->SerialWrite(frame, waittime);
 }
 
-int RDMPageController::OutputStepState(int state, int answerBytes)
+int RDMPageController::OutputStepState(int state, int answerBytes) const
 {
-    if (state == 0)
-        return ToolSerial->AckData.size() >= answerBytes ? 0 : 1;
-    if (answerBytes > 1 || !isBroadcast())
-        return state;
-    // A broadcast set: the drivers on the line may answer or not, so a frame that the tool
-    // answered at all counts as sent. Silence of the tool itself, or a port that is gone, fails.
-    const ToolPort *port = ToolSerial->CurrentSerial;
-    if (!port || !port->isOpen() || ToolSerial->AckData.isEmpty())
-        return state;
-    return BroadcastWriteState(state, true);
+    if (answerBytes <= 1)
+        return BroadcastWriteState(state);
+    return state == 0 && ToolSerial->AckData.size() >= answerBytes ? 0 : 1;
 }
 
 // ---------------------------------------------------------------- mirrors

@@ -367,9 +367,9 @@ void RDMPageController::slotresult_WriteQuickConfig(int state)
     if (!CMDType.startsWith(kQW) || CMDType == kQW)
         return;
     if (CMDType == kQWAddrMode) {
-        // The read-back is compared in every mode; one without a value byte confirms nothing.
         const int index = qMax(0, ui->P1ComBoxAddrMode->currentIndex());
-        if (state != 0 || ToolSerial->AckData.size() < 2 || quint8(ToolSerial->AckData.at(1)) != index) {
+        const QByteArray &answer = ToolSerial->AckData;
+        if (!ReadBackConfirms(state, answer.size() >= 2 ? quint8(answer.at(1)) : -1, index)) {
             QuickWriteFail();
             return;
         }

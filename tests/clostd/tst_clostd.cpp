@@ -423,8 +423,8 @@ private slots:
         QCOMPARE(b.bank(5, 20, 31), QVector<int>(12, 0x11));
     }
 
-    // Broadcast: writes whose queries nobody answers count as done; a send frame the tool itself
-    // refuses still fails the write.
+    // Broadcast: writes whose queries nobody answers count as done, and so do frames the tool
+    // itself refuses: the write still sends all of its frames.
     void cloBroadcastWrites()
     {
         LumenTimerBench b("MainWindow1741DALI", 255, false);
@@ -443,7 +443,9 @@ private slots:
         b.tool->refuseFrame(base + 1); // DTR1 of the next write, and its resend
         b.tool->refuseFrame(base + 2);
         QVERIFY(b.run("slot_WriteCLOCurrentTime"));
-        QCOMPARE(b.status(), kFailed);
+        QCOMPARE(b.status(), kWriteOk);
+        // All 18 frames of the three counters: the refused DTR1 and the 13 unanswered writes twice.
+        QCOMPARE(b.tool->frameCount() - base, 2 + 4 + 13 * 2);
     }
 
     // One chain at a time: other starts are refused while the profile read runs.
@@ -775,8 +777,8 @@ private slots:
         }
     }
 
-    // Broadcast on RDM: a set that no device answers still counts as done; the counter Read button
-    // stays off.
+    // Broadcast on RDM: a set that no device answers, or that the tool leaves unanswered, still
+    // counts as done; the counter Read button stays off.
     void rdmCloBroadcast()
     {
         LumenTimerBench b("MainWindow218ARDM", 255);
@@ -787,12 +789,12 @@ private slots:
         QVERIFY(b.ui.P7CheckBoxCLOEnable->isChecked());
         QVERIFY(!b.ui.P7ButtonReadCLOCurrentTime->isEnabled());
         QVERIFY(b.ui.P7ButtonWriteCLOCurrentTime->isEnabled());
-        // A tool that answers nothing at all is no success.
         b.rdm.setAllReplies(SimRdmDevice::Reply::Silent);
         b.ui.P7CheckBoxCLOEnable->setChecked(false);
         QVERIFY(b.waitIdle());
-        QCOMPARE(b.status(), kFailed);
-        QVERIFY(b.ui.P7CheckBoxCLOEnable->isChecked());
+        QCOMPARE(b.status(), kWriteOk);
+        QVERIFY(!b.ui.P7CheckBoxCLOEnable->isChecked());
+        QVERIFY(!b.ui.P7ButtonWriteCLOCurrentTime->isEnabled());
     }
 
     void rdmStdModeRead_data()

@@ -213,7 +213,7 @@ private slots:
     }
 
     // Broadcast: a read-back nobody answers cannot be compared and the chain goes on to its end;
-    // a send frame the tool refuses ends it.
+    // so it does when the tool refuses every frame.
     void quickWriteBroadcast()
     {
         Rig r(F1741, 255, false);
@@ -232,10 +232,12 @@ private slots:
         QVERIFY(!r.ui.P1ButtonReadQuickConfig->isEnabled());
 
         r.tool.setAnswerMode(SimTool::AnswerMode::Negative);
+        r.tool.clearFrames();
         r.ui.P1CheckBoxAddrMode->setChecked(false);
         r.ctl->slot_WriteQuickConfig();
-        QVERIFY(r.waitIdle(30000));
-        QCOMPARE(r.status(), TransCommFailed[true]);
+        QVERIFY(r.waitIdle(60000));
+        QCOMPARE(r.status(), TransWriteSuccessfully[true]);
+        QCOMPARE(r.daliWrites(), 5 * 2); // unlock and four points, each refused and resent
         QVERIFY(r.ui.P1ButtonWriteQuickConfig->isEnabled());
     }
 
@@ -347,7 +349,7 @@ private slots:
         QVERIFY(r.ui.P10CheckBoxChannel2Mask->isEnabled() && r.ui.P10CheckBoxChannel3Mask->isEnabled());
     }
 
-    // Broadcast: an unanswered write query goes on; a send frame the tool refuses still fails.
+    // Broadcast: an unanswered write query goes on, and so does a frame the tool refuses.
     void toggleBroadcast()
     {
         Rig r(F178D, 255, false);
@@ -361,9 +363,9 @@ private slots:
         r.tool.setAnswerMode(SimTool::AnswerMode::Negative);
         r.boxes.texts.clear();
         r.ui.P10CheckBoxChannel2Mask->setChecked(true);
-        QVERIFY(r.waitIdle());
-        QCOMPARE(r.status(), TransCommFailed[true]);
-        QVERIFY(!r.ui.P10CheckBoxChannel2Mask->isChecked());
+        QVERIFY(r.waitIdle(60000));
+        QCOMPARE(r.status(), TransWriteSuccessfully[true]);
+        QVERIFY(r.ui.P10CheckBoxChannel2Mask->isChecked());
     }
 
     void addrModeWriteAndRead()
@@ -548,8 +550,8 @@ private slots:
             r.ctl->slot_WriteOutputCurrent();
             QVERIFY(r.waitIdle(30000));
             QCOMPARE(r.status(), TransWriteSuccessfully[true]);
-            // Unanswered, each channel's sequence ends at its unlock query (sent and resent once).
-            QCOMPARE(r.daliWrites(), 3 * 2);
+            // Unanswered, each channel's whole sequence goes out: unlock and two bytes, each resent.
+            QCOMPARE(r.daliWrites(), 3 * 3 * 2);
             QVERIFY(!r.ui.P3ButtonCurrentPrgrammingRead->isEnabled());
         }
     }

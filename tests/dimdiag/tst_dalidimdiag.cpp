@@ -194,7 +194,7 @@ private slots:
         QVERIFY(rowsAtBroadcast());
     }
 
-    // Broadcast mode: no query; an unacknowledged send frame still fails the write.
+    // Broadcast mode: no query; a silent tool does not stop the write.
     void broadcastWrites()
     {
         Connected t;
@@ -215,8 +215,9 @@ private slots:
         t.c->slot_SetPowerOnLevel();
         QVERIFY(t.idle());
         tool.setAnswerMode(SimTool::AnswerMode::Normal);
-        QCOMPARE(daliFrames(tool).size(), 2); // DTR0 and its resend
-        QCOMPARE(t.status(), TransCommFailed[true]);
+        QCOMPARE(daliFrames(tool), (QByteArrayList{dali(163, 254, 1), dali(163, 254, 1), dali(255, 45, 2),
+                                                   dali(255, 45, 2), dali(255, 45, 1), dali(255, 45, 1)}));
+        QCOMPARE(t.status(), TransWriteSuccessfully[true]);
     }
 
     // Read all fills the seven controls; values beyond a list leave its box without an item, and

@@ -156,8 +156,8 @@ void TestOut2Rdm::currentShortAnswerFails()
     QCOMPARE(rig.frames().size(), 1);
 }
 
-// In broadcast mode a set that the tool answered counts as sent whether or not a driver took it;
-// a tool that stays silent still fails the chain.
+// In broadcast mode a set counts as sent whether or not a driver took it, also when the tool
+// stays silent.
 void TestOut2Rdm::broadcastWrites()
 {
     RdmRig rig;
@@ -179,8 +179,8 @@ void TestOut2Rdm::broadcastWrites()
     rig.dev.setAllReplies(SimRdmDevice::Reply::Silent);
     rig.ctl->slot_WriteOutputCurrent();
     QVERIFY(rig.idle());
-    QCOMPARE(rig.status(), QStringLiteral("Communication failed"));
-    QCOMPARE(rig.dev.setCount(41), 2);  // CH01 and its resend, nothing for CH02
+    QCOMPARE(rig.status(), QStringLiteral("Write successfully"));
+    QCOMPARE(rig.dev.setCount(41), 4);
 }
 
 // While the address-mode write waits for its read-back, no other chain of the controller starts.

@@ -1,0 +1,306 @@
+#pragma once
+// Broadcast write chains on the simulated tool: a page controller built in broadcast mode on the
+// shared form (it wires the form itself), a DALI driver and an RDM device behind the tool, and one
+// runner that presses a chain's widget with the tool answering, silent, refusing, or losing its
+// port part-way.
+//
+// The reference run of a chain uses a tool and driver that answer every frame; its frames, with
+// the link's resends folded, are what the other runs must send too.
+#include <QtTest>
+
+#include "DRV_pagecontroller.h"
+#include "DRV_pagefactory.h"
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_translation.h"
+#include "DaliOutputRig.h"
+#include "SimDaliOutput.h"
+#include "SimLumenTimer.h"
+#include "SimRdmDevice.h"
+#include "SimTool.h"
+#include "main_ui.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <functional>
+
+namespace Broadcast {
+
+struct Rig {
+    QMainWindow host;
+    Ui_MainWindow ui;
+    SimTool tool;
+    SimOutputDriver dali;
+    SimRdmDevice rdm;
+    SerialPort link;
+    OutputRig::BoxAnswerer boxes;
+    QPointer<DriverPageController> ctl;
+    int lostPortCompletions = 0; // link completions that found the port closed
+
+    Rig(const char *className, const char *variant)
+    {
+        ui.setupUi(&host);
+        host.show();
+        dali.addBank(5, 35); // lumen-output bank; bank 6 of the output driver holds the timer too
+        tool.setDaliBus(&dali);
+        SimLumenTimer::addRdmParameters(rdm);
+        rdm.install(tool);
+        link.CurrentSerial->open(tool.portPath());
+        // Before any chain's handler: sees the port as each completion finds it.
+        QObject::connect(&link, &SerialPort::SigOPState, &host, [this](int) {
+            if (!link.CurrentSerial->isOpen())
+                ++lostPortCompletions;
+        });
+        ctl = CreatePageController(QLatin1String(className), &ui, &link, DriverPageController::ModeBroadcast,
+                                   {true, QLatin1String(variant), 0, 255});
+    }
+    ~Rig()
+    {
+        if (ctl) {
+            ctl->EndController();
+            QTest::qWait(5);
+        }
+        tool.stop();
+    }
+
+    // Waits until no chain runs and no dialog is open.
+    bool settle(int timeoutMs = 120000)
+    {
+        return QTest::qWaitFor(
+            [this] { return !ctl->isChainRunning() && !QApplication::activeModalWidget(); }, timeoutMs);
+    }
+    QString status() const { return ui.labelStatus->text(); }
+    QList<QByteArray> framesFrom(int first) const { return tool.frames().mid(first); }
+
+    // Shows the page that holds the widget and presses it as the user would.
+    void press(QAbstractButton *button)
+    {
+        QWidget *page = button;
+        while (page && page->parentWidget() != ui.stackedWidget)
+            page = page->parentWidget();
+        if (page)
+            ui.stackedWidget->setCurrentWidget(page);
+        if (qobject_cast<QPushButton *>(button))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            button->click(); // a check box or radio button: its indicator, wherever it is drawn
+    }
+};
+
+// The frames of a run with each run of equal frames (a frame and its resend) taken once.
+inline QStringList folded(const QList<QByteArray> &frames)
+{
+    QStringList out;
+    for (const QByteArray &f : frames) {
+        const QString hex = QString::fromLatin1(f.toHex(' ').toUpper());
+        if (out.isEmpty() || out.last() != hex)
+            out << hex;
+    }
+    return out;
+}
+
+// What the user sees of every named widget of the form: enabled (its own state), checked, item,
+// value, text.
+inline QMap<QString, QString> snapshot(QWidget *host, bool enabledOnly)
+{
+    QMap<QString, QString> state;
+    for (QWidget *w : host->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        QString s = w->testAttribute(Qt::WA_ForceDisabled) ? QStringLiteral("off") : QStringLiteral("on");
+        if (!enabledOnly) {
+            if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+                s += b->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                s += QStringLiteral(" item %1").arg(c->currentIndex());
+            if (auto *b = qobject_cast<QAbstractSpinBox *>(w))
+                s += QStringLiteral(" value ") + b->text();
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                s += QStringLiteral(" text ") + e->text();
+        }
+        state.insert(name, s);
+    }
+    return state;
+}
+
+inline QStringList differences(const QMap<QString, QString> &a, const QMap<QString, QString> &b,
+                               const QStringList &allowed = {})
+{
+    QStringList diff;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        if (!allowed.contains(it.key()) && b.value(it.key()) != it.value())
+            diff << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + b.value(it.key());
+    }
+    return diff;
+}
+
+// Checks the lumen-output flag (a broadcast write of its own) so that the page's other writes open.
+inline void enableCLO(Rig &r)
+{
+    r.press(r.ui.P7CheckBoxCLOEnable);
+    QVERIFY(r.settle());
+    QVERIFY(r.ui.P7CheckBoxCLOEnable->isChecked());
+}
+
+// Preparations and starters that both buses share.
+// The quick configuration with all four items checked and the address-mode list at the index.
+inline std::function<void(Rig &)> quickConfigAll(int addrModeIndex)
+{
+    return [addrModeIndex](Rig &r) {
+        for (QCheckBox *b : {r.ui.P1CheckBoxAddrMode, r.ui.P1CheckBoxOutputCurrent, r.ui.P1CheckBoxNTCType,
+                             r.ui.P1CheckBoxLEDOTP})
+            b->setChecked(true);
+        r.ui.P1ComBoxAddrMode->setCurrentIndex(addrModeIndex);
+    };
+}
+// The NTC radio of the OTP page that is not checked.
+inline QAbstractButton *otherNTCRadio(Ui_MainWindow &ui)
+{
+    return ui.P4RButtonNTCType10K->isChecked() ? ui.P4RButtonNTCType33K : ui.P4RButtonNTCType10K;
+}
+// The flag on, "All" counters and a time of 10000 hours (bytes 02 25 51 00: no two neighbours alike).
+inline void allCountersAt10000Hours(Rig &r)
+{
+    enableCLO(r);
+    r.ui.P7ComBoxCLOChannel->setCurrentIndex(0);
+    r.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("10000"));
+}
+// The fixed timer written, which opens the schedule buttons.
+inline void fixedTimerWritten(Rig &r)
+{
+    r.ui.P8ComBoxSTDMode->setCurrentIndex(1);
+    r.press(r.ui.P8ButtonWriteSTDMode);
+    QVERIFY(r.settle());
+}
+
+enum class ToolMode { Silent, Negative, Vanish };
+
+struct Chain {
+    const char *name;
+    std::function<void(Rig &)> prepare;                 // run with the tool answering (may be empty)
+    std::function<QAbstractButton *(Ui_MainWindow &)> starter;
+    int steps;                                          // frames of the chain, each sent once
+    bool failureBox = false;                            // a failure also shows its text in a box
+    QStringList mayChange = {};                         // set before a late failure, by the chain's own rules
+    // A memory-bank read-back inside the chain: where its DTR0 frame lies. With nothing answered
+    // the read ends at that frame, its DTR1 and READ are not sent (there is nothing to read).
+    int readBackAt = -1;
+};
+
+// Scales of the waits: answers need answer polls of at least 1 ms; silence needs none.
+constexpr double AnsweringScale = 0.1;
+constexpr double RefusingScale = 0.05;
+constexpr double SilentScale = 0.01;
+
+// Runs the chain's preparation with the tool answering; false when it did not come to rest.
+inline bool prepared(Rig &r, const Chain &chain)
+{
+    Timing::setScale(AnsweringScale);
+    if (!r.ctl)
+        return false;
+    if (chain.prepare)
+        chain.prepare(r);
+    return !QTest::currentTestFailed() && r.settle();
+}
+
+// Runs one chain of a broadcast controller in the given tool mode and checks the outcome.
+inline void runChain(const char *className, const char *variant, const Chain &chain, ToolMode mode)
+{
+    const QString ok = TransWriteSuccessfully[true];
+    const QString failed = TransCommFailed[true];
+
+    // Reference: every frame answered.
+    QStringList reference;
+    QMap<QString, QString> referenceEnd;
+    {
+        Rig r(className, variant);
+        QVERIFY(prepared(r, chain));
+        const int first = r.tool.frameCount();
+        r.press(chain.starter(r.ui));
+        QVERIFY(r.settle());
+        QCOMPARE(r.status(), ok);
+        reference = folded(r.framesFrom(first));
+        QCOMPARE(reference.size(), chain.steps);
+        referenceEnd = snapshot(&r.host, false);
+    }
+
+    Rig r(className, variant);
+    QVERIFY(prepared(r, chain));
+    const QMap<QString, QString> before = snapshot(&r.host, true);
+    const int first = r.tool.frameCount();
+    const int vanishAt = chain.steps | 1; // the first write of a step, in the middle of a silent run
+    switch (mode) {
+    case ToolMode::Silent:
+        Timing::setScale(SilentScale);
+        r.tool.setAnswerMode(SimTool::AnswerMode::Silent);
+        break;
+    case ToolMode::Negative:
+        Timing::setScale(RefusingScale);
+        r.tool.setAnswerMode(SimTool::AnswerMode::Negative);
+        break;
+    case ToolMode::Vanish:
+        Timing::setScale(SilentScale);
+        r.tool.setAnswerMode(SimTool::AnswerMode::Silent);
+        r.tool.setVanishAtFrame(first + vanishAt);
+        break;
+    }
+    r.boxes.texts.clear();
+    QAbstractButton *starter = chain.starter(r.ui);
+    QVERIFY(starter->isEnabled());
+    r.press(starter);
+    QVERIFY(r.settle());
+
+    if (mode != ToolMode::Vanish) {
+        // Every frame went out (twice, but for the blocking ones), and the chain ended as written.
+        QCOMPARE(r.status(), ok);
+        QStringList expected = reference;
+        if (chain.readBackAt >= 0)
+            expected.erase(expected.begin() + chain.readBackAt + 1, expected.begin() + chain.readBackAt + 3);
+        QCOMPARE(folded(r.framesFrom(first)), expected);
+        QCOMPARE(r.lostPortCompletions, 0);
+        const QStringList diff = differences(referenceEnd, snapshot(&r.host, false));
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
+        QVERIFY(!r.boxes.texts.contains(failed));
+        return;
+    }
+
+    // The lost port: one failure, nothing sent after it, and the controls back as they were.
+    QCOMPARE(r.status(), failed);
+    QVERIFY(!r.link.CurrentSerial->isOpen());
+    QCOMPARE(r.framesFrom(first).size(), vanishAt);
+    QCOMPARE(r.boxes.texts.count(failed), chain.failureBox ? 1 : 0);
+    QTest::qWait(100);
+    QCOMPARE(r.lostPortCompletions, 1);
+    QVERIFY(!r.ctl->isChainRunning());
+    const QStringList diff = differences(before, snapshot(&r.host, true), chain.mayChange);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
+}
+
+inline void addRows(const QVector<Chain> &chains)
+{
+    QTest::addColumn<int>("chain");
+    QTest::addColumn<int>("mode");
+    const struct {
+        const char *name;
+        ToolMode mode;
+    } modes[] = {
+        {"silent", ToolMode::Silent}, {"refusing", ToolMode::Negative}, {"port lost", ToolMode::Vanish}};
+    for (int c = 0; c < chains.size(); ++c) {
+        for (const auto &m : modes)
+            QTest::addRow("%s, %s", chains.at(c).name, m.name) << c << int(m.mode);
+    }
+}
+
+} // namespace Broadcast
