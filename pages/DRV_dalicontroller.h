@@ -54,7 +54,7 @@ public:
     int DALIDriverAddrBack;
     QVector<int> DALIDriverBuffer;   // one address byte per channel
     QMap<int, int> DALIChannelAddr;  // channel index (0 = CH1) -> address byte
-    quint8 ChannelsState = 0;
+    quint8 ChannelsState;            // channel enable mask: the family's start value until a read
     int *OTPPoint;                   // the class-wide pair [start, end] in °C
 
     // Status line plus a modal "Tip" box with one OK button.
@@ -284,6 +284,7 @@ private:
     QPointer<WinProgress> m_outputProgress; // busy dialog of the quick configuration
     int m_quickChannel = 0;                // channel of the running quick current write
     int m_writeChannel = 0;                // channel of the running current-page write
+    bool m_p4TenKBeforeClick = true;       // NTC type the OTP page showed before the last click
 
     // --- dimdiag pages: DALI configuration (dimming parameters, direct dimming, standby) and
     // diagnostics (power metering, protection status, operation hours); pages/dimdiag/ ---
