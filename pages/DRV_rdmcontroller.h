@@ -274,7 +274,7 @@ private:
     void QuickReadFail();
     void QuickWriteFrom(int item, bool pause);
     void QuickWriteFail();
-    bool UsesDimModeParameter(bool byLevel) const;
+    bool UsesDimModeParameter() const;
 
     bool P4TenKChecked() const;
     bool m_p4TenK = P4TenKChecked();        // NTC type the OTP page's radios show (before a click)
