@@ -176,6 +176,7 @@ private:
     void FillAddressModes(bool six);
     void ApplyLevelGate(bool lower);
     void ApplyChannelView();
+    void SetTwoChannelStripsLED1();   // the two-channel drawing's strips both LED1
     void ApplyNTCChoice();
     void SetReadButtonsEnabled(bool enabled, const QStringList &except = {});
     void RunBroadcastSetup();
