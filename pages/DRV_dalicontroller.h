@@ -19,6 +19,7 @@
 #include <QTime>
 #include <QVector>
 
+class DeferredLevel;
 class FirmwareUpdateFlow;
 class ModuleDALInormal;
 class QComboBox;
@@ -329,6 +330,7 @@ private:
     int m_dimStep = 0;                     // step of the running read-all / write-all chain
     QVector<QPair<QString, int>> m_writeAllSteps; // state, DTR0 byte (-1: the row as it stands)
     bool m_inDimming = false;              // a partner widget update is under way
+    DeferredLevel *m_dimDeferred = nullptr; // a level changed while the link was taken
     QMetaObject::Connection m_diagLink;    // result handler of the running diagnostics chain
     QMetaObject::Connection m_scanProgress;
     int m_diagSelection = 250;             // DTR2 selection of the power-metering read

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTime>
 
+class DeferredLevel;
 class FirmwareUpdateFlow;
 
 class QTimer;
@@ -215,6 +216,7 @@ private:
     QMetaObject::Connection m_rdmLink;  // result handler of the running page chain
     int m_rdmRow = 0;                   // channel row (0-based) of the frame in flight
     bool m_inDimming = false;           // a partner widget update is under way
+    DeferredLevel *m_dimDeferred = nullptr; // a level changed while the link was taken
 
 
     // --- firmware update page: the read-out and the update chain (pages/update) ---
