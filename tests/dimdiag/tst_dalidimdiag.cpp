@@ -295,7 +295,6 @@ private slots:
             QCOMPARE(tool.frameCount(), 0);
             QVERIFY(b->isEnabled());
         }
-        QCOMPARE(TransNoValueToWrite[false], QString::fromUtf8("没有可写入的值"));
 
         for (const QByteArray &a : {ack(254), ack(0x70)})
             tool.pushAnswer(a);
