@@ -38,6 +38,20 @@ bool readButtonsAllDisabled(Ui_MainWindow *ui)
     return true;
 }
 
+// The strips of the two-channel drawing: cleared before a set-up, and whether both show LED1.
+const QString kNoPicture = QStringLiteral("border-image: none;");
+void clearTwoChannelStrips(Ui_MainWindow *ui)
+{
+    for (QLabel *l : {ui->P2LabelLED2CH1, ui->P2LabelLED2CH2})
+        l->setStyleSheet(kNoPicture);
+}
+QStringList twoChannelStrips(Ui_MainWindow *ui)
+{
+    return {ui->P2LabelLED2CH1->styleSheet(), ui->P2LabelLED2CH2->styleSheet()};
+}
+const QStringList kBothLED1{QStringLiteral("border-image: url(:/rc/rc/LED1.png);"),
+                            QStringLiteral("border-image: url(:/rc/rc/LED1.png);")};
+
 } // namespace
 
 class TestRdmController : public QObject
@@ -243,9 +257,7 @@ private slots:
         RdmBench bench;
         QVERIFY(bench.start());
         Ui_MainWindow *ui = bench.ui();
-        const QString noPicture = QStringLiteral("border-image: none;");
-        for (QLabel *l : {ui->P2LabelLED2CH1, ui->P2LabelLED2CH2})
-            l->setStyleSheet(noPicture);
+        clearTwoChannelStrips(ui);
         VersionDialogCloser closer(pick, VersionDialogCloser::Way(way));
         QVERIFY(bench.connectRDM(family, -1, true));
         RDMPageController *c = bench.controller();
@@ -272,8 +284,7 @@ private slots:
             for (QPushButton *b : {ui->P11ButtonReadOPHours, ui->P5ButtonReadRDMAddr, ui->P5ButtonReadDMXDLevel,
                                    ui->P1ButtonReadQuickConfig, ui->P7ButtonReadCLO})
                 QVERIFY2(b->testAttribute(Qt::WA_ForceDisabled), qPrintable(b->objectName()));
-            for (QLabel *l : {ui->P2LabelLED2CH1, ui->P2LabelLED2CH2})
-                QCOMPARE(l->styleSheet(), QStringLiteral("border-image: url(:/rc/rc/LED1.png);"));
+            QCOMPARE(twoChannelStrips(ui), kBothLED1);
         } else {
             QVERIFY(readButtonsAllDisabled(ui));
         }
@@ -303,15 +314,12 @@ private slots:
         RdmBench bench;
         QVERIFY(bench.start());
         Ui_MainWindow *ui = bench.ui();
-        const QString noPicture = QStringLiteral("border-image: none;");
-        for (QLabel *l : {ui->P2LabelLED2CH1, ui->P2LabelLED2CH2})
-            l->setStyleSheet(noPicture);
+        clearTwoChannelStrips(ui);
         ui->P7LineEditCLOCurrentTimes1->setEnabled(false);
         bench.device.setFirmwareVersion(1);
         QVERIFY(bench.connectRDM(family, productIndex));
         QVERIFY(bench.settled());
-        for (QLabel *l : {ui->P2LabelLED2CH1, ui->P2LabelLED2CH2})
-            QCOMPARE(l->styleSheet(), strips ? QStringLiteral("border-image: url(:/rc/rc/LED1.png);") : noPicture);
+        QCOMPARE(twoChannelStrips(ui), strips ? kBothLED1 : (QStringList{kNoPicture, kNoPicture}));
         // Until a CLO flag write says otherwise the field stays as it was.
         QVERIFY(!ui->P7LineEditCLOCurrentTimes1->isEnabled());
     }
