@@ -42,6 +42,7 @@ constexpr int PageAnswerPolls = 20;       // answer polls of the configuration a
 constexpr int PageShortAnswerPolls = 10;  // answer polls of the direct-dimming, RDM and protection frames
 constexpr int PageStepPauseMs = 100;      // pause between two frames of a page chain
 constexpr int ProtectionStepPauseMs = 200; // pause around the channel requests of the protection read
+constexpr int DeferredLevelRetryMs = 50;   // how often a dimming level kept during a chain looks for a free link
 
 // --- tool probe ---
 constexpr int ProbeReadTimeoutMs = 500;

@@ -2,6 +2,7 @@
 #include "DRV_dalicontroller.h"
 
 #include "DRV_info.h"
+#include "output/DRV_outputmap.h"
 #include "DRV_serialdrv.h"
 #include "DRV_translation.h"
 #include "DRV_uistyle.h"
@@ -56,6 +57,7 @@ DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_Main
     , DALIDriverAddr(infobuffer.value(3, 255).toInt())
     , DALIDriverAddrBack(DALIDriverAddr)
     , DALIDriverBuffer(profile.channels, 255)
+    , ChannelsState(quint8(DALIOutput::MapFor(profile).startMask))
     , OTPPoint(profile.otpPoint)
 {
     // Without an identified driver no answer tells whether a memory write reached the drivers.
@@ -539,6 +541,9 @@ void DALIPageController::FunctionSingalAndSlot()
     connect(ui->P3ButtonCurrentPrgrammingRead, &QPushButton::released, this, &C::slot_ReadOutputCurrent);
 
     // OTP setting.
+    // A press comes before the click moves the radios: it notes the type the page showed.
+    for (QRadioButton *r : {ui->P4RButtonNTCType10K, ui->P4RButtonNTCType33K})
+        connect(r, &QRadioButton::pressed, this, [this] { m_p4TenKBeforeClick = ui->P4RButtonNTCType10K->isChecked(); });
     connect(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
     connect(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
     connect(ui->P4HSliderOTPStartPoint, &QSlider::valueChanged, this, &C::slot_P5HsliderStartPoint);

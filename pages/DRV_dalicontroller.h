@@ -19,6 +19,7 @@
 #include <QTime>
 #include <QVector>
 
+class DeferredLevel;
 class FirmwareUpdateFlow;
 class ModuleDALInormal;
 class QComboBox;
@@ -54,7 +55,7 @@ public:
     int DALIDriverAddrBack;
     QVector<int> DALIDriverBuffer;   // one address byte per channel
     QMap<int, int> DALIChannelAddr;  // channel index (0 = CH1) -> address byte
-    quint8 ChannelsState = 0;
+    quint8 ChannelsState;            // channel enable mask: the family's start value until a read
     int *OTPPoint;                   // the class-wide pair [start, end] in °C
 
     // Status line plus a modal "Tip" box with one OK button.
@@ -284,6 +285,7 @@ private:
     QPointer<WinProgress> m_outputProgress; // busy dialog of the quick configuration
     int m_quickChannel = 0;                // channel of the running quick current write
     int m_writeChannel = 0;                // channel of the running current-page write
+    bool m_p4TenKBeforeClick = true;       // NTC type the OTP page showed before the last click
 
     // --- dimdiag pages: DALI configuration (dimming parameters, direct dimming, standby) and
     // diagnostics (power metering, protection status, operation hours); pages/dimdiag/ ---
@@ -328,6 +330,7 @@ private:
     int m_dimStep = 0;                     // step of the running read-all / write-all chain
     QVector<QPair<QString, int>> m_writeAllSteps; // state, DTR0 byte (-1: the row as it stands)
     bool m_inDimming = false;              // a partner widget update is under way
+    DeferredLevel *m_dimDeferred = nullptr; // a level changed while the link was taken
     QMetaObject::Connection m_diagLink;    // result handler of the running diagnostics chain
     QMetaObject::Connection m_scanProgress;
     int m_diagSelection = 250;             // DTR2 selection of the power-metering read

@@ -219,6 +219,8 @@ void RDMPageController::SetReadButtonsEnabled(bool enabled, const QStringList &e
                            ui->P7ButtonReadCLO, ui->P8ButtonReadSTDMode, ui->P8ButtonReadSTD}) {
         if (enabled && (b == ui->P7ButtonReadCLOCurrentTime || b == ui->P8ButtonReadSTD))
             continue;  // the set-up of their pages decides
+        if (enabled && b == ui->P7ButtonReadCLO && Profile.setupLeavesCLORead)
+            continue;
         b->setEnabled(except.contains(b->objectName()) ? !enabled : enabled);
     }
 }
@@ -333,6 +335,14 @@ void RDMPageController::SetupChannelPage()
         ui->P2ButtonConState2CH1->setEnabled(true);
         ui->P2ButtonConState2CH2->setEnabled(true);
     }
+    if (p.channelDrawing == 4)
+        SetTwoChannelStripsLED1();
+}
+
+void RDMPageController::SetTwoChannelStripsLED1()
+{
+    for (QLabel *l : {ui->P2LabelLED2CH1, ui->P2LabelLED2CH2})
+        l->setStyleSheet(QLatin1String(kLED1Sheet));
 }
 
 void RDMPageController::SetupCurrentPage()
@@ -408,9 +418,11 @@ void RDMPageController::SetupCLOPage()
                         ui->P7SpinBoxCLOPercent4, ui->P7SpinBoxCLOPercent5, ui->P7SpinBoxCLOPercent6,
                         ui->P7SpinBoxCLOPercent7, ui->P7SpinBoxCLOPercent8})
         b->setMinimum(p.cloMin50 ? 50 : 0);
-    ui->P7LineEditCLOCurrentTimes1->setEnabled(!p.cloClear);
-    if (p.cloClear)
+    // The counter field of the other families follows the CLO flag alone.
+    if (p.cloClear) {
+        ui->P7LineEditCLOCurrentTimes1->setEnabled(false);
         ui->P7ButtonWriteCLOCurrentTime->setText(QStringLiteral("Clear"));
+    }
     DrawCLOCurve();
 }
 
@@ -615,8 +627,10 @@ void RDMPageController::InitializeUIBroadcast(int versionnum)
             l->setStyleSheet(QLatin1String(kLED1Sheet));
     }
 
-    // 4. Read buttons off, but those the family keeps.
+    // 4. Read buttons off, but those the family keeps; 178D shows its two strips in one colour.
     SetReadButtonsEnabled(false, p.broadcastReadsKept);
+    if (p.channelDrawing == 4 && p.setupModes == RDMFamilyProfile::SetupModes::Two)
+        SetTwoChannelStripsLED1();
 
     // 5. Firmware types.
     ui->P9ComBoxUpdateDriverType->clear();

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTime>
 
+class DeferredLevel;
 class FirmwareUpdateFlow;
 
 class QTimer;
@@ -176,6 +177,7 @@ private:
     void FillAddressModes(bool six);
     void ApplyLevelGate(bool lower);
     void ApplyChannelView();
+    void SetTwoChannelStripsLED1();   // the two-channel drawing's strips both LED1
     void ApplyNTCChoice();
     void SetReadButtonsEnabled(bool enabled, const QStringList &except = {});
     void RunBroadcastSetup();
@@ -214,6 +216,7 @@ private:
     QMetaObject::Connection m_rdmLink;  // result handler of the running page chain
     int m_rdmRow = 0;                   // channel row (0-based) of the frame in flight
     bool m_inDimming = false;           // a partner widget update is under way
+    DeferredLevel *m_dimDeferred = nullptr; // a level changed while the link was taken
 
 
     // --- firmware update page: the read-out and the update chain (pages/update) ---
@@ -275,7 +278,7 @@ private:
     void QuickReadFail();
     void QuickWriteFrom(int item, bool pause);
     void QuickWriteFail();
-    bool UsesDimModeParameter(bool byLevel) const;
+    bool UsesDimModeParameter() const;
 
     bool P4TenKChecked() const;
     bool m_p4TenK = P4TenKChecked();        // NTC type the OTP page's radios show (before a click)

@@ -52,7 +52,7 @@ const RDMFamilyProfile &p00A6()
         0, Gate::NTCChoice, 2, QString(), QString(), -1, QString(), 2, 4,
         {"P1ButtonReadAllData", "P1ButtonReadQuickConfig", "P11ButtonRDMFeatureRead",
          "P11ButtonReadProtecionStatus", "P5ButtonReadStandby"},
-        {"KAMRO-A40LRA", "KAMRO-A40LRB"}, QString(), false, false, otp00A6};
+        {"KAMRO-A40LRA", "KAMRO-A40LRB"}, QString(), false, false, otp00A6, false, true};
     return p;
 }
 
@@ -86,7 +86,7 @@ const RDMFamilyProfile &p178D()
         "700W per channel, 1400W for all channels", "单通道输出700W，全部通道输出1400W",
         true, true, Modes::Two, 4, false, true, true, false, false, false, true,
         0, Gate::StoreOnly, -1, QString(), QString(), 0, QString(), -1, -1,
-        {}, {"KAMRO-A41LRA", "KAMRO-A41LRB"}, QString(), false, false, otp178D};
+        {"P11ButtonRDMFeatureRead"}, {"KAMRO-A41LRA", "KAMRO-A41LRB"}, QString(), false, false, otp178D};
     return p;
 }
 

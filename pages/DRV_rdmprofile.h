@@ -59,6 +59,7 @@ struct RDMFamilyProfile {
     bool broadcastShowsMetering;    // broadcast shows the channel 1 and 2 metering rows
     int *otpPoint;                  // the class-wide LED OTP pair [start, end]
     bool viewLampsOn = false;       // the single-address view also lights the three lamps
+    bool setupLeavesCLORead = false; // the set-up leaves the CLO profile Read as it stands
 
     // Firmware types of update-only and broadcast mode for a variant.
     QStringList firmwareTypesFor(const QString &variant) const;

@@ -1300,3 +1300,11 @@ const TransTable TransConfigWriteFailed(TransConfigWriteFailed_EN, TransConfigWr
 static const char TransConfigReadFailed_EN[] = "The config file could not be read: ";
 static const char TransConfigReadFailed_CN[] = "无法读取配置文件: ";
 const TransTable TransConfigReadFailed(TransConfigReadFailed_EN, TransConfigReadFailed_CN);
+
+// ---- Page texts of refused operations ----
+static const char TransCLOTimeInvalid_EN[] = "Invalid current time: enter hours from 0 to 1193046.4711";
+static const char TransCLOTimeInvalid_CN[] = "当前时间无效：请输入0到1193046.4711之间的小时数";
+const TransTable TransCLOTimeInvalid(TransCLOTimeInvalid_EN, TransCLOTimeInvalid_CN);
+static const char TransNoValueToWrite_EN[] = "No value to write";
+static const char TransNoValueToWrite_CN[] = "没有可写入的值";
+const TransTable TransNoValueToWrite(TransNoValueToWrite_EN, TransNoValueToWrite_CN);

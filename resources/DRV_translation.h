@@ -322,4 +322,10 @@ extern const TransTable TransRecordWriteFailed;
 extern const TransTable TransConfigWriteFailed;
 extern const TransTable TransConfigReadFailed;
 
+// ---- Page texts of refused operations ----
+// The CLO counter field holds no valid number of hours; nothing is written.
+extern const TransTable TransCLOTimeInvalid;
+// A dimming parameter whose box shows no item: nothing is written.
+extern const TransTable TransNoValueToWrite;
+
 #endif // DRV_TRANSLATION_H

@@ -35,10 +35,6 @@ constexpr int FirstCounterLocation = 20;
 constexpr int TimeStepParameter = 23;
 constexpr int LevelStepParameter = 24;
 
-static const char TransCLOTimeInvalid_EN[] = "Invalid current time: enter hours from 0 to 1193046.4711";
-static const char TransCLOTimeInvalid_CN[] = "当前时间无效：请输入0到1193046.4711之间的小时数";
-const TransTable TransCLOTimeInvalid(TransCLOTimeInvalid_EN, TransCLOTimeInvalid_CN);
-
 int counterLocation(int counter)
 {
     return FirstCounterLocation + 4 * (counter - 1);
@@ -157,8 +153,13 @@ void CLOPage::slotresult_ReadCLOState(int state)
     int flag = 0;
     if (state != 0 || !m_bus.answerByte(&flag))
         return; // a failed flag read is silent
-    // A change of the box sets off the flag write through its state-changed signal.
+    // Viewing the page writes nothing: the box shows the driver's flag without setting off the
+    // flag write, and the controls that depend on it follow as a confirmed write would have left
+    // them.
+    m_reverting = true;
     m_ctl->ui->P7CheckBoxCLOEnable->setChecked(flag != 0);
+    m_reverting = false;
+    applyFlagControls();
 }
 
 void CLOPage::slot_ChangeCLOState()

@@ -85,7 +85,7 @@ private:
 
     DriverPageController *m_ctl;
     PageBus m_bus;
-    bool m_reverting = false;     // the box is being put back: no flag write
+    bool m_reverting = false;     // the box is set by the page itself: no flag write
     int m_readCounter = 0;        // counter of the running read
     QVector<int> m_writeCounters; // counters of the running write, in order
     int m_writeIndex = 0;         // next of them (RDM)

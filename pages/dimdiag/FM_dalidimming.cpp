@@ -6,6 +6,7 @@
 // chain of the controller (BeginChain/EndChain): a second start while any chain runs is refused.
 #include "DRV_dalicontroller.h"
 
+#include "DRV_deferredlevel.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
@@ -198,8 +199,10 @@ void DALIPageController::DimParaStart(int row)
     const DimParaRow &r = kRows[row];
     const std::optional<int> value = r.value(ui);
     if (!value) {
-        // The control shows no item (a read gave a value beyond its list): nothing to send.
-        ui->labelStatus->setText(TransCommFailed[LanType]);
+        // The control shows no item (a read gave a value beyond its list): nothing to send. A
+        // running chain keeps the status line for itself.
+        if (!isChainRunning())
+            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
         return;
     }
     if (!BeginChain(state(r, "_DTR")))
@@ -338,7 +341,8 @@ void DALIPageController::slot_WriteAllDimPara()
         const DimParaRow &r = kRows[kWriteAll[p].row];
         const std::optional<int> value = r.value(ui);
         if (!value) {
-            ui->labelStatus->setText(TransCommFailed[LanType]);
+            if (!isChainRunning())
+                ui->labelStatus->setText(TransNoValueToWrite[LanType]);
             return;
         }
         const int parts = r.deviceType6 ? 4 : 3;
@@ -401,11 +405,20 @@ void DALIPageController::slot_Dimming(int value)
     ui->P6SpinBoxDimLevel->setValue(value);
     ui->P6HSliderDimLevel->setValue(value);
     m_inDimming = false;
-    // A chain owns the link while it runs: the level is shown, but not sent in between.
-    if (isChainRunning() || ToolSerial->writeInFlight())
+    auto send = [this](int level) {
+        CMDDALIDAPC[1] = char(level & 0xFF);
+        ToolSerial->SerialWriteAbort(CMDDALIDAPC, Timing::PageShortAnswerPolls);
+    };
+    if (!m_dimDeferred)
+        m_dimDeferred = new DeferredLevel(this, send);
+    // A chain owns the link while it runs: the level is shown now and sent once the chain has
+    // ended, without covering the chain's outcome in the status line.
+    if (!m_dimDeferred->linkFree()) {
+        m_dimDeferred->keep(value);
         return;
-    CMDDALIDAPC[1] = char(value & 0xFF);
-    ToolSerial->SerialWriteAbort(CMDDALIDAPC, Timing::PageShortAnswerPolls);
+    }
+    m_dimDeferred->drop();
+    send(value);
     ui->labelStatus->setText(TransDimming[LanType] + QString::number(value));
 }
 

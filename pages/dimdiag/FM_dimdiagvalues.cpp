@@ -84,8 +84,8 @@ std::optional<int> extendedFadeCode(int baseIndex, int multiplierIndex)
 
 std::optional<int> fadeRateCode(int rateIndex)
 {
-    // A box that shows no item gives code 0, which still fits a frame.
-    if (rateIndex < -1 || rateIndex > 14)
+    // A box that shows no item would give code 0, which is no fade rate (1 to 15).
+    if (rateIndex < 0 || rateIndex > 14)
         return std::nullopt;
     return rateIndex + 1;
 }

@@ -4,6 +4,7 @@
 // delay time (parameter 71). Every chain is one chain of the controller (BeginChain/EndChain).
 #include "DRV_rdmcontroller.h"
 
+#include "DRV_deferredlevel.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
@@ -199,12 +200,21 @@ void RDMPageController::slot_DMXDimming(int level)
     ui->P5SpinBoxDimminglevel->setValue(level);
     ui->P5HSliderLevel->setValue(level);
     m_inDimming = false;
-    // A chain owns the link while it runs: the level is shown, but not sent in between.
-    if (isChainRunning() || ToolSerial->writeInFlight())
+    auto send = [this](int value) {
+        CMDRDMToolDimming[3] = char(value);
+        ToolCmdSetChecksum(CMDRDMToolDimming);
+        ToolSerial->SerialWriteAbort(CMDRDMToolDimming, Timing::PageShortAnswerPolls);
+    };
+    if (!m_dimDeferred)
+        m_dimDeferred = new DeferredLevel(this, send);
+    // A chain owns the link while it runs: the level is shown now and sent once the chain has
+    // ended, without covering the chain's outcome in the status line.
+    if (!m_dimDeferred->linkFree()) {
+        m_dimDeferred->keep(ui->P5SpinBoxDimminglevel->value());
         return;
-    CMDRDMToolDimming[3] = char(ui->P5SpinBoxDimminglevel->value());
-    ToolCmdSetChecksum(CMDRDMToolDimming);
-    ToolSerial->SerialWriteAbort(CMDRDMToolDimming, Timing::PageShortAnswerPolls);
+    }
+    m_dimDeferred->drop();
+    send(ui->P5SpinBoxDimminglevel->value());
     const QString shown = QString::number(quint8(CMDRDMToolDimming.at(3)));
     ui->labelStatus->setText(LanType ? QStringLiteral("Dim to level: ") + shown
                                      : QString::fromUtf8("調光至阶数: ") + shown);

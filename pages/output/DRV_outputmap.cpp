@@ -10,24 +10,16 @@
 
 namespace DALIOutput {
 
-int Map::allOnMask() const
-{
-    int mask = 0;
-    for (int c = 0; c < channels; ++c)
-        mask |= maskBit(c);
-    return mask;
-}
-
 const Map &MapFor(const DALIFamilyProfile &profile)
 {
-    // channels, slots, current read run end, drawing, dimming-target radios
-    static const Map m1741{3, {1, 2, 3}, 11, Drawing::ThreeStrips, 4};
-    static const Map m1767{1, {1}, 5, Drawing::None, 0};
-    static const Map m1786{3, {1, 2, 3}, 11, Drawing::ThreeStrips, 3};
-    static const Map m178D{2, {1, 3}, 11, Drawing::TwoStrips, 2};
-    static const Map m2164{4, {1, 2, 3, 4}, 14, Drawing::FourPages, 4};
-    static const Map m2175{3, {1, 2, 3}, 11, Drawing::ThreeStrips, 3};
-    static const Map m218A{2, {1, 2}, 9, Drawing::TwoStrips, 2};
+    // channels, slots, current read run end, drawing, dimming-target radios, start mask
+    static const Map m1741{3, {1, 2, 3}, 11, Drawing::ThreeStrips, 4, 7};
+    static const Map m1767{1, {1}, 5, Drawing::None, 0, 1};
+    static const Map m1786{3, {1, 2, 3}, 11, Drawing::ThreeStrips, 3, 7};
+    static const Map m178D{2, {1, 3}, 11, Drawing::TwoStrips, 2, 5};
+    static const Map m2164{4, {1, 2, 3, 4}, 14, Drawing::FourPages, 4, 15};
+    static const Map m2175{3, {1, 2, 3}, 11, Drawing::ThreeStrips, 3, 7};
+    static const Map m218A{2, {1, 2}, 9, Drawing::TwoStrips, 2, 7};
     const QLatin1String id(profile.id);
     if (id == QLatin1String("1741"))
         return m1741;

@@ -56,6 +56,7 @@ struct Map {
     int currentReadLast;  // last location of the current read run
     Drawing drawing;
     int targetRadios;     // per-channel dimming-target radios set with the address mode
+    int startMask;        // ChannelsState until the first mask read
 
     int slot(int channel) const { return channelSlots.value(channel, channel + 1); }
     // First location of the current pair of a channel (0 = CH1).
@@ -64,7 +65,6 @@ struct Map {
     int currentRunIndex(int channel) const { return currentLocation(channel) - CurrentFirstLocation; }
     int currentRunLength() const { return currentReadLast - CurrentFirstLocation + 1; }
     int maskBit(int channel) const { return 1 << (slot(channel) - 1); }
-    int allOnMask() const;
 };
 
 // The map of a family (by its product index).

@@ -76,8 +76,15 @@ void DALIPageController::NTCChoice(bool tenK)
     QRadioButton *other = tenK ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K;
     if (!chosen->isChecked())
         return;
+    // A click that is not taken gives the page back the type it showed before it; a click on
+    // the radio that was already checked leaves it checked.
+    const bool wasTenK = m_p4TenKBeforeClick;
+    auto takeBack = [&] {
+        if (wasTenK != tenK)
+            other->setChecked(true);
+    };
     if (isChainRunning()) {
-        other->setChecked(true);  // one sequence at a time: the click is taken back
+        takeBack();  // one sequence at a time
         return;
     }
     QMessageBox question;
@@ -86,7 +93,7 @@ void DALIPageController::NTCChoice(bool tenK)
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
     if (question.exec() != QMessageBox::Yes || !BeginChain(QStringLiteral("WriteNTCType"))) {
-        other->setChecked(true);
+        takeBack();
         return;
     }
     OutputLink(tenK ? &DALIPageController::slotresult_P3NTCType10K : &DALIPageController::slotresult_P3NTCType33K);

@@ -99,14 +99,15 @@ namespace RDMOutput {
 
 const Layout &LayoutFor(const RDMFamilyProfile &profile)
 {
-    // channels, driver indexes, view, parameter 0 only, bound, CH02-off drops CH04, mask boxes
-    static const Layout l00A6{3, {0, 1, 2}, View::ThreeStrips, true, 1, true, 4};
-    static const Layout l00AA{1, {0}, View::None, true, 1, false, 1};
-    static const Layout l1786{3, {0, 1, 2}, View::ThreeStrips, false, 5, true, 4};
-    static const Layout l178D{2, {0, 2}, View::TwoStrips, true, 1, false, 2};
-    static const Layout l2164{4, {0, 1, 2, 3}, View::FourPages, false, 5, false, 4};
-    static const Layout l2175{3, {0, 1, 2}, View::ThreeStrips, false, 5, false, 4};
-    static const Layout l218A{2, {0, 1}, View::TwoStrips, false, 5, false, 2};
+    // channels, driver indexes, view, parameter 0 only, bound, CH02-off drops CH04, mask boxes,
+    // quick read applies the view
+    static const Layout l00A6{3, {0, 1, 2}, View::ThreeStrips, true, 1, true, 4, false};
+    static const Layout l00AA{1, {0}, View::None, true, 1, false, 1, false};
+    static const Layout l1786{3, {0, 1, 2}, View::ThreeStrips, false, 5, true, 4, true};
+    static const Layout l178D{2, {0, 2}, View::TwoStrips, true, 1, false, 2, false};
+    static const Layout l2164{4, {0, 1, 2, 3}, View::FourPages, false, 5, false, 4, true};
+    static const Layout l2175{3, {0, 1, 2}, View::ThreeStrips, false, 5, false, 4, false};
+    static const Layout l218A{2, {0, 1}, View::TwoStrips, false, 5, false, 2, false};
     const QLatin1String id(profile.id);
     if (id == QLatin1String("00A6"))
         return l00A6;

@@ -56,6 +56,7 @@ struct Layout {
     int addrModeBound;         // largest mode byte a read takes as it is
     bool ch2OffDropsCh4;       // disabling CH02 leaves the CH04 bit out of the mask
     int maskBoxes;             // channel boxes whose state enters a written mask (hidden ones too)
+    bool quickReadView;        // the quick-configuration read applies the address-mode view too
 
     // Mask bit of channel c (0 = CH1).
     int maskBit(int c) const { return 1 << driverIndex.value(c, c); }

@@ -242,16 +242,13 @@ void RDMPageController::ApplyAddrModeView(int index)
     }
 }
 
-bool RDMPageController::UsesDimModeParameter(bool byLevel) const
+bool RDMPageController::UsesDimModeParameter() const
 {
-    const Layout &layout = LayoutFor(Profile);
-    if (layout.addrModeParam0Only)
+    // The list the page shows decides, whatever feature level a later read reported: the byte
+    // read must name an item of that list.
+    if (LayoutFor(Profile).addrModeParam0Only)
         return false;
-    if (!byLevel)
-        return ui->P10ComBoxAddrMode->count() != 2;
-    if (Profile.setupModes == RDMFamilyProfile::SetupModes::Six)
-        return true;
-    return !isLowerFeatureLevel();
+    return ui->P10ComBoxAddrMode->count() != 2;
 }
 
 // ---------------------------------------------------------------- address mode: read
@@ -262,7 +259,7 @@ void RDMPageController::slot_ReadAddrMode()
         return;
     ui->labelStatus->setText(TransReadAddrMode[LanType]);
     OutputLink(&RDMPageController::slotresult_ReadAddrMode);
-    OutputSend(UsesDimModeParameter(false) ? CMDRDMReadDimMode : CMDRDMReadAddrMode, kFrameWait);
+    OutputSend(UsesDimModeParameter() ? CMDRDMReadDimMode : CMDRDMReadAddrMode, kFrameWait);
 }
 
 void RDMPageController::slotresult_ReadAddrMode(int state)
@@ -290,7 +287,7 @@ void RDMPageController::slot_WriteAddrMode()
     ui->labelStatus->setText(TransWriteAddrMode[LanType]);
     OutputLink(&RDMPageController::slotresult_WriteAddrMode);
     const int index = qMax(0, ui->P10ComBoxAddrMode->currentIndex());
-    QByteArray &row = UsesDimModeParameter(false) ? CMDRDMWriteDimMode : CMDRDMWriteAddrMode;
+    QByteArray &row = UsesDimModeParameter() ? CMDRDMWriteDimMode : CMDRDMWriteAddrMode;
     PatchByte(row, 5, index);
     OutputSend(row, kFrameWait);
 }
@@ -335,5 +332,5 @@ void RDMPageController::slotresult_WriteAddrMode2()
     if (CMDType != kAddrDelay || isEnded())
         return;
     CMDType = kAddrRead;
-    OutputSend(UsesDimModeParameter(false) ? CMDRDMReadDimMode : CMDRDMReadAddrMode, kFrameWait);
+    OutputSend(UsesDimModeParameter() ? CMDRDMReadDimMode : CMDRDMReadAddrMode, kFrameWait);
 }

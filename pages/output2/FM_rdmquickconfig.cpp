@@ -197,7 +197,7 @@ void RDMPageController::QuickReadNext(const QString &step)
     CMDType = step;
     Timing::sleep(Timing::OutputNextStepPauseMs);
     if (step == kQRAddrMode) {
-        OutputSend(UsesDimModeParameter(true) ? CMDRDMReadDimMode : CMDRDMReadAddrMode, kFrameWait);
+        OutputSend(UsesDimModeParameter() ? CMDRDMReadDimMode : CMDRDMReadAddrMode, kFrameWait);
     } else if (step.startsWith(kQRCurrent)) {
         SendCurrentGet(m_quickChannel);
     } else if (step == kQRNTC) {
@@ -244,7 +244,8 @@ void RDMPageController::slotresult_ReadQuickConfig(int state)
         ui->P10ComBoxAddrMode->setCurrentIndex(index);
         if (noticed)
             RestoreAddrModeNotice();
-        ApplyAddrModeView(index);
+        if (layout.quickReadView)
+            ApplyAddrModeView(index);
         m_quickChannel = 0;
         QuickReadNext(kQRCurrent);
     } else if (CMDType.startsWith(kQRCurrent)) {
@@ -305,7 +306,7 @@ void RDMPageController::QuickWriteFrom(int item, bool pause)
         const int index = qMax(0, ui->P1ComBoxAddrMode->currentIndex());
         CMDType = kQWAddrMode;
         say(TransWriteAddrMode[LanType]);
-        const bool dim = !LayoutFor(Profile).addrModeParam0Only && ui->P1ComBoxAddrMode->count() != 2;
+        const bool dim = UsesDimModeParameter();
         QByteArray &row = dim ? CMDRDMWriteDimMode : CMDRDMWriteAddrMode;
         PatchByte(row, 5, index);
         ToolSerial->SerialWriteAbort(row, kFrameWait);  // its answer is not looked at: the read-back decides

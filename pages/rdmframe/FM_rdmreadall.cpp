@@ -240,10 +240,10 @@ void RDMPageController::ShowAllDataAndStatus()
     box.setTextFormat(Qt::PlainText);
     box.setText(report);
     box.setIcon(QMessageBox::NoIcon);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton *save = box.addButton(TransSummarySave[LanType], QMessageBox::RejectRole);
-    // Save is the box's one reject-role button: Escape and the window's close button choose it.
-    box.setEscapeButton(save);
+    // Escape or the window's close button means OK: a record is written only when Save is pressed.
+    box.setEscapeButton(ok);
     box.exec();
     if (box.clickedButton() != save)
         return;

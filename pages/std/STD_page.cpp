@@ -313,9 +313,13 @@ void STDPage::slotresult_ReadSTDMode(int state)
             m_bus.serial()->SerialWrite(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
         }
     } else if (step == QLatin1String("ReadSTDMode2") && !dali) {
-        // Modes 0..2 are the three timers; a byte without an item leaves the list as it is.
-        if (byte <= 2)
-            ui->P8ComBoxSTDMode->setCurrentIndex(byte + 1);
+        // Modes 0..2 are the three timers; a byte without an item leaves the list as it is and
+        // the read fails: the page cannot show what the driver holds.
+        if (byte > 2) {
+            endModeChain(false, false);
+            return;
+        }
+        ui->P8ComBoxSTDMode->setCurrentIndex(byte + 1);
         PageChainPause();
         m_ctl->CMDType = QStringLiteral("ReadSTDMID");
         m_bus.serial()->SerialWrite(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);

@@ -398,8 +398,9 @@ void FirmwareUpdateFlow::slotresult_FirmwareUpdate(bool failed)
     const QString history = worker->LatestChangeHistory;
     RetireWorker(worker);
     if (failed) {
-        Log(TransStatus91[lan]);
-        EndFlow();
+        // Without the server the driver can still be updated from a local file.
+        Log(TransStatus93[lan]);
+        ChooseLocalFile();
         return;
     }
 
@@ -434,13 +435,18 @@ void FirmwareUpdateFlow::slotresult_FirmwareUpdate(bool failed)
         dialog->deleteLater();
         return;
     }
+    ChooseLocalFile();
+}
 
+void FirmwareUpdateFlow::ChooseLocalFile()
+{
+    QPointer<FirmwareUpdateFlow> self(this);
     const QString path = QFileDialog::getOpenFileName(m_page, Text("Choose hex file", "选择hex文件"), QString(),
                                                       QStringLiteral("Hex files(*.hex)"));
     if (!self || m_chain != Chain::Update || m_page->isEnded())
         return;
     if (path.isEmpty()) {
-        Log(TransStatus117[lan]);
+        Log(TransStatus117[m_page->LanType]);
         EndFlow();
         return;
     }
@@ -818,10 +824,9 @@ void FirmwareUpdateFlow::SendInfoWrite(const char *state, const QByteArray &fram
 
 void FirmwareUpdateFlow::LeaveBootloader()
 {
-    const bool lan = m_page->LanType;
     SerialPort *link = m_page->ToolSerial;
     if (Model.exit == M::Exit::Acknowledged) {
-        Log(TransStatus129[lan]);
+        // Success is told once the exit is acknowledged: a failed exit shows one failure alone.
         Timing::sleep(Timing::BLExitPauseMs);
         m_page->CMDType = QLatin1String(kExitBootloader);
         link->SerialWrite(CMDExitBL, Timing::BLExitAckWaitPolls);
@@ -860,8 +865,7 @@ void FirmwareUpdateFlow::slotresult_WriteFirmwareInfo(int state)
     } else if (step == QLatin1String(kWriteFlag)) {
         LeaveBootloader();
     } else if (step == QLatin1String(kExitBootloader)) {
-        if (Model.exit == M::Exit::Checked)
-            Log(TransStatus129[lan]);
+        Log(TransStatus129[lan]);
         EndFlow();
         Log(TransStatus137[lan]);
     }

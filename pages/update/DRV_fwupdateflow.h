@@ -125,6 +125,7 @@ private:
     void Log(const QString &text);
     QString Text(const char *en, const char *cn) const;
     void StartServerLookup(bool forReadOut);
+    void ChooseLocalFile();
     void StartApplicationRead();
     void CheckImage();
     void EnterBootloader();

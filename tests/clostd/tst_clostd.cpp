@@ -186,55 +186,6 @@ private slots:
 
     // ------------------------------------------------------------ CLO enable flag
 
-    // Page entry: the flag read, and the write a changed box sets off.
-    void cloFlagEntry_data()
-    {
-        QTest::addColumn<int>("flag");
-        QTest::addColumn<bool>("boxBefore");
-        QTest::addColumn<int>("written"); // -1: no write
-        QTest::newRow("off, unchecked") << 0 << false << -1;
-        QTest::newRow("on, unchecked") << 1 << false << 1;
-        QTest::newRow("0xFF, unchecked") << 0xFF << false << 1;
-        QTest::newRow("off, checked") << 0 << true << 0;
-        QTest::newRow("on, checked") << 1 << true << -1;
-    }
-    void cloFlagEntry()
-    {
-        QFETCH(int, flag);
-        QFETCH(bool, boxBefore);
-        QFETCH(int, written);
-        LumenTimerBench b("MainWindow1741DALI");
-        QVERIFY(b.ctl);
-        {
-            QSignalBlocker block(b.ui.P7CheckBoxCLOEnable);
-            b.ui.P7CheckBoxCLOEnable->setChecked(boxBefore);
-        }
-        b.gear.setMemory(5, 3, quint8(flag));
-        b.ui.labelStatus->clear();
-        b.tool->clearFrames();
-        b.ui.ItemFunctions->setCurrentRow(6);
-        QVERIFY(!b.ui.ItemFunctions->isEnabled());
-        QVERIFY(b.waitIdle());
-        QTRY_VERIFY(b.waitIdle() && b.ui.ItemFunctions->isEnabled());
-        QVERIFY(b.waitIdle());
-        QCOMPARE(b.ui.P7CheckBoxCLOEnable->isChecked(), flag != 0);
-        const QList<DaliWrite> writes = daliWrites(b.tool->frames());
-        if (written < 0) {
-            QVERIFY(writes.isEmpty());
-            QCOMPARE(b.status(), QString());
-            return;
-        }
-        QCOMPARE(writes.size(), 1);
-        QCOMPARE(writes.at(0).location, 3);
-        QCOMPARE(writes.at(0).value, written);
-        QCOMPARE(int(*b.gear.memory(5, 3)), written);
-        QCOMPARE(b.status(), kWriteOk);
-        for (QWidget *w : QList<QWidget *>{b.ui.P7ComBoxCLOChannel, b.ui.P7LineEditCLOCurrentTimes1,
-                                           b.ui.P7ButtonReadCLOCurrentTime, b.ui.P7ButtonWriteCLOCurrentTime,
-                                           b.ui.P7CLOSetting})
-            QCOMPARE(w->isEnabled(), written == 1);
-    }
-
     // A failed flag write puts the box back without a second write; a failed flag read is silent.
     void cloFlagFailures()
     {
@@ -691,8 +642,7 @@ private slots:
         b.ui.ItemFunctions->setCurrentRow(6);
         QTRY_VERIFY(b.waitIdle() && b.ui.ItemFunctions->isEnabled());
         QVERIFY(b.waitIdle());
-        QCOMPARE(rdmFrames(b.tool->frames()), (QStringList{"FA 07 15 16 10 00 3C", "FA 07 15 16 00 01 2D"}));
-        QCOMPARE(b.status(), kWriteOk);
+        QCOMPARE(rdmFrames(b.tool->frames()), QStringList{"FA 07 15 16 10 00 3C"});
         QVERIFY(b.ui.P7ButtonReadCLOCurrentTime->isEnabled());
         b.tool->clearFrames();
         b.ui.P7CheckBoxCLOEnable->setChecked(false);
@@ -809,7 +759,6 @@ private slots:
         QTest::newRow("fixed") << 0 << 1 << 0 << 1 << 3 << true;
         QTest::newRow("midnight") << 1 << 2 << 1 << 2 << 3 << true;
         QTest::newRow("ratio") << 0 << 1 << 2 << 3 << 3 << true;
-        QTest::newRow("no item") << 1 << 1 << 3 << 1 << 3 << true;
     }
     void rdmStdModeRead()
     {

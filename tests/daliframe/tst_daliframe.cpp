@@ -444,13 +444,17 @@ private slots:
     void summaryRecord_data()
     {
         QTest::addColumn<bool>("blocked");
-        QTest::newRow("written") << false;
-        QTest::newRow("name taken by a folder") << true;
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("written") << false << false;
+        QTest::newRow("name taken by a folder") << true << false;
+        QTest::newRow("Escape writes nothing") << false << true;
     }
-    // Save in the summary box writes the record into Profile; a failed write is shown.
+    // Save in the summary box writes the record into Profile; a failed write is shown; Escape
+    // closes the box without a record.
     void summaryRecord()
     {
         QFETCH(bool, blocked);
+        QFETCH(bool, escape);
         DriverBench bench;
         SimReadAllDriver driver(kDriverGTIN, 0x1234, readings(0x0001));
         setChannels(driver, 2);
@@ -462,11 +466,15 @@ private slots:
         if (blocked)
             QVERIFY(QDir().mkpath(record));
         QString shownSummary;
-        bench.boxes->onShow = [&shownSummary] {
+        bench.boxes->onShow = [&shownSummary, escape] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->text().startsWith(QStringLiteral("Driver GTIN")))
                 return;
             shownSummary = box->text();
+            if (escape) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
             for (QAbstractButton *b : box->buttons()) {
                 if (b->text() == QStringLiteral("Save"))
                     b->click();
@@ -476,7 +484,10 @@ private slots:
 
         QVERIFY(readAll(c));
         QVERIFY(!shownSummary.isEmpty());
-        if (blocked) {
+        if (escape) {
+            QVERIFY(!QFile::exists(record));
+            QCOMPARE(bench.boxes->texts.size(), 1);
+        } else if (blocked) {
             QCOMPARE(bench.boxes->texts.size(), 2);
             QCOMPARE(bench.boxes->texts.last(), TransRecordWriteFailed[true] + QDir::toNativeSeparators(record));
             QCOMPARE(bench.ui()->labelStatus->text(), bench.boxes->texts.last());

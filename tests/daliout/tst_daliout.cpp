@@ -307,6 +307,7 @@ private slots:
         QVERIFY(r.ui.P10CheckBoxChannel2Mask->isChecked());
         QCOMPARE(r.status(), statusBefore);
         QVERIFY(r.boxes.texts.isEmpty());
+        QCOMPARE(int(r.ctl->ChannelsState), 7); // the three-channel family's start value stays
     }
 
     void toggleWritesMask()
@@ -591,6 +592,47 @@ private slots:
         QCOMPARE(r.status(), TransCommFailed[true]);
         QVERIFY(r.ui.P4RButtonNTCType33K->isChecked());
         QVERIFY(r.ui.P1RButtonNTCType10K->isChecked());
+    }
+
+    // A click that is not taken (Cancel, or another sequence running) gives the page the type it
+    // showed before the click, also when the clicked radio was the checked one.
+    void ntcClickTakenBack_data()
+    {
+        QTest::addColumn<bool>("shownTenK");
+        QTest::addColumn<bool>("clickTenK");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("10K shown, 10K clicked, Cancel") << true << true << false;
+        QTest::newRow("10K shown, 33K clicked, Cancel") << true << false << false;
+        QTest::newRow("33K shown, 33K clicked, Cancel") << false << false << false;
+        QTest::newRow("33K shown, 10K clicked, Cancel") << false << true << false;
+        QTest::newRow("10K shown, 10K clicked, busy") << true << true << true;
+        QTest::newRow("33K shown, 10K clicked, busy") << false << true << true;
+    }
+    void ntcClickTakenBack()
+    {
+        QFETCH(bool, shownTenK);
+        QFETCH(bool, clickTenK);
+        QFETCH(bool, busy);
+        Rig r(F1786);
+        QVERIFY(r.ctl);
+        r.driver.setNTC(shownTenK ? 1 : 0);
+        r.ui.stackedWidget->setCurrentIndex(3);
+        r.ctl->slot_ReadNTCType();
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.ui.P4RButtonNTCType10K->isChecked(), shownTenK);
+        r.boxes.answerYes = false;
+        if (busy) {
+            r.ctl->slot_ReadOutputCurrent();
+            QVERIFY(r.ctl->isChainRunning());
+        }
+        QRadioButton *clicked = clickTenK ? r.ui.P4RButtonNTCType10K : r.ui.P4RButtonNTCType33K;
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(6, clicked->height() / 2));
+        QCOMPARE(r.ui.P4RButtonNTCType10K->isChecked(), shownTenK);
+        QCOMPARE(r.ui.P4RButtonNTCType33K->isChecked(), !shownTenK);
+        QCOMPARE(r.boxes.questions.size(), busy ? 0 : 1);
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.daliWrites(), 0);
+        QCOMPARE(r.ui.P1RButtonNTCType10K->isChecked(), shownTenK);
     }
 
     void otpReadWrite()

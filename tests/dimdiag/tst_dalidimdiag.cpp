@@ -11,6 +11,8 @@
 #include "SimDiagDriver.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -230,6 +232,7 @@ private slots:
         QTest::addColumn<QVector<int>>("indexes"); // fade time, rate, base, multiplier, curve
         QTest::newRow("in range") << 0x7F << 0x25 << 1 << QVector<int>{7, 14, 5, 2, 1};
         QTest::newRow("beyond lists") << 0x70 << 0x55 << 2 << QVector<int>{7, -1, 5, -1, -1};
+        QTest::newRow("fade rate 0") << 0x70 << 0x25 << 1 << QVector<int>{7, -1, 5, 2, 1};
     }
     void readAll()
     {
@@ -262,12 +265,45 @@ private slots:
         tool.clearFrames();
         t.c->slot_WriteAllDimPara();
         QVERIFY(t.idle());
-        if (indexes.contains(-1) && indexes.at(3) == -1) {
+        if (indexes.contains(-1)) {
             QCOMPARE(tool.frameCount(), 0);
-            QCOMPARE(t.status(), TransCommFailed[true]);
+            QCOMPARE(t.status(), TransNoValueToWrite[true]);
         } else {
             QCOMPARE(daliFrames(tool).size(), 19);
         }
+    }
+
+    // A box that shows no item gives nothing to write: the Set button and Write all send nothing
+    // and say why; started while another chain runs, they leave that chain's status alone.
+    void refusedWithoutValue()
+    {
+        Connected t;
+        QVERIFY(t.connect(A46, A46B, A46Index));
+        SimTool &tool = *t.bench.tool;
+        Ui_MainWindow *ui = t.ui;
+        for (const QByteArray &a : {ack(254), ack(0x70), ack(254), ack(0), ack(), ack(0)})
+            tool.pushAnswer(a);
+        t.c->slot_ReadAllDimPara();
+        QVERIFY(t.idle());
+        QCOMPARE(ui->P6ComboBoxFadeRateStep->currentIndex(), -1);
+        ui->ItemFunctions->setCurrentRow(5);
+        tool.clearFrames();
+        for (QPushButton *b : {ui->P6ButtonSetFadeRate, ui->P6ButtonWriteAllDimPara}) {
+            ui->labelStatus->clear();
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCOMPARE(t.status(), TransNoValueToWrite[true]);
+            QVERIFY(!t.c->isChainRunning());
+            QCOMPARE(tool.frameCount(), 0);
+            QVERIFY(b->isEnabled());
+        }
+
+        for (const QByteArray &a : {ack(254), ack(0x70)})
+            tool.pushAnswer(a);
+        t.c->slot_ReadAllDimPara();
+        t.c->slot_SetFadeRate();
+        t.c->slot_WriteAllDimPara();
+        QCOMPARE(t.status(), TransReadAllDimPara[true]);
+        QVERIFY(t.idle());
     }
 
     // A failure at the dimming-curve query: the earlier controls keep their new values, the
@@ -313,7 +349,8 @@ private slots:
             dali(255, 44, 1), dali(163, 0, 1), dali(193, 6, 1), dali(255, 227, 2), dali(255, 227, 1),
             dali(163, 0, 1), dali(255, 46, 2), dali(255, 46, 1), dali(163, 0, 1), dali(255, 48, 2),
             dali(255, 48, 1), dali(163, 1, 1), dali(255, 47, 2), dali(255, 47, 1)};
-        QCOMPARE(daliFrames(tool), expected);
+        // The level goes out once the chain has ended.
+        QTRY_COMPARE(daliFrames(tool), expected + QByteArrayList{dali(254, 10, 1)});
         QCOMPARE(t.status(), TransWriteSuccessfully[true]);
         QCOMPARE(t.gear->fadeRate, quint8(1));
 
@@ -339,6 +376,46 @@ private slots:
         QCOMPARE(t.ui->P6HSliderDimLevel->value(), 128);
         QCOMPARE(t.status(), TransDimming[true] + QStringLiteral("128"));
         QTRY_COMPARE(t.gear->actualLevel, quint8(128));
+    }
+
+    // A level changed while a chain runs goes out once the chain has ended, the latest one only,
+    // and leaves the chain's outcome in the status line; a controller that ends first sends none.
+    void dimmingDuringChain()
+    {
+        Connected t;
+        QVERIFY(t.connect(A46, A46B, A46Index));
+        SimTool &tool = *t.bench.tool;
+        Ui_MainWindow *ui = t.ui;
+        auto dapc = [&tool] {
+            QByteArrayList out;
+            for (const QByteArray &f : daliFrames(tool))
+                if (quint8(f.at(0)) == 254)
+                    out << f;
+            return out;
+        };
+        ui->ItemFunctions->setCurrentRow(5);
+        QTest::mouseClick(ui->P6ButtonReadAllDimPara, Qt::LeftButton);
+        QVERIFY(t.c->isChainRunning());
+        ui->P6HSliderDimLevel->setValue(20);
+        ui->P6HSliderDimLevel->setValue(30);
+        ui->P6SpinBoxDimLevel->setValue(40);
+        QCOMPARE(ui->P6HSliderDimLevel->value(), 40);
+        QVERIFY(dapc().isEmpty());
+        QVERIFY(t.idle());
+        QTRY_COMPARE(dapc(), QByteArrayList{dali(254, 40, 1)});
+        QTest::qWait(200);
+        QCOMPARE(dapc().size(), 1);
+        QCOMPARE(t.status(), TransReadSuccessfully[true]);
+        QTRY_COMPARE(t.gear->actualLevel, quint8(40));
+
+        // Disconnect while the level waits: the ended controller sends nothing more.
+        tool.clearFrames();
+        QTest::mouseClick(ui->P6ButtonReadAllDimPara, Qt::LeftButton);
+        QVERIFY(t.c->isChainRunning());
+        ui->P6SpinBoxDimLevel->setValue(60);
+        ui->ButtonConnect->click();
+        QTest::qWait(Timing::ms(2 * Timing::ResendPauseMs) + 500);
+        QVERIFY(dapc().isEmpty());
     }
 
     void standby()

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(!extendedFadeCode(5, -1)); // multiplier box showing no item
         QCOMPARE(fadeRateCode(14).value(), 15);
         QCOMPARE(fadeRateCode(0).value(), 1);
-        QCOMPARE(fadeRateCode(-1).value(), 0); // no item: code 0 still fits a frame
+        QVERIFY(!fadeRateCode(-1)); // no item: code 0 is no fade rate
         QVERIFY(!dimCurveCode(-1));
         QCOMPARE(fadeTimeCode(7).value(), 7);
     }

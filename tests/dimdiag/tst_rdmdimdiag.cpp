@@ -10,6 +10,8 @@
 #include "SimRdmDevice.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -232,6 +234,32 @@ private slots:
         QVERIFY(t.idle());
         QCOMPARE(t.ui->P12SpinBoxStandbyTime->value(), 60);
         QCOMPARE(t.status(), TransReadSuccessfully[true]);
+    }
+
+    // A level changed while a chain runs goes out once the chain has ended, the latest one only.
+    void toolDimmingDuringChain()
+    {
+        ConnectedRdm t;
+        QVERIFY(t.connect(A46, 0x2164, 2));
+        Ui_MainWindow *ui = t.ui;
+        auto dimming = [&t] {
+            QList<QByteArray> out;
+            for (const QByteArray &f : toolFrames(*t.bench.tool))
+                if (quint8(f.at(2)) == 10)
+                    out << f;
+            return out;
+        };
+        ui->ItemFunctions->setCurrentRow(4);
+        QTest::mouseClick(ui->P5ButtonWriteStandby, Qt::LeftButton);
+        QVERIFY(t.c->isChainRunning());
+        ui->P5HSliderLevel->setValue(50);
+        ui->P5SpinBoxDimminglevel->setValue(100);
+        QVERIFY(dimming().isEmpty());
+        QVERIFY(t.idle());
+        QTRY_COMPARE(dimming(), QList<QByteArray>{tool({250, 7, 10, 100, 0, 8, 119})});
+        QTest::qWait(200);
+        QCOMPARE(dimming().size(), 1);
+        QCOMPARE(t.status(), TransWriteSuccessfully[true]);
     }
 
     // Firmware word 1 on the three-channel family: channel 2 and 3 labels hidden, yet all three

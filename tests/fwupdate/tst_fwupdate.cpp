@@ -404,6 +404,40 @@ private slots:
         }
     }
 
+    // Without the server the update still takes a local file: the log says the server could not
+    // be reached (not that the driver's version could not be read), and no server choice is
+    // offered; a cancelled choice ends the attempt with nothing sent to the bootloader.
+    void updateWithoutServer_data()
+    {
+        QTest::addColumn<bool>("pick");
+        QTest::newRow("local file") << true;
+        QTest::newRow("choice cancelled") << false;
+    }
+    void updateWithoutServer()
+    {
+        QFETCH(bool, pick);
+        FwBench fw;
+        QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
+        const QByteArray image = RandomImage(1024, 5);
+        fw.pilot->file = pick ? fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, image)) : QString();
+        fw.ui()->P8ButtontextBrowserUpdateLog->clear();
+        fw.bench.tool->clearFrames();
+        QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate, 90000));
+        const QStringList log = fw.logMessages();
+        QCOMPARE(log.value(1), TransStatus93[true]);
+        QVERIFY(!log.contains(TransStatus91[true]));
+        QVERIFY(fw.pilot->boxTexts.filter(QStringLiteral("Choose latest firmware")).isEmpty());
+        QVERIFY(fw.ui()->P9ButtonFirmwareUpdate->isEnabled());
+        if (pick) {
+            QCOMPARE(fw.target.bl.flashedImage(), image);
+            QCOMPARE(log.mid(log.size() - 3), (QStringList{TransStatus128[true] + QStringLiteral("100%"),
+                                                           TransStatus129[true], TransStatus137[true]}));
+        } else {
+            QCOMPARE(log.last(), TransStatus117[true]);
+            QVERIFY(!anyBootloaderWork(fw.bench.tool->frames()));
+        }
+    }
+
     // A failure at any step of the bootloader part ends the attempt once, with the driver left as
     // the step left it, and gives the buttons back.
     void failureInBootloader_data()
@@ -427,7 +461,7 @@ private slots:
                                     << QStringList{TransStatus128[true] + "100%", TransStatus127[true]} << true;
         QTest::newRow("exit, acknowledged kind")
             << "KAMRO-A43LCx" << 0x1786 << 0x00 << QByteArray::fromHex("FA040402") << 0
-            << QStringList{TransStatus128[true] + "100%", TransStatus129[true], TransStatus127[true]} << true;
+            << QStringList{TransStatus128[true] + "100%", TransStatus127[true]} << true;
         QTest::newRow("rate set, 1786 ends") << "KAMRO-A43LCx" << 0x1786 << 0x01 << QByteArray::fromHex("FA09FD03") << 0
                                              << QStringList{QStringLiteral("Updating rate: Fast mode"), TransStatus126[true]}
                                              << false;
@@ -467,6 +501,7 @@ private slots:
         const QStringList log = fw.logMessages();
         QCOMPARE(log.mid(log.size() - tail.size()), tail);
         QCOMPARE(log.count(TransStatus127[true]), tail.contains(TransStatus127[true]) ? 1 : 0);
+        QVERIFY(!log.contains(TransStatus129[true])); // never success and then failure
         QVERIFY(!log.contains(TransStatus137[true]));
         QCOMPARE(fw.target.bl.flashedImage() == image, flashed);
         QVERIFY(fw.ui()->P9ButtonFirmwareUpdate->isEnabled());

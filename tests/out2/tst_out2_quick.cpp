@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -23,6 +24,8 @@ private slots:
     void readRunModeBytes_data();
     void readRunModeBytes();
     void readRunSkipsNTCOnLowLevel00A6();
+    void readRunFollowUp_data();
+    void readRunFollowUp();
     void readRunFailure();
     void writeRun();
     void writeRunReadBackDiffers();
@@ -127,6 +130,67 @@ void TestOut2Quick::readRunSkipsNTCOnLowLevel00A6()
     rig.ctl->slot_ReadQuickConfig();
     QVERIFY(rig.idle());
     QCOMPARE(params(rig.dev), (QStringList{"39", "0", "41", "41", "41", "44", "44"}));
+}
+
+// What the read's address mode sets besides the two mode boxes: the channel view on the families
+// whose read applies it (1786, 2164), nothing on the others. The parameter follows the list the
+// page shows, also when the driver now reports a higher feature level than at the start.
+void TestOut2Quick::readRunFollowUp_data()
+{
+    QTest::addColumn<const RDMFamilyProfile *>("profile");
+    QTest::addColumn<int>("levelAtRead");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<bool>("view");
+    QTest::newRow("00A6") << &RDMProfiles::p00A6() << 0 << 0 << 1 << false;
+    QTest::newRow("178D") << &RDMProfiles::p178D() << 0 << 0 << 1 << false;
+    QTest::newRow("2175") << &RDMProfiles::p2175() << 0 << 0 << 1 << false;
+    QTest::newRow("218A") << &RDMProfiles::p218A() << 0 << 65 << 4 << false;
+    QTest::newRow("1786") << &RDMProfiles::p1786() << 0 << 0 << 1 << true;
+    QTest::newRow("2164") << &RDMProfiles::p2164() << 0 << 0 << 1 << true;
+    QTest::newRow("2175, level raised since the start") << &RDMProfiles::p2175() << 2 << 0 << 1 << false;
+    QTest::newRow("1786, level raised since the start") << &RDMProfiles::p1786() << 2 << 0 << 1 << true;
+}
+
+void TestOut2Quick::readRunFollowUp()
+{
+    QFETCH(const RDMFamilyProfile *, profile);
+    QFETCH(int, levelAtRead);
+    QFETCH(int, param);
+    QFETCH(int, byte);
+    QFETCH(bool, view);
+    RdmRig rig;
+    QVERIFY(rig.make(*profile, 0, QStringLiteral("KAMRO-A46RKA")));
+    fillDriver(rig.dev, 0);
+    rig.dev.setFirmwareVersion(quint16(levelAtRead));
+    rig.dev.setByte(param, quint8(byte));
+    rig.dev.setByte(param == 0 ? 65 : 0, 0); // the other parameter names a single-address mode
+    const bool fourPages = profile == &RDMProfiles::p2164();
+    const bool twoStrips = profile->channels == 2;
+    QList<QLabel *> labels = twoStrips ? QList<QLabel *>{rig.ui.P2LabelLED2CH1, rig.ui.P2LabelLED2CH2}
+                                       : QList<QLabel *>{rig.ui.P2LabelLED1_2, rig.ui.P2LabelLED2_2, rig.ui.P2LabelLED3_2};
+    const QString before = QStringLiteral("border-image: none;");
+    for (QLabel *l : labels)
+        l->setStyleSheet(before);
+    rig.ui.P5SpinBoxAddressCH02->setEnabled(false);
+    rig.ui.stackedWidgetChannel->setCurrentIndex(fourPages ? 1 : rig.ui.stackedWidgetChannel->currentIndex());
+    const int drawing = rig.ui.stackedWidgetChannel->currentIndex();
+
+    QTest::mouseClick(rig.ui.P1ButtonReadQuickConfig, Qt::LeftButton);
+    QVERIFY(rig.idle());
+    QCOMPARE(rig.status(), QStringLiteral("Read successfully."));
+    QCOMPARE(params(rig.dev).value(1), QString::number(param));
+    QCOMPARE(rig.ui.P1ComBoxAddrMode->currentIndex(), byte);
+    QCOMPARE(rig.ui.P10ComBoxAddrMode->currentIndex(), byte);
+    QCOMPARE(rig.ui.P5SpinBoxAddressCH02->isEnabled(), view);
+    if (fourPages) {
+        QCOMPARE(rig.ui.stackedWidgetChannel->currentIndex(), 2);
+        return;
+    }
+    QCOMPARE(rig.ui.stackedWidgetChannel->currentIndex(), drawing);
+    for (int c = 0; c < labels.size(); ++c)
+        QCOMPARE(labels.at(c)->styleSheet(),
+                 view ? QStringLiteral("border-image: url(:/rc/rc/LED%1.png);").arg(c + 1) : before);
 }
 
 void TestOut2Quick::readRunFailure()

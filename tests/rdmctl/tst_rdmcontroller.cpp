@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimeEdit>
 #include <QRadioButton>
@@ -36,6 +37,20 @@ bool readButtonsAllDisabled(Ui_MainWindow *ui)
             return false;
     return true;
 }
+
+// The strips of the two-channel drawing: cleared before a set-up, and whether both show LED1.
+const QString kNoPicture = QStringLiteral("border-image: none;");
+void clearTwoChannelStrips(Ui_MainWindow *ui)
+{
+    for (QLabel *l : {ui->P2LabelLED2CH1, ui->P2LabelLED2CH2})
+        l->setStyleSheet(kNoPicture);
+}
+QStringList twoChannelStrips(Ui_MainWindow *ui)
+{
+    return {ui->P2LabelLED2CH1->styleSheet(), ui->P2LabelLED2CH2->styleSheet()};
+}
+const QStringList kBothLED1{QStringLiteral("border-image: url(:/rc/rc/LED1.png);"),
+                            QStringLiteral("border-image: url(:/rc/rc/LED1.png);")};
 
 } // namespace
 
@@ -227,6 +242,8 @@ private slots:
         QTest::newRow("218A fixed") << "KAMRO-A45LCx" << 0 << ok << false << 1 << 6 << QStringList{"KAMRO-A45LCA"};
         QTest::newRow("00AA fixed") << "KAMRO-A42LRx" << 0 << ok << false << 1 << -1
                                     << QStringList{"KAMRO-A42LRA", "KAMRO-A42LRB", "KAMRO-A42LRD"};
+        QTest::newRow("178D fixed") << "KAMRO-A41LRx" << 0 << ok << false << 0 << 2
+                                    << QStringList{"KAMRO-A41LRA", "KAMRO-A41LRB"};
     }
     void broadcast()
     {
@@ -239,11 +256,12 @@ private slots:
         QFETCH(QStringList, types);
         RdmBench bench;
         QVERIFY(bench.start());
+        Ui_MainWindow *ui = bench.ui();
+        clearTwoChannelStrips(ui);
         VersionDialogCloser closer(pick, VersionDialogCloser::Way(way));
         QVERIFY(bench.connectRDM(family, -1, true));
         RDMPageController *c = bench.controller();
         QVERIFY(c);
-        Ui_MainWindow *ui = bench.ui();
         QCOMPARE(closer.shown, dialog ? 1 : 0);
         QCOMPARE(int(c->FirmwareVersion), level);
         if (modes > 0) {
@@ -260,6 +278,13 @@ private slots:
         } else if (family == QLatin1String("KAMRO-A42LRx")) {
             QVERIFY(ui->P10ButtonRDMModeRead->isEnabled());
             QVERIFY(!ui->P1ButtonReadAllData->isEnabled());
+        } else if (family == QLatin1String("KAMRO-A41LRx")) {
+            // The power metering of 178D stays readable; its strips show one address.
+            QVERIFY(ui->P11ButtonRDMFeatureRead->isEnabled());
+            for (QPushButton *b : {ui->P11ButtonReadOPHours, ui->P5ButtonReadRDMAddr, ui->P5ButtonReadDMXDLevel,
+                                   ui->P1ButtonReadQuickConfig, ui->P7ButtonReadCLO})
+                QVERIFY2(b->testAttribute(Qt::WA_ForceDisabled), qPrintable(b->objectName()));
+            QCOMPARE(twoChannelStrips(ui), kBothLED1);
         } else {
             QVERIFY(readButtonsAllDisabled(ui));
         }
@@ -267,6 +292,36 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(bench.device.accesses().size(), 0);
         QCOMPARE(bench.tool->frameCount(), 0);
+    }
+
+    // Normal set-up: the two-channel families give their strips the LED1 picture, and the CLO
+    // counter field is touched only by the families whose counter button clears.
+    void setupStripsAndCounterField_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("productIndex");
+        QTest::addColumn<bool>("strips");
+        QTest::newRow("178D") << "KAMRO-A41LRx" << 0x178D << true;
+        QTest::newRow("218A") << "KAMRO-A45LCx" << 0x218A << true;
+        QTest::newRow("2164") << "KAMRO-A46RKx" << 0x2164 << false;
+        QTest::newRow("1786") << "KAMRO-A43LCx" << 0x1786 << false;
+    }
+    void setupStripsAndCounterField()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, productIndex);
+        QFETCH(bool, strips);
+        RdmBench bench;
+        QVERIFY(bench.start());
+        Ui_MainWindow *ui = bench.ui();
+        clearTwoChannelStrips(ui);
+        ui->P7LineEditCLOCurrentTimes1->setEnabled(false);
+        bench.device.setFirmwareVersion(1);
+        QVERIFY(bench.connectRDM(family, productIndex));
+        QVERIFY(bench.settled());
+        QCOMPARE(twoChannelStrips(ui), strips ? kBothLED1 : (QStringList{kNoPicture, kNoPicture}));
+        // Until a CLO flag write says otherwise the field stays as it was.
+        QVERIFY(!ui->P7LineEditCLOCurrentTimes1->isEnabled());
     }
 
     // Families of both buses in turn: each set-up shows what its family uses, whatever the one
@@ -340,10 +395,11 @@ private slots:
         for (QPushButton *b : {ui->P1ButtonReadAllData, ui->P1ButtonReadQuickConfig, ui->P10ButtonRDMModeRead,
                                ui->P11ButtonRDMFeatureRead, ui->P11ButtonReadProtecionStatus, ui->P11ButtonReadOPHours,
                                ui->P3ButtonCurrentPrgrammingRead, ui->P4ButtonOTPRead, ui->P5ButtonReadRDMAddr,
-                               ui->P5ButtonReadDMXDLevel, ui->P5ButtonReadStandby, ui->P7ButtonReadCLO,
-                               ui->P8ButtonReadSTDMode})
+                               ui->P5ButtonReadDMXDLevel, ui->P5ButtonReadStandby, ui->P8ButtonReadSTDMode})
             // (the protection and standby groups of 00A6 are hidden; their buttons are enabled in them)
             QVERIFY2(!b->testAttribute(Qt::WA_ForceDisabled), qPrintable(b->objectName()));
+        // 00A6 leaves the CLO profile Read as the broadcast controller before it left it.
+        QVERIFY(ui->P7ButtonReadCLO->testAttribute(Qt::WA_ForceDisabled));
         QVERIFY(!ui->P7ButtonReadCLOCurrentTime->isEnabled());
         QCOMPARE(ui->P7ButtonWriteCLOCurrentTime->text(), QStringLiteral("Clear"));
 

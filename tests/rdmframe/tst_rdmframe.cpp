@@ -259,7 +259,7 @@ private slots:
     {
         QTest::addColumn<QString>("how");   // "save", "escape", "blocked"
         QTest::newRow("Save") << "save";
-        QTest::newRow("Escape saves as well") << "escape";
+        QTest::newRow("Escape writes nothing") << "escape";
         QTest::newRow("name taken by a folder") << "blocked";
     }
     // Save in the report box writes the record into Profile with CR LF line ends, replacing an
@@ -309,6 +309,10 @@ private slots:
         QCOMPARE(bench.boxes->texts.size(), 1);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
+        if (how == QLatin1String("escape")) {
+            QCOMPARE(f.readAll(), QByteArray(4000, 'x')); // the earlier record stays as it was
+            return;
+        }
         QCOMPARE(QString::fromLocal8Bit(f.readAll()), QString(shown).replace("\n", "\r\n"));
     }
 

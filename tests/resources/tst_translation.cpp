@@ -77,6 +77,10 @@ void TestTranslation::exactTexts_data()
     row("four dots", TransReadDMXAddr, "Reading DMX512 address...", "读取DMX512地址....");
     row("server", TransUpdateConnectFailed, "Can not communicate with the server. Please check the network.",
         "无法连接服务器，请检查网络连接");
+    row("output, not input, in chinese", TransReadOutputPara, "Reading output parameters...", "读取输出参数...");
+    row("counter field", TransCLOTimeInvalid, "Invalid current time: enter hours from 0 to 1193046.4711",
+        "当前时间无效：请输入0到1193046.4711之间的小时数");
+    row("refused write", TransNoValueToWrite, "No value to write", "没有可写入的值");
 }
 
 void TestTranslation::exactTexts()
