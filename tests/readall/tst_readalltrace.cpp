@@ -8,11 +8,11 @@
 #include "DRV_modeltables.h"
 #include "DRV_pagefactory.h"
 #include "DRV_progresswin.h"
+#include "DaliAccessTrace.h"
 #include "DRV_translation.h"
 #include "DriverBench.h"
 #include "SimDaliReadAll.h"
 
-#include <QLabel>
 
 namespace {
 
@@ -20,83 +20,6 @@ quint64 gtinOf(const QString &variant)
 {
     return ModelTables::DALIDriverDataBaseGTIN().value(variant);
 }
-
-// The frames the tool received as accesses: "DTR2 v" for a DTR2 frame, "a b/l" for a READ
-// MEMORY LOCATION at address byte a of bank b, location l ("a b/f-l" for a run of READs that
-// follow each other), the bytes in hexadecimal for anything else.
-QStringList accesses(const QList<QByteArray> &frames)
-{
-    QStringList list;
-    int dtr0 = 0, dtr1 = 0;
-    int runAddr = -1, runBank = -1, runFirst = -1, runLast = -1;
-    const auto flush = [&] {
-        if (runAddr < 0)
-            return;
-        list << (runFirst == runLast ? QStringLiteral("%1 %2/%3").arg(runAddr).arg(runBank).arg(runFirst)
-                                     : QStringLiteral("%1 %2/%3-%4").arg(runAddr).arg(runBank).arg(runFirst).arg(runLast));
-        runAddr = -1;
-    };
-    for (const QByteArray &f : frames) {
-        if (f.size() != 3) {
-            flush();
-            list << QString::fromLatin1(f.toHex(' ').toUpper());
-            continue;
-        }
-        const int b0 = quint8(f[0]), b1 = quint8(f[1]);
-        if (b0 == 0xA3) {
-            flush();
-            dtr0 = b1;
-        } else if (b0 == 0xC3) {
-            flush();
-            dtr1 = b1;
-        } else if (b0 == 0xC5) {
-            flush();
-            list << QStringLiteral("DTR2 %1").arg(b1);
-        } else if (b1 == 0xC5 && (b0 & 1)) {
-            if (runAddr == b0 && runBank == dtr1 && runLast == dtr0 - 1) {
-                runLast = dtr0;
-            } else {
-                flush();
-                runAddr = b0;
-                runBank = dtr1;
-                runFirst = runLast = dtr0;
-            }
-            ++dtr0;
-        } else {
-            flush();
-            list << QString::fromLatin1(f.toHex(' ').toUpper());
-        }
-    }
-    flush();
-    return list;
-}
-
-// The texts the busy dialog's label takes, in order (its own text from construction left out).
-// Looked at before every event the application delivers: each text that the chain shows stays
-// up at least until the next event (a frame's completion, the search's next report).
-class DialogTexts : public QObject
-{
-public:
-    explicit DialogTexts(DALIPageController *c) : m_c(c) { qApp->installEventFilter(this); }
-    ~DialogTexts() override { qApp->removeEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        if (!m_c || !m_c->ReadProgress)
-            return false;
-        const QString text = m_c->ReadProgress->findChild<QLabel *>(QStringLiteral("label_27"))->text();
-        if (text != m_last && text != QLatin1String("Reading driver information...."))
-            texts << text;
-        m_last = text;
-        return false;
-    }
-
-private:
-    QPointer<DALIPageController> m_c;
-    QString m_last;
-};
 
 const int kRoot = 7; // short address 3
 
@@ -257,11 +180,11 @@ private slots:
         QVERIFY(c);
         QCOMPARE(c->DALIDriverAddr, kRoot);
         bench.tool->clearFrames();
-        DialogTexts shown(c);
+        BusyDialogTexts shown(c);
 
         QVERIFY(readAll(c));
         QCOMPARE(bench.ui()->labelStatus->text(), TransReadSuccessfully[true]);
-        QCOMPARE(accesses(bench.tool->frames()), frames);
+        QCOMPARE(DaliAccesses(bench.tool->frames()), frames);
         QCOMPARE(shown.texts, texts);
         c->EndController();
         QTest::qWait(20);
