@@ -113,7 +113,11 @@ private slots:
         QCOMPARE(bench.ui()->stackedWidget->currentIndex(), 10);
         bench.tool->clearFrames();
 
-        QVERIFY(press(c, bench.ui()->P11ButtonRDMFeatureRead) >= 0);
+        // The search's answer windows stay well above what the simulated bus takes to answer.
+        Timing::setScale(0.25);
+        const bool pressed = press(c, bench.ui()->P11ButtonRDMFeatureRead) >= 0;
+        Timing::setScale(0.1);
+        QVERIFY(pressed);
         QCOMPARE(bench.ui()->labelStatus->text(), TransReadSuccessfully[true]);
         QVERIFY(root->shortAddress >= 0 && second->shortAddress >= 0);
         const int rootAddr = 2 * root->shortAddress + 1, secondAddr = 2 * second->shortAddress + 1;
