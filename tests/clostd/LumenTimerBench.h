@@ -1,8 +1,7 @@
 #pragma once
 // A page controller on the shared form, talking through the serial link to the simulated tool,
 // with a DALI gear (banks 5 and 6) and an RDM device with the lumen and timer parameters behind
-// it. The page
-// wiring of the two pages is made here the way the controller's own wiring makes it.
+// it. The controller wires the form itself; tests work the pages through their widgets.
 
 #include "DRV_pagecontroller.h"
 #include "DRV_pagefactory.h"
@@ -18,6 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSpinBox>
@@ -45,36 +47,17 @@ struct LumenTimerBench {
         rdm.setFirmwareVersion(0x0102);
         rdm.install(*tool);
         ui.setupUi(&win);
+        win.show();
         link.CurrentSerial->open(tool->portPath());
         ctl = CreatePageController(QString::fromLatin1(className), &ui, &link, mode,
                                    QVariantList{true, QStringLiteral("variant"), 0, 255});
-        if (ctl) {
-            wire();
+        if (ctl)
             waitIdle(); // the start-up read of the families that have one
-        }
     }
     ~LumenTimerBench()
     {
         delete ctl.data();
         tool->stop();
-    }
-
-    // The wiring of the two pages, by name so that either bus's controller takes it.
-    void wire()
-    {
-        DriverPageController *c = ctl.data();
-        auto via = [c](QObject *sender, const char *signal, const char *slot) {
-            QObject::disconnect(sender, nullptr, c, nullptr);
-            QObject::connect(sender, signal, c, slot);
-        };
-        for (QSpinBox *b : hourBoxes() + percentBoxes())
-            via(b, SIGNAL(valueChanged(int)), SLOT(slot_CLOParaValueChanged(int)));
-        via(ui.P7CheckBoxCLOEnable, SIGNAL(stateChanged(int)), SLOT(slot_ChangeCLOState()));
-        for (QTimeEdit *e : timeEdits())
-            via(e, SIGNAL(timeChanged(QTime)), SLOT(slot_STDTimeChange()));
-        for (QSpinBox *b : stdPercents())
-            via(b, SIGNAL(valueChanged(int)), SLOT(slot_STDTimeChange()));
-        via(ui.P8ComBoxSTDMode, SIGNAL(currentIndexChanged(int)), SLOT(slot_SetSTDCurve()));
     }
 
     QList<QSpinBox *> hourBoxes() const
@@ -118,11 +101,42 @@ struct LumenTimerBench {
         return t;
     }
 
-    // Calls a page slot and waits until the chain it started has ended.
-    bool run(const char *slot, int timeoutMs = 30000)
+    // Clicks a button of the pages and waits until the chain it started has ended; false when the
+    // button was not usable (a disabled button, or one in a disabled group, takes no click).
+    bool press(QPushButton *button, int timeoutMs = 30000)
     {
-        QMetaObject::invokeMethod(ctl.data(), slot);
+        if (!button->isEnabled())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
         return waitIdle(timeoutMs);
+    }
+    // Shows a page through the function list and waits for its entry read.
+    bool enter(int row)
+    {
+        ui.ItemFunctions->setCurrentRow(row);
+        return QTest::qWaitFor([this] { return ui.ItemFunctions->isEnabled() && !ctl->isChainRunning(); }, 30000);
+    }
+    // Switches the constant lumen output on or off with its check box, as the user does: the flag
+    // write that makes the counters and the profile usable.
+    bool setCLO(bool on)
+    {
+        if (ui.P7CheckBoxCLOEnable->isChecked() != on)
+            ui.P7CheckBoxCLOEnable->click();
+        return waitIdle() && ui.P7CheckBoxCLOEnable->isChecked() == on;
+    }
+    // Writes an STD mode with the page's mode Write button: the schedule buttons follow it.
+    bool writeMode(int index)
+    {
+        ui.P8ComBoxSTDMode->setCurrentIndex(index);
+        return press(ui.P8ButtonWriteSTDMode);
+    }
+    // Types text into a field as the user does.
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
     }
     bool waitIdle(int timeoutMs = 30000)
     {

@@ -213,8 +213,9 @@ private slots:
     void cloProfileWriteAndRead()
     {
         LumenTimerBench b("MainWindow1741DALI");
+        QVERIFY(b.setCLO(true)); // the profile is usable with the function on
         b.tool->clearFrames();
-        QVERIFY(b.run("slot_WriteCLOSetting"));
+        QVERIFY(b.press(b.ui.P7ButtonWriteCLO));
         QCOMPARE(b.status(), kWriteOk);
         QCOMPARE(b.bank(5, 4, 11), (QVector<int>{0, 10, 20, 30, 40, 50, 60, 70}));
         QCOMPARE(b.bank(5, 12, 19), (QVector<int>{128, 140, 153, 166, 178, 191, 204, 217}));
@@ -235,7 +236,7 @@ private slots:
         b.setBank(5, 4, {25, 30, 20, 40, 50, 60, 70, 80});
         b.setBank(5, 12, {255, 127, 14, 200, 2, 37, 128, 254});
         b.tool->clearFrames();
-        QVERIFY(b.run("slot_ReadCLOSetting"));
+        QVERIFY(b.press(b.ui.P7ButtonReadCLO));
         QCOMPARE(b.status(), kReadOk);
         QCOMPARE(daliReads(b.tool->frames()), (QVector<int>{4, 12, 5, 13, 6, 14, 7, 15, 8, 16, 9, 17, 10, 18, 11, 19}));
         QCOMPARE(b.values(b.hourBoxes()), (QVector<int>{0, 30, 30, 40, 50, 60, 70, 80}));
@@ -251,12 +252,13 @@ private slots:
     void cloProfileWriteFailsMidChain()
     {
         LumenTimerBench b("MainWindow1786DALI");
+        QVERIFY(b.setCLO(true));
         b.setBank(5, 4, QVector<int>(16, 7));
         const int base = b.tool->frameCount();
         b.tool->refuseFrame(base + 5 * 7 + 1); // step 6's first frame, and its resend
         b.tool->refuseFrame(base + 5 * 7 + 2);
         b.tool->clearFrames();
-        QVERIFY(b.run("slot_WriteCLOSetting"));
+        QVERIFY(b.press(b.ui.P7ButtonWriteCLO));
         QCOMPARE(b.status(), kFailed);
         QCOMPARE(b.tool->frameCount(), 5 * 7 + 2);
         QCOMPARE(b.bank(5, 4, 6), (QVector<int>{0, 10, 20}));
@@ -270,9 +272,10 @@ private slots:
     void cloProfileReadShortAnswer()
     {
         LumenTimerBench b("MainWindow2175DALI");
+        QVERIFY(b.setCLO(true));
         b.setBank(5, 4, {0, 99});
         b.tool->setAnswerMode(SimTool::AnswerMode::Short);
-        QVERIFY(b.run("slot_ReadCLOSetting"));
+        QVERIFY(b.press(b.ui.P7ButtonReadCLO));
         QCOMPARE(b.status(), kFailed);
         QCOMPARE(b.values(b.hourBoxes()), (QVector<int>{0, 10, 20, 30, 40, 50, 60, 70}));
         for (QSpinBox *box : b.hourBoxes() + b.percentBoxes())
@@ -331,18 +334,19 @@ private slots:
         QFETCH(int, writeFrom);
         QFETCH(int, writeTo);
         LumenTimerBench b(cls.toLatin1().constData());
+        QVERIFY(b.setCLO(true));
         b.ui.P7ComBoxCLOChannel->setCurrentIndex(item);
         QCOMPARE(b.ui.P7ComBoxCLOChannel->currentIndex(), item);
         b.setBank(5, 20, QVector<int>(16, 0x11));
         b.setBank(5, readFrom, {0x00, 0xBC, 0x61, 0x4E});
-        QVERIFY(b.run("slot_ReadCurrentTime"));
+        QVERIFY(b.press(b.ui.P7ButtonReadCLOCurrentTime));
         QCOMPARE(b.status(), kReadOk);
         QCOMPARE(b.ui.P7LineEditCLOCurrentTimes1->text(), QStringLiteral("3429.355"));
 
         b.setBank(5, 20, QVector<int>(16, 0x11));
-        b.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("1"));
+        b.type(b.ui.P7LineEditCLOCurrentTimes1, QStringLiteral("1"));
         b.tool->clearFrames();
-        QVERIFY(b.run("slot_WriteCLOCurrentTime"));
+        QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
         QCOMPARE(b.status(), kWriteOk);
         const int counters = (writeTo - writeFrom + 1) / 4;
         QCOMPARE(b.tool->frameCount(), 6 + 4 * counters); // one unlock for the whole write
@@ -357,13 +361,13 @@ private slots:
     void cloCounterTextRefused()
     {
         LumenTimerBench b("MainWindow1741DALI");
-        b.ui.P7ButtonWriteCLOCurrentTime->setEnabled(true);
+        QVERIFY(b.setCLO(true));
         b.setBank(5, 20, QVector<int>(12, 0x11));
         for (const QString &text : {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("1e3"),
                                     QStringLiteral("1193046.4712"), QString()}) {
-            b.ui.P7LineEditCLOCurrentTimes1->setText(text);
+            b.type(b.ui.P7LineEditCLOCurrentTimes1, text);
             b.tool->clearFrames();
-            QMetaObject::invokeMethod(b.ctl.data(), "slot_WriteCLOCurrentTime");
+            QTest::mouseClick(b.ui.P7ButtonWriteCLOCurrentTime, Qt::LeftButton);
             QVERIFY(!b.ctl->isChainRunning());
             QTest::qWait(50);
             QCOMPARE(b.tool->frameCount(), 0);
@@ -386,14 +390,14 @@ private slots:
         QVERIFY(b.ui.P7CheckBoxCLOEnable->isChecked());
         QVERIFY(b.ui.P7ButtonReadCLOCurrentTime->isEnabled());
 
-        b.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("2.5"));
-        QVERIFY(b.run("slot_WriteCLOCurrentTime"));
+        b.type(b.ui.P7LineEditCLOCurrentTimes1, QStringLiteral("2.5"));
+        QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
         QCOMPARE(b.status(), kWriteOk);
 
         const int base = b.tool->frameCount();
         b.tool->refuseFrame(base + 1); // DTR1 of the next write, and its resend
         b.tool->refuseFrame(base + 2);
-        QVERIFY(b.run("slot_WriteCLOCurrentTime"));
+        QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
         QCOMPARE(b.status(), kWriteOk);
         // All 18 frames of the three counters: the refused DTR1 and the 13 unanswered writes twice.
         QCOMPARE(b.tool->frameCount() - base, 2 + 4 + 13 * 2);
@@ -403,15 +407,17 @@ private slots:
     void cloOneChainAtATime()
     {
         LumenTimerBench b("MainWindow218ADALI");
+        QVERIFY(b.setCLO(true));
         b.tool->clearFrames();
-        QMetaObject::invokeMethod(b.ctl.data(), "slot_ReadCLOSetting");
+        QTest::mouseClick(b.ui.P7ButtonReadCLO, Qt::LeftButton);
         QVERIFY(b.ctl->isChainRunning());
         QVERIFY(!b.ui.ItemFunctions->isEnabled());
-        QMetaObject::invokeMethod(b.ctl.data(), "slot_WriteCLOSetting");
-        QMetaObject::invokeMethod(b.ctl.data(), "slot_ReadCurrentTime");
-        QMetaObject::invokeMethod(b.ctl.data(), "slot_ReadSTDMode");
-        b.ui.P7CheckBoxCLOEnable->setChecked(true); // not taken while the link is busy
-        QVERIFY(!b.ui.P7CheckBoxCLOEnable->isChecked());
+        for (QPushButton *other : {b.ui.P7ButtonWriteCLO, b.ui.P7ButtonReadCLOCurrentTime, b.ui.P8ButtonReadSTDMode}) {
+            QVERIFY(!other->isEnabled());
+            QTest::mouseClick(other, Qt::LeftButton);
+        }
+        b.ui.P7CheckBoxCLOEnable->click(); // not taken while the link is busy
+        QVERIFY(b.ui.P7CheckBoxCLOEnable->isChecked());
         QVERIFY(b.waitIdle());
         QCOMPARE(b.status(), kReadOk);
         QCOMPARE(b.tool->frameCount(), 48);
@@ -532,14 +538,14 @@ private slots:
         LumenTimerBench b("MainWindow1741DALI");
         b.ui.P8ComBoxSTDMode->setCurrentIndex(3);
         b.ui.P8SpinBoxSTDMidnightShift->setValue(-120);
-        QVERIFY(b.run("slot_WriteSTDMode"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTDMode));
         QCOMPARE(b.status(), kWriteOk);
         QCOMPARE(b.bank(6, 3, 3), QVector<int>{5});
         QCOMPARE(int(*b.gear.memory(6, 16)), 136);
         QVERIFY(b.ui.P8ButtonReadSTD->isEnabled() && b.ui.P8ButtonWriteSTD->isEnabled());
 
         b.ui.P8ComBoxSTDMode->setCurrentIndex(0);
-        QVERIFY(b.run("slot_WriteSTDMode"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTDMode));
         QCOMPARE(b.bank(6, 3, 3), QVector<int>{3});
         QVERIFY(!b.ui.P8ButtonReadSTD->isEnabled() && !b.ui.P8ButtonWriteSTD->isEnabled());
         QVERIFY(b.ui.P8ButtonWriteSTDMode->isEnabled());
@@ -548,9 +554,9 @@ private slots:
     void stdScheduleWriteAndRead()
     {
         LumenTimerBench b("MainWindow2164DALI");
-        b.ui.P8ComBoxSTDMode->setCurrentIndex(1);
+        QVERIFY(b.writeMode(1)); // the schedule buttons follow the mode written
         b.tool->clearFrames();
-        QVERIFY(b.run("slot_WriteSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTD));
         QCOMPARE(b.status(), kWriteOk);
         QCOMPARE(b.bank(6, 4, 8), (QVector<int>{20, 50, 60, 70, 40}));
         QCOMPARE(b.bank(6, 10, 14), (QVector<int>{26, 51, 76, 102, 128}));
@@ -562,7 +568,7 @@ private slots:
         for (int i = 1; i < 4; ++i)
             b.timeEdits().at(i)->setTime(QTime(0, 0));
         QCOMPARE(b.ui.P8TimeEditSTDTime5->time(), QTime(23, 51));
-        QVERIFY(b.run("slot_WriteSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTD));
         QCOMPARE(b.bank(6, 4, 8), (QVector<int>{2, 0, 0, 0, 238}));
         QCOMPARE(b.times(), (QStringList{"00:12", "00:00", "00:00", "00:00", "23:48"}));
 
@@ -571,7 +577,7 @@ private slots:
         b.setBank(6, 10, {0, 1, 2, 127, 255});
         b.setBank(6, 17, {0, 3, 10, 25, 7});
         b.tool->clearFrames();
-        QVERIFY(b.run("slot_ReadSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonReadSTD));
         QCOMPARE(b.status(), kReadOk);
         QCOMPARE(daliReads(b.tool->frames()),
                  (QVector<int>{4, 10, 17, 5, 11, 18, 6, 12, 19, 7, 13, 20, 8, 14, 21}));
@@ -582,7 +588,7 @@ private slots:
 
         // Midnight-centric mode: clock times from noon.
         b.ui.P8ComBoxSTDMode->setCurrentIndex(2);
-        QVERIFY(b.run("slot_WriteSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTD));
         QCOMPARE(b.bank(6, 4, 8), (QVector<int>{40, 80, 130, 150, 170}));
     }
 
@@ -590,11 +596,12 @@ private slots:
     void stdFadeTenths1741()
     {
         LumenTimerBench b("MainWindow1741DALI");
+        QVERIFY(b.writeMode(1));
         b.ui.P8SpinBoxSTDFadeTime2->setValue(4);
-        QVERIFY(b.run("slot_WriteSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTD));
         QCOMPARE(b.bank(6, 17, 21), (QVector<int>{10, 40, 10, 10, 10}));
         b.setBank(6, 17, {25, 100, 0, 6, 255});
-        QVERIFY(b.run("slot_ReadSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonReadSTD));
         QCOMPARE(b.values(b.stdFades()), (QVector<int>{2, 10, 0, 1, 10}));
     }
 
@@ -602,11 +609,11 @@ private slots:
     void stdScheduleWriteFails()
     {
         LumenTimerBench b("MainWindow2175DALI");
-        b.ui.P8ComBoxSTDMode->setCurrentIndex(1);
+        QVERIFY(b.writeMode(1));
         const int base = b.tool->frameCount();
         b.tool->refuseFrame(base + 12); // the level block's first frame, and its resend
         b.tool->refuseFrame(base + 13);
-        QVERIFY(b.run("slot_WriteSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTD));
         QCOMPARE(b.status(), kFailed);
         QCOMPARE(b.bank(6, 4, 8), (QVector<int>{20, 50, 60, 70, 40}));
         QCOMPARE(b.bank(6, 17, 21), (QVector<int>{0, 0, 0, 0, 0}));
@@ -620,7 +627,7 @@ private slots:
         LumenTimerBench b("MainWindow178DDALI", 255, false);
         QVERIFY(!b.ui.P8ButtonReadSTDMode->isEnabled());
         b.ui.P8ComBoxSTDMode->setCurrentIndex(1);
-        QVERIFY(b.run("slot_WriteSTDMode"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTDMode));
         QCOMPARE(b.status(), kWriteOk);
         QVERIFY(b.ui.P8ButtonReadSTD->isEnabled() && b.ui.P8ButtonWriteSTD->isEnabled());
         // The page entry still reads, and reports the silence.
@@ -654,8 +661,9 @@ private slots:
     void rdmCloProfile()
     {
         LumenTimerBench b("MainWindow2164RDM");
+        QVERIFY(b.setCLO(true));
         b.tool->clearFrames();
-        QVERIFY(b.run("slot_WriteCLOSetting"));
+        QVERIFY(b.press(b.ui.P7ButtonWriteCLO));
         QCOMPARE(b.status(), kWriteOk);
         QCOMPARE(rdmFrames(b.tool->frames()),
                  (QStringList{"FA 08 15 17 00 00 00 2E", "FA 08 15 18 00 00 80 AF", "FA 08 15 17 00 01 0A 39",
@@ -667,7 +675,7 @@ private slots:
         b.rdm.setByte(23, 40, 0, 3);
         b.rdm.setByte(24, 255, 0, 7);
         b.tool->clearFrames();
-        QVERIFY(b.run("slot_ReadCLOSetting"));
+        QVERIFY(b.press(b.ui.P7ButtonReadCLO));
         QCOMPARE(b.status(), kReadOk);
         const QStringList reads = rdmFrames(b.tool->frames());
         QCOMPARE(reads.size(), 16);
@@ -682,19 +690,20 @@ private slots:
     {
         {
             LumenTimerBench b("MainWindow1786RDM");
-            b.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("1"));
+            QVERIFY(b.setCLO(true));
+            b.type(b.ui.P7LineEditCLOCurrentTimes1, QStringLiteral("1"));
             int n0 = b.tool->frameCount(); // frames are counted from the start: no clearing here
-            QVERIFY(b.run("slot_WriteCLOCurrentTime"));
+            QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
             QCOMPARE(b.status(), kWriteOk);
             QCOMPARE(rdmFrames(b.tool->frames().mid(n0)),
                      (QStringList{"FA 0A 15 19 00 00 00 0E 10 50", "FA 0A 15 19 01 00 00 0E 10 51",
                                   "FA 0A 15 19 02 00 00 0E 10 52"}));
             // A failure at the second frame: counter 1 written, nothing more sent.
-            b.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("10000"));
+            b.type(b.ui.P7LineEditCLOCurrentTimes1, QStringLiteral("10000"));
             n0 = b.tool->frameCount();
             b.tool->refuseFrame(n0 + 2);
             b.tool->refuseFrame(n0 + 3);
-            QVERIFY(b.run("slot_WriteCLOCurrentTime"));
+            QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
             QCOMPARE(b.status(), kFailed);
             QCOMPARE(rdmFrames(b.tool->frames().mid(n0)).size(), 3);
             QCOMPARE(b.rdm.value(25, 0), QByteArray::fromHex("02255100"));
@@ -703,25 +712,27 @@ private slots:
         }
         {
             LumenTimerBench b("MainWindow2164RDM");
+            QVERIFY(b.setCLO(true));
             b.ui.P7ComBoxCLOChannel->setCurrentIndex(4);
             b.rdm.setValue(25, QByteArray::fromHex("00BC614E"), 3);
             b.tool->clearFrames();
-            QVERIFY(b.run("slot_ReadCurrentTime"));
+            QVERIFY(b.press(b.ui.P7ButtonReadCLOCurrentTime));
             QCOMPARE(rdmFrames(b.tool->frames()), QStringList{"FA 07 15 19 13 00 42"});
             QCOMPARE(b.ui.P7LineEditCLOCurrentTimes1->text(), QStringLiteral("3429.355"));
             // An answer without the counter bytes fails the read and leaves the field.
             b.rdm.setReply(25, SimRdmDevice::Reply::Short);
-            QVERIFY(b.run("slot_ReadCurrentTime"));
+            QVERIFY(b.press(b.ui.P7ButtonReadCLOCurrentTime));
             QCOMPARE(b.status(), kFailed);
             QCOMPARE(b.ui.P7LineEditCLOCurrentTimes1->text(), QStringLiteral("3429.355"));
         }
         {
             LumenTimerBench b("MainWindow178DRDM");
             QCOMPARE(b.ui.P7ButtonWriteCLOCurrentTime->text(), QStringLiteral("Clear"));
+            QVERIFY(b.setCLO(true));
             b.ui.P7ComBoxCLOChannel->setCurrentIndex(2);
-            b.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("12.5"));
+            b.ui.P7LineEditCLOCurrentTimes1->setText(QStringLiteral("12.5")); // left by an earlier read
             b.tool->clearFrames();
-            QVERIFY(b.run("slot_WriteCLOCurrentTime"));
+            QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
             QCOMPARE(rdmFrames(b.tool->frames()), QStringList{"FA 0A 15 19 02 00 00 00 00 34"});
             QCOMPARE(b.ui.P7LineEditCLOCurrentTimes1->text(), QStringLiteral("0"));
         }
@@ -790,7 +801,7 @@ private slots:
         b.ui.P8ComBoxSTDMode->setCurrentIndex(2);
         b.ui.P8SpinBoxSTDMidnightShift->setValue(-30);
         int n0 = b.tool->frameCount(); // frames are counted from the start: no clearing here
-        QVERIFY(b.run("slot_WriteSTDMode"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTDMode));
         QCOMPARE(b.status(), kWriteOk);
         QCOMPARE(rdmFrames(b.tool->frames().mid(n0)),
                  (QStringList{"FA 07 15 1A 00 01 31", "FA 07 15 1F 00 01 36", "FA 07 15 1E 00 E2 16"}));
@@ -799,7 +810,7 @@ private slots:
         b.ui.P8TimeEditSTDTime1->setTime(QTime(13, 33));
         b.ui.P8SpinBoxSTDFadeTime5->setValue(10);
         n0 = b.tool->frameCount();
-        QVERIFY(b.run("slot_WriteSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTD));
         QCOMPARE(b.status(), kWriteOk);
         const QStringList f = rdmFrames(b.tool->frames().mid(n0));
         QCOMPARE(f.size(), 15);
@@ -814,7 +825,7 @@ private slots:
         // Read back what was written, in the midnight-centric mode.
         b.timeEdits().at(2)->setTime(QTime(9, 0));
         b.ui.P8SpinBoxSTDFadeTime5->setValue(0);
-        QVERIFY(b.run("slot_ReadSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonReadSTD));
         QCOMPARE(b.status(), kReadOk);
         QCOMPARE(b.times(), (QStringList{"13:36", "20:00", "01:00", "03:00", "05:00"}));
         QCOMPARE(b.values(b.stdPercents()), (QVector<int>{10, 20, 30, 40, 50}));
@@ -824,7 +835,7 @@ private slots:
         n0 = b.tool->frameCount();
         b.tool->refuseFrame(n0 + 4);
         b.tool->refuseFrame(n0 + 5);
-        QVERIFY(b.run("slot_WriteSTDData"));
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTD));
         QCOMPARE(b.status(), kFailed);
         QCOMPARE(rdmFrames(b.tool->frames().mid(n0)).size(), 5);
         for (QTimeEdit *e : b.timeEdits())

@@ -1,0 +1,91 @@
+#pragma once
+// Test helpers for the DALI chains of the page controllers: the frames the tool received read
+// back as memory accesses, and the texts a chain's busy dialog showed, in order.
+
+#include "DRV_dalicontroller.h"
+#include "DRV_progresswin.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QLabel>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+// The frames as accesses: "DTR2 v" for a DTR2 frame, "a b/l" for a READ MEMORY LOCATION at
+// address byte a of bank b, location l ("a b/f-l" for a run of READs that follow each other), the
+// bytes in hexadecimal for anything else.
+inline QStringList DaliAccesses(const QList<QByteArray> &frames)
+{
+    QStringList list;
+    int dtr0 = 0, dtr1 = 0;
+    int runAddr = -1, runBank = -1, runFirst = -1, runLast = -1;
+    const auto flush = [&] {
+        if (runAddr < 0)
+            return;
+        list << (runFirst == runLast ? QStringLiteral("%1 %2/%3").arg(runAddr).arg(runBank).arg(runFirst)
+                                     : QStringLiteral("%1 %2/%3-%4").arg(runAddr).arg(runBank).arg(runFirst).arg(runLast));
+        runAddr = -1;
+    };
+    for (const QByteArray &f : frames) {
+        if (f.size() != 3) {
+            flush();
+            list << QString::fromLatin1(f.toHex(' ').toUpper());
+            continue;
+        }
+        const int b0 = quint8(f[0]), b1 = quint8(f[1]);
+        if (b0 == 0xA3) {
+            flush();
+            dtr0 = b1;
+        } else if (b0 == 0xC3) {
+            flush();
+            dtr1 = b1;
+        } else if (b0 == 0xC5) {
+            flush();
+            list << QStringLiteral("DTR2 %1").arg(b1);
+        } else if (b1 == 0xC5 && (b0 & 1)) {
+            if (runAddr == b0 && runBank == dtr1 && runLast == dtr0 - 1) {
+                runLast = dtr0;
+            } else {
+                flush();
+                runAddr = b0;
+                runBank = dtr1;
+                runFirst = runLast = dtr0;
+            }
+            ++dtr0;
+        } else {
+            flush();
+            list << QString::fromLatin1(f.toHex(' ').toUpper());
+        }
+    }
+    flush();
+    return list;
+}
+
+// The texts the controller's busy dialog takes, in order (the dialog's own text from its
+// construction left out). Looked at before every event the application delivers: each text that a
+// chain shows stays up at least until the next event (a frame's completion, a search's report).
+class BusyDialogTexts : public QObject
+{
+public:
+    explicit BusyDialogTexts(DALIPageController *c) : m_c(c) { qApp->installEventFilter(this); }
+    ~BusyDialogTexts() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        if (!m_c || !m_c->ReadProgress)
+            return false;
+        const QLabel *label = m_c->ReadProgress->findChild<QLabel *>(QStringLiteral("label_27"));
+        const QString text = label ? label->text() : QString();
+        if (text != m_last && text != QLatin1String("Reading driver information...."))
+            texts << text;
+        m_last = text;
+        return false;
+    }
+
+private:
+    QPointer<DALIPageController> m_c;
+    QString m_last;
+};
