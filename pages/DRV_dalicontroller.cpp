@@ -541,9 +541,8 @@ void DALIPageController::FunctionSingalAndSlot()
     connect(ui->P3ButtonCurrentPrgrammingRead, &QPushButton::released, this, &C::slot_ReadOutputCurrent);
 
     // OTP setting.
-    // A press comes before the click moves the radios: it notes the type the page showed.
     for (QRadioButton *r : {ui->P4RButtonNTCType10K, ui->P4RButtonNTCType33K})
-        connect(r, &QRadioButton::pressed, this, [this] { m_p4TenKBeforeClick = ui->P4RButtonNTCType10K->isChecked(); });
+        connect(r, &QRadioButton::pressed, this, &C::slot_P4NTCTypePressed);
     connect(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
     connect(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
     connect(ui->P4HSliderOTPStartPoint, &QSlider::valueChanged, this, &C::slot_P5HsliderStartPoint);

@@ -124,6 +124,7 @@ public slots:
     void slot_WriteOutputCurrent();
     // OTP setting
     void slot_ReadNTCType();
+    void slot_P4NTCTypePressed();
     void slot_P3NTCType10K();
     void slot_P3NTCType33K();
     void slot_P5HsliderStartPoint(int value);

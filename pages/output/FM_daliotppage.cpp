@@ -46,6 +46,12 @@ void DALIPageController::slotresult_ReadNTCType(int state)
     (is33K ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K)->setChecked(true);
 }
 
+// A press comes before the click moves the radios: it notes the type the page showed.
+void DALIPageController::slot_P4NTCTypePressed()
+{
+    m_p4TenKBeforeClick = ui->P4RButtonNTCType10K->isChecked();
+}
+
 void DALIPageController::slot_P3NTCType10K()
 {
     NTCChoice(true);

@@ -177,6 +177,8 @@ QVector<Link> daliLinks(const Shape &s)
         l << link("P10ButtonRDMModeWrite", released, &C::slot_P10WriteAddrMode)
           << link("P10ButtonRDMModeRead", released, &C::slot_P10ReadAddrMoe);
     }
+    l << link("P4RButtonNTCType10K", &QRadioButton::pressed, &C::slot_P4NTCTypePressed)
+      << link("P4RButtonNTCType33K", &QRadioButton::pressed, &C::slot_P4NTCTypePressed);
     l << link("P6ButtonSetPowerOnLevel", released, &C::slot_SetPowerOnLevel)
       << link("P6ButtonSetSysFailLevel", released, &C::slot_SetSysFailLevel)
       << link("P6ButtonSetDimCurve", released, &C::slot_SetDimCurve)
@@ -261,14 +263,15 @@ private slots:
         QTest::addColumn<bool>("standby");
         QTest::addColumn<bool>("protection");
         QTest::addColumn<int>("links"); // widget links besides the function list's
-        // DALI: the protection read is linked on every class.
-        QTest::newRow("MainWindow1741DALI") << "MainWindow1741DALI" << 3 << true << false << true << 92;
-        QTest::newRow("MainWindow1767DALI") << "MainWindow1767DALI" << 1 << false << false << true << 76;
-        QTest::newRow("MainWindow1786DALI") << "MainWindow1786DALI" << 3 << true << true << true << 94;
-        QTest::newRow("MainWindow178DDALI") << "MainWindow178DDALI" << 2 << true << false << true << 88;
-        QTest::newRow("MainWindow2164DALI") << "MainWindow2164DALI" << 4 << true << true << true << 98;
-        QTest::newRow("MainWindow2175DALI") << "MainWindow2175DALI" << 3 << true << true << true << 94;
-        QTest::newRow("MainWindow218ADALI") << "MainWindow218ADALI" << 2 << true << true << true << 90;
+        // DALI: the protection read is linked on every class, and the OTP page's two NTC radios
+        // are linked by their press as well (it notes the type shown before a click).
+        QTest::newRow("MainWindow1741DALI") << "MainWindow1741DALI" << 3 << true << false << true << 94;
+        QTest::newRow("MainWindow1767DALI") << "MainWindow1767DALI" << 1 << false << false << true << 78;
+        QTest::newRow("MainWindow1786DALI") << "MainWindow1786DALI" << 3 << true << true << true << 96;
+        QTest::newRow("MainWindow178DDALI") << "MainWindow178DDALI" << 2 << true << false << true << 90;
+        QTest::newRow("MainWindow2164DALI") << "MainWindow2164DALI" << 4 << true << true << true << 100;
+        QTest::newRow("MainWindow2175DALI") << "MainWindow2175DALI" << 3 << true << true << true << 96;
+        QTest::newRow("MainWindow218ADALI") << "MainWindow218ADALI" << 2 << true << true << true << 92;
         QTest::newRow("MainWindow00A6RDM") << "MainWindow00A6RDM" << 3 << true << false << false << 89;
         QTest::newRow("MainWindow00AARDM") << "MainWindow00AARDM" << 1 << false << false << false << 71;
         QTest::newRow("MainWindow1786RDM") << "MainWindow1786RDM" << 3 << true << true << true << 92;
