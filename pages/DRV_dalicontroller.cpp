@@ -7,6 +7,7 @@
 #include "DRV_uistyle.h"
 #include "FM_dalinormalfunc.h"
 #include "main_ui.h"
+#include "update/DRV_fwupdateflow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,6 +69,13 @@ DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_Main
 }
 
 DALIPageController::~DALIPageController() = default;
+
+void DALIPageController::EndController()
+{
+    if (FWUpdate && !isEnded())
+        FWUpdate->PageEnded();
+    DriverPageController::EndController();
+}
 
 QString DALIPageController::ModelFamily() const
 {

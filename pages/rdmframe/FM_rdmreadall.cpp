@@ -80,9 +80,7 @@ void RDMPageController::slot_ReadAllDataAndStatus()
     m_readAllLink = connect(ToolSerial, &SerialPort::SigOPState, this,
                             &RDMPageController::slotresult_ReadAllDataAndStatusProcess);
     ToolSerial->SerialWrite(CMDRDMReadFWVersion, Timing::RDMReadAllWaitPolls);
-    QPointer<WinProgress> dialog(ReadProgress);
-    if (dialog)
-        dialog->exec();
+    RunModal(ReadProgress);
 }
 
 void RDMPageController::slotresult_ReadAllDataAndStatusProcess(int state)
@@ -244,8 +242,8 @@ void RDMPageController::ShowAllDataAndStatus()
     QPushButton *save = box.addButton(TransSummarySave[LanType], QMessageBox::RejectRole);
     // Save is the box's one reject-role button: Escape and the window's close button choose it.
     box.setEscapeButton(save);
-    box.exec();
-    if (box.clickedButton() != save)
+    RunModal(&box);
+    if (isEnded() || box.clickedButton() != save)
         return;
 
     QString failed;
