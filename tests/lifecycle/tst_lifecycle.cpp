@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
@@ -31,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,7 +37,7 @@
 
 namespace {
 
-constexpr double Scale = 0.15;
+constexpr double Scale = 0.1;
 
 enum class Op {
     Detect,
@@ -54,31 +52,6 @@ enum class Op {
     FirmwareInfoRead,
 };
 enum class End { ToolVanishes, PortIOError, Disconnect };
-
-// Closes every message box as it opens and keeps its text; the power-on box of Connect stays up
-// while holdPowerOn is set.
-class Boxes : public QObject
-{
-public:
-    Boxes()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            if (holdPowerOn && box->text() == TransConnectPowerOn[true])
-                return;
-            texts << box->text();
-            box->accept();
-        });
-        m_timer.start(5);
-    }
-    bool holdPowerOn = false;
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 // Runs an action once, from the event loop, as soon as a condition holds: also inside the modal
 // runs of the program, where the test's own code does not get control.
@@ -139,7 +112,7 @@ struct World {
     SimRdmDevice rdm;
     std::unique_ptr<SerialPort> link;
     std::unique_ptr<BenchWindow> win;
-    std::unique_ptr<Boxes> boxes;
+    std::unique_ptr<BenchBoxCloser> boxes;
     QString portPath;
 
     World()
@@ -177,7 +150,7 @@ struct World {
     bool start()
     {
         qputenv("TOOL_EXTRA_PORTS", portPath.toLocal8Bit());
-        boxes = std::make_unique<Boxes>();
+        boxes = std::make_unique<BenchBoxCloser>();
         link = std::make_unique<SerialPort>();
         win = std::make_unique<BenchWindow>(link.get());
         win->show();
@@ -419,14 +392,15 @@ void TestLifecycle::operationEnds()
             endNow));
         break;
     case Op::ConnectPowerOnBox:
-        w.boxes->holdPowerOn = true;
+        // The power-on box of Connect stays up until the end closes it.
+        w.boxes->hold = [](const QMessageBox *box) { return box->text() == TransConnectPowerOn[true]; };
         World::press(ui->ButtonConnect);
         steps.push_back(std::make_unique<When>(
             [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }, [&] {
                 endNow();
                 // Should the end leave the box up, it is closed later (and counted) so the test
                 // gets control back.
-                QTimer::singleShot(3000, w.boxes.get(), [&w] { w.boxes->holdPowerOn = false; });
+                QTimer::singleShot(3000, w.boxes.get(), [&w] { w.boxes->hold = nullptr; });
             }));
         break;
     case Op::DaliStartupRead:
