@@ -54,16 +54,20 @@ void MainWindow::EndPageControllers()
 void MainWindow::slot_Connect()
 {
     if (ui->ButtonConnect->text() == TransDisconnect[LanType]) {
-        EndPageControllers();
+        EndOperations();
         InitializeUI();
         ui->ButtonDetect->setEnabled(true);
         ui->CheckBoxCommWay->setEnabled(true);
         SetCommWayUnchecked();
         SetConnectAppearance(0);
+        ApplyToolPresence();
         return;
     }
 
-    ShowDebugInfo(TransConnectPowerOn[LanType]);
+    // A tool lost while the box is open closes it and leaves what tool discovery left.
+    if (!ShowDebugInfo(TransConnectPowerOn[LanType]) || !HasTool())
+        return;
+    m_connecting = true;
 
     ui->CheckBoxCommWay->setEnabled(false);
     SetConnectAppearance(1);
@@ -86,19 +90,23 @@ void MainWindow::slot_Connect()
         ui->labelStatus->setText((m_connectBus == 0 ? TransDriverConnected : TransRDMDriverConnected)[LanType]
                                  + m_connectFamily);
         ui->ButtonDetect->setEnabled(false);
+        m_connecting = false;
         BuildPageController(255, row->broadcastVariant);
         return;
     }
 
     if (m_connectLink)
         disconnect(m_connectLink);
+    bool started = false;
     if (m_connectBus == 0) {
         m_connectLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this, &MainWindow::slotresult_Connect);
-        DALINormalFunction->ReadConsecutiveMemBank(2, 3, 4);
+        started = DALINormalFunction->ReadConsecutiveMemBank(2, 3, 4);
     } else {
         m_connectLink = connect(ToolSerial, &SerialPort::SigOPState, this, &MainWindow::slotresult_Connect);
-        ToolSerial->SerialWrite(CMDReadRDMProductIndex, Timing::ConnectRDMReadWaitPolls);
+        started = ToolSerial->SerialWrite(CMDReadRDMProductIndex, Timing::ConnectRDMReadWaitPolls);
     }
+    if (!started)
+        FailRefusedStep(&MainWindow::slotresult_Connect);
 }
 
 void MainWindow::slotresult_Connect(int state)
@@ -107,9 +115,10 @@ void MainWindow::slotresult_Connect(int state)
         disconnect(m_connectLink);
         m_connectLink = QMetaObject::Connection();
     }
-    // The tool was lost meanwhile: its reset already returned the window to the start state.
-    if (ui->ButtonConnect->text() != TransConnecting[LanType] || !ToolSerial->CurrentSerial->isOpen())
+    // The attempt was ended meanwhile (the tool was lost): the window stays as that end left it.
+    if (!m_connecting)
         return;
+    m_connecting = false;
 
     const auto bus = m_connectBus == 1 ? ModelTables::Bus::RDM : ModelTables::Bus::DALI;
     const ModelTables::FamilyConnection *row = ModelTables::familyConnection(bus, m_connectFamily);
@@ -148,6 +157,7 @@ void MainWindow::slotresult_Connect(int state)
 void MainWindow::BuildPageController(int mode, const QString &variant)
 {
     EndPageControllers();
+    const quint64 ends = m_ends;
 
     const auto bus = m_connectBus == 1 ? ModelTables::Bus::RDM : ModelTables::Bus::DALI;
     const ModelTables::FamilyConnection *row = ModelTables::familyConnection(bus, m_connectFamily);
@@ -164,9 +174,14 @@ void MainWindow::BuildPageController(int mode, const QString &variant)
         ConnectFailedReset();
         return;
     }
-    // The controller may have ended the connection from inside its start-up already.
+    // The controller may have ended the connection from inside its start-up already, or the tool
+    // was lost while a dialog of its start-up was open.
     if (controller->isEnded())
         return;
+    if (ends != m_ends) {
+        controller->EndController();
+        return;
+    }
     if (m_connectBus == 0)
         DALIWindow = controller;
     else
@@ -182,4 +197,5 @@ void MainWindow::ConnectFailedReset()
     SetConnectAppearance(0);
     ui->ComboBoxInterface->setEnabled(true);
     ui->ComboBoxModelName->setEnabled(true);
+    ApplyToolPresence();
 }

@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 
 #include "DRV_progresswin.h"
+#include "WinProgrress_ui.h"
 #include "DRV_scandali.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
@@ -17,7 +18,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -54,7 +54,10 @@ void MainWindow::DetectUnlisten()
 
 void MainWindow::slot_Detect()
 {
-    ShowDebugInfo(LanType ? TransConnectPowerOn[true] : QString::fromUtf8(kDetectPowerOnCN));
+    // A tool lost while the box is open closes it; nothing starts then.
+    if (!ShowDebugInfo(LanType ? TransConnectPowerOn[true] : QString::fromUtf8(kDetectPowerOnCN)))
+        return;
+    m_detecting = true;
 
     ui->ButtonDetect->setEnabled(false);
     ui->ButtonConnect->setEnabled(false);
@@ -62,19 +65,15 @@ void MainWindow::slot_Detect()
     ui->labelStatus->setText(TransScanDriver[LanType]);
 
     delete ReadProgress;
+    // Centred on this window when it is shown, a window of its own, application-modal.
     ReadProgress = new WinProgress(LanType, this);
-    if (auto *bar = ReadProgress->findChild<QProgressBar *>()) {
-        bar->setMaximum(0);
-        bar->setMinimum(0);
-    }
-    const QRect frame = frameGeometry();
-    ReadProgress->move(frame.center().x() - ReadProgress->width() / 2,
-                       frame.center().y() - ReadProgress->height() / 2);
+    ReadProgress->ui->progressBar->setMaximum(0);
+    ReadProgress->ui->progressBar->setMinimum(0);
     ReadProgress->slot_UpdateLabel(TransScanDriver[LanType]);
 
     DetectListen(DALINormalFunction);
     CMDType = QLatin1String(kReadGTIN);
-    DALINormalFunction->ReadConsecutiveMemBank(0, 3, 8);
+    DetectStartRead(DALINormalFunction->ReadConsecutiveMemBank(0, 3, 8));
 
     ui->labelStatus->setText(TransConnectReadGTIN[LanType]);
     ReadProgress->slot_UpdateLabel(TransConnectReadGTIN[LanType]);
@@ -93,20 +92,35 @@ void MainWindow::DetectGoDALIBootloader()
     ReadProgress->slot_UpdateLabel(TransConnectDALIBL[LanType]);
     CMDType = QLatin1String(kDALIBootloader);
     DetectListen(ToolSerial);
-    ToolSerial->SerialWrite(CMDCheckMCUMode, Timing::DetectToolFrameWaitPolls);
+    DetectSend(CMDCheckMCUMode);
+}
+
+void MainWindow::DetectSend(const QByteArray &frame)
+{
+    if (!ToolSerial->SerialWrite(frame, Timing::DetectToolFrameWaitPolls))
+        FailRefusedStep(&MainWindow::slotresult_Detect);
+}
+
+void MainWindow::DetectStartRead(bool started)
+{
+    if (!started)
+        FailRefusedStep(&MainWindow::slotresult_Detect);
 }
 
 void MainWindow::DetectEndButtons()
 {
+    m_detecting = false;
     if (ReadProgress)
         ReadProgress->slot_CloseWin();
     ui->ButtonDetect->setEnabled(true);
     ui->ButtonDetect->setText(TransDetect[LanType]);
     ui->ButtonConnect->setEnabled(true);
+    ApplyToolPresence();
 }
 
 void MainWindow::DetectEndFound(bool overDALI, const QString &family, const QString &shownName)
 {
+    m_detecting = false;
     if (ReadProgress)
         ReadProgress->slot_CloseWin();
 
@@ -122,6 +136,7 @@ void MainWindow::DetectEndFound(bool overDALI, const QString &family, const QStr
     ui->ButtonDetect->setEnabled(true);
     ui->ButtonDetect->setText(TransDetect[LanType]);
     ui->ButtonConnect->setEnabled(true);
+    ApplyToolPresence();
 
     const int index = families.indexOf(family);
     if (index >= 0)
@@ -131,6 +146,8 @@ void MainWindow::DetectEndFound(bool overDALI, const QString &family, const QStr
 
 void MainWindow::slotresult_Detect(int state)
 {
+    if (!m_detecting)
+        return; // ended meanwhile (the tool was lost): a late completion changes nothing
     const QString step = CMDType;
 
     if (step == QLatin1String(kReadGTIN) || step == QLatin1String(kReadGTIN2)) {
@@ -152,7 +169,7 @@ void MainWindow::slotresult_Detect(int state)
         ReadProgress->slot_UpdateLabel(TransConnectMultipleAddr[LanType]);
         CMDType = QLatin1String(kReadAddrMode);
         DetectListen(DALINormalFunction);
-        DALINormalFunction->ReadMemoryBank(8, 4);
+        DetectStartRead(DALINormalFunction->ReadMemoryBank(8, 4));
         return;
     }
 
@@ -181,27 +198,29 @@ void MainWindow::slotresult_Detect(int state)
         DALIAddr = scan->RootDriverAddr;
         CMDType = QLatin1String(kReadGTIN2);
         DetectListen(DALINormalFunction);
-        DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIAddr, 0, 3, 8);
+        DetectStartRead(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIAddr, 0, 3, 8));
         return;
     }
 
     if (step == QLatin1String(kDALIBootloader)) {
         if (state == 0) {
             DetectUnlisten();
+            m_detecting = false;
             if (ReadProgress)
                 ReadProgress->slot_CloseWin();
             ui->ComboBoxInterface->setCurrentIndex(0);
             ui->ButtonDetect->setEnabled(true);
             ui->ButtonDetect->setText(TransDetect[LanType]);
             ui->ButtonConnect->setEnabled(true);
-            ShowDebugInfo(TransDetectDALIUpdate[LanType]);
-            ui->labelStatus->setText(TransDetectDALIUpdate[LanType]);
+            ApplyToolPresence();
+            if (ShowDebugInfo(TransDetectDALIUpdate[LanType]))
+                ui->labelStatus->setText(TransDetectDALIUpdate[LanType]);
             return;
         }
         ReadProgress->slot_UpdateLabel(TransConnectRDM[LanType]);
         ui->labelStatus->setText(TransConnectRDM[LanType]);
         CMDType = QLatin1String(kRDM);
-        ToolSerial->SerialWrite(CMDRDMReadProductIndex, Timing::DetectToolFrameWaitPolls);
+        DetectSend(CMDRDMReadProductIndex);
         return;
     }
 
@@ -219,7 +238,7 @@ void MainWindow::slotresult_Detect(int state)
         ReadProgress->slot_UpdateLabel(TransConnectRDMBL[LanType]);
         ui->labelStatus->setText(TransConnectRDMBL[LanType]);
         CMDType = QLatin1String(kRDMBootloader);
-        ToolSerial->SerialWrite(CMDCheckMCUMode, Timing::DetectToolFrameWaitPolls);
+        DetectSend(CMDCheckMCUMode);
         return;
     }
 
@@ -228,10 +247,11 @@ void MainWindow::slotresult_Detect(int state)
         DetectEndButtons();
         if (state == 0) {
             ui->ComboBoxInterface->setCurrentIndex(1);
-            ShowDebugInfo(TransDetectRDMUpdate[LanType]);
-            ui->labelStatus->setText(TransDetectRDMUpdate[LanType]);
+            if (ShowDebugInfo(TransDetectRDMUpdate[LanType]))
+                ui->labelStatus->setText(TransDetectRDMUpdate[LanType]);
         } else {
             InitializeUI();
+            ApplyToolPresence();
             ui->labelStatus->setText(TransDetectDetectFailed[LanType]);
         }
         return;

@@ -7,6 +7,8 @@
 #include "DRV_translation.h"
 #include "DRV_updatecheck.h"
 #include "DRV_autoupdate.h"
+#include "DRV_progresswin.h"
+#include "DRV_scandali.h"
 #include "DRV_uistyle.h"
 #include "FM_dalinormalfunc.h"
 #include "main_ui.h"
@@ -27,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -208,6 +211,9 @@ MainWindow::MainWindow(SerialPort *toolSerial, QWidget *parent)
     InitializeUI();
     SignalAndSlot();
     ReadServerVersion();
+    // An I/O error that closes the tool's port is a lost tool (queued: it may come from any thread).
+    ToolSerial->CurrentSerial->setFailureHandler(
+        [this] { QMetaObject::invokeMethod(this, [this] { slot_PortFailed(); }, Qt::QueuedConnection); });
     StartToolScanning();
     DALINormalFunction = new ModuleDALInormal(ToolSerial, this);
 
@@ -220,8 +226,10 @@ MainWindow::MainWindow(SerialPort *toolSerial, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    if (ToolSerial)
+    if (ToolSerial) {
+        ToolSerial->CurrentSerial->setFailureHandler({});
         disconnect(ToolSerial, nullptr, this, nullptr);
+    }
     // The page controllers drive the form: they go first.
     delete DALIWindow;
     delete RDMWindow;
@@ -286,14 +294,18 @@ void MainWindow::SignalAndSlot()
     connect(ui->ButtonConnect, &QPushButton::released, this, &MainWindow::slot_Connect);
 }
 
-void MainWindow::ShowDebugInfo(const QString &text)
+bool MainWindow::ShowDebugInfo(const QString &text)
 {
+    const quint64 ends = m_ends;
     QMessageBox box;
     box.setWindowTitle(TransTip[LanType]);
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    m_openBoxes.append(&box);
     box.exec();
+    m_openBoxes.removeAll(&box);
+    return ends == m_ends;
 }
 
 void MainWindow::RefillModelBox(const QStringList &families)
@@ -315,12 +327,14 @@ void MainWindow::SetCommWayUnchecked()
 void MainWindow::slot_CheckBoxCommway(int)
 {
     if (ui->CheckBoxCommWay->isChecked()) {
-        ShowDebugInfo(TransBroadEnable[LanType]);
+        if (!ShowDebugInfo(TransBroadEnable[LanType]))
+            return;
         ui->ComboBoxInterface->setEnabled(true);
         ui->ComboBoxModelName->setEnabled(true);
         ui->ButtonDetect->setEnabled(false);
     } else {
-        ShowDebugInfo(TransBroadDisable[LanType]);
+        if (!ShowDebugInfo(TransBroadDisable[LanType]))
+            return;
         ui->ComboBoxInterface->setEnabled(false);
         ui->ComboBoxModelName->setEnabled(false);
         ui->ButtonDetect->setEnabled(true);
@@ -350,17 +364,45 @@ void MainWindow::StartToolScanning()
 void MainWindow::slot_StartToolScanning()
 {
     ToolPort *port = ToolSerial->CurrentSerial;
-    const QStringList listed = ToolSerial->listedPortNames();
-    if (port->isOpen() && listed.contains(port->portName()))
+    if (port->isOpen() && ToolSerial->listedPortNames().contains(port->portName()))
         return;
+    ToolLost();
+    ProbePorts();
+}
 
+void MainWindow::slot_PortFailed()
+{
+    // Only the tool's port counts: the probe's own failures come while the lamp is red, and a port
+    // found open again meanwhile is the tool again.
+    if (ToolSerial->CurrentSerial->isOpen() || !ui->btnState->isEnabled())
+        return;
+    ToolLost();
+    // The port may still be listed, so no change of the list would probe it again: the next
+    // listing period does.
+    QTimer::singleShot(Timing::ms(Timing::PortListPeriodMs), this, [this] {
+        if (!HasTool() && !m_detecting && !m_connecting)
+            slot_StartToolScanning();
+    });
+}
+
+void MainWindow::ToolLost()
+{
+    EndOperations();
     InitializeUI();
     ui->ButtonConnect->setText(TransConnect[LanType]);
+    ui->ButtonDetect->setText(TransDetect[LanType]);
     SetCommWayUnchecked();
 
     ui->labelStatus->setText(TransToolDisconnect[LanType]);
     ui->btnState->setEnabled(false);
+    ToolSerial->CurrentSerial->close();
+    ApplyToolPresence();
+}
 
+void MainWindow::ProbePorts()
+{
+    ToolPort *port = ToolSerial->CurrentSerial;
+    const QStringList listed = ToolSerial->listedPortNames();
     port->close();
     for (const QString &name : listed) {
         if (!port->open(name)) {
@@ -378,15 +420,65 @@ void MainWindow::slot_StartToolScanning()
         if (ok && !answer.isEmpty() && quint8(answer.at(0)) == 1) {
             ui->labelStatus->setText(TransToolConnect[LanType]);
             ui->btnState->setEnabled(true);
-            break;
+            // The reset state of the connection bar.
+            ui->ButtonConnect->setEnabled(true);
+            ui->CheckBoxCommWay->setEnabled(true);
+            return;
         }
         port->close();
     }
+    ApplyToolPresence();
+}
 
-    if (!ui->btnState->isEnabled()) {
-        ui->ButtonConnect->setEnabled(false);
-        ui->CheckBoxCommWay->setEnabled(false);
+bool MainWindow::HasTool() const
+{
+    return ui->btnState->isEnabled() && ToolSerial->CurrentSerial->isOpen();
+}
+
+void MainWindow::ApplyToolPresence()
+{
+    if (HasTool())
+        return;
+    ui->ButtonConnect->setEnabled(false);
+    ui->CheckBoxCommWay->setEnabled(false);
+}
+
+void MainWindow::EndOperations()
+{
+    ++m_ends;
+    if (m_detecting) {
+        m_detecting = false;
+        DetectUnlisten();
+        if (ThreadScanAllDALI) {
+            disconnect(ThreadScanAllDALI, nullptr, this, nullptr);
+            ThreadScanAllDALI = nullptr; // it deletes itself once it has ended
+        }
     }
+    if (m_connectLink) {
+        disconnect(m_connectLink);
+        m_connectLink = QMetaObject::Connection();
+    }
+    m_connecting = false;
+    // A chain the main window's access object still runs stops listening: its frames end unheard
+    // and the object takes the next chain at once.
+    if (DALINormalFunction)
+        disconnect(ToolSerial, nullptr, DALINormalFunction, nullptr);
+    EndPageControllers();
+    const QVector<QPointer<QMessageBox>> boxes = m_openBoxes;
+    for (const QPointer<QMessageBox> &box : boxes) {
+        if (box)
+            box->done(QMessageBox::Ok);
+    }
+    WinProgress::CloseAllOpen();
+}
+
+void MainWindow::FailRefusedStep(void (MainWindow::*handler)(int))
+{
+    const quint64 ends = m_ends;
+    QTimer::singleShot(0, this, [this, handler, ends] {
+        if (ends == m_ends)
+            (this->*handler)(1);
+    });
 }
 
 // ---------------------------------------------------------------- language
@@ -440,10 +532,11 @@ void MainWindow::slotresult_LanChange(bool state)
     for (const RelabelEntry &e : kPageLabels)
         setLabel(findChild<QWidget *>(QLatin1String(e.name)), e.table, lan);
 
-    // The address-mode list: the six modes, or, while a page controller runs the two-mode list,
-    // the same two modes in the new language so that only those two can be written.
+    // The address-mode list: the six modes, or, while a page controller is connected that runs
+    // the two-mode list, the same two modes in the new language so that only those two can be
+    // written.
     QComboBox *modes = u->P10ComBoxAddrMode;
-    const bool twoModes = modes->count() == 2;
+    const bool twoModes = modes->count() == 2 && (DALIWindow || RDMWindow);
     modes->clear();
     modes->addItems(twoModes ? TransP10TwoModes[lan] : TransP10Mode[lan]);
 }
@@ -466,6 +559,7 @@ void MainWindow::slot_ActionUpdate()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    EndOperations();
     ToolSerial->StopScanSerialDetect();
     ToolSerial->CurrentSerial->close();
     // The lookup runs one exchange without an event loop; it is told to quit, not waited for.

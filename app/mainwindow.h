@@ -7,10 +7,13 @@
 #include "DRV_modeltables.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QCloseEvent;
+class QMessageBox;
 class QThread;
 class UpdateCheck;
 class SerialPort;
@@ -57,12 +60,16 @@ public:
 
     void InitializeUI();
     void SignalAndSlot();
-    void ShowDebugInfo(const QString &text);
+    // A modal "Tip" box. False when an operation ended by the way of a lost tool, Disconnect or a
+    // new connection while it was open (that end closes the box): the caller then does nothing more.
+    bool ShowDebugInfo(const QString &text);
     void StartToolScanning();
     void ReadServerVersion();
 
 public slots:
     void slot_StartToolScanning();
+    // An I/O error closed the tool's port: the tool counts as lost.
+    void slot_PortFailed();
     void slot_CheckBoxCommway(int state);
     void slot_ComboBoxInterface();
     void slot_LanChinese();
@@ -87,10 +94,33 @@ protected:
     virtual void EndProcess();
 
 private:
+    // The one end of whatever runs when it is cut short (tool lost or failed, Disconnect, a new
+    // connection, the window closing): the detection chain, a connection attempt and the page
+    // controllers end, their dialogs close, and a completion that comes later finds nobody
+    // listening. The window's state is then set by the caller.
+    void EndOperations();
+    // The tool's port is gone: every operation ends and the window shows the no-tool state.
+    void ToolLost();
+    // Probes the listed ports for the tool (the port is closed on entry).
+    void ProbePorts();
+    // Without an open tool port, Connect and the broadcast box are disabled whatever a reset or an
+    // end enabled.
+    void ApplyToolPresence();
+    bool HasTool() const;
+    // A step whose start was refused (a frame of an ended operation still on the link) fails as a
+    // step without answer would; only this chain hears of it.
+    void FailRefusedStep(void (MainWindow::*handler)(int));
+    quint64 m_ends = 0;           // counts EndOperations, so a nested run can tell that one came
+    QVector<QPointer<QMessageBox>> m_openBoxes; // the boxes ShowDebugInfo is running
+    bool m_detecting = false;     // the detection chain runs
+    bool m_connecting = false;    // a connection attempt runs (from its power-on box to its result)
+
     // Detection.
     void DetectListen(QObject *source);
     void DetectUnlisten();
     void DetectGoDALIBootloader();
+    void DetectSend(const QByteArray &frame); // a tool frame of the chain, on the link
+    void DetectStartRead(bool started);       // a memory read of the chain was started, or refused
     void DetectEndFound(bool overDALI, const QString &family, const QString &shownName);
     void DetectEndButtons();
     QMetaObject::Connection m_detectLink;

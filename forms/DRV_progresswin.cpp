@@ -2,23 +2,71 @@
 
 #include "WinProgrress_ui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QProgressBar>
+#include <QWindow>
 
-WinProgress::WinProgress(bool lantype, QWidget *parent)
-    : QDialog(parent), GUILan(lantype), ui(new Ui_WinProgressDialog)
+namespace {
+// Every busy dialog that exists, in creation order (user-interface thread only).
+QList<WinProgress *> &liveDialogs()
+{
+    static QList<WinProgress *> dialogs;
+    return dialogs;
+}
+} // namespace
+
+WinProgress::WinProgress(bool lantype, QWidget *mainWindow)
+    : QDialog(nullptr), GUILan(lantype), ui(new Ui_WinProgressDialog), m_mainWindow(mainWindow)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::FramelessWindowHint);
+    // A dialog window without a frame: with the dialog type kept it stays a window of its own
+    // (never a child drawn inside the main window), and its modal run blocks every other window.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
     ui->label_27->setText(GUILan ? QStringLiteral("Reading driver information....")
                                  : QString::fromUtf8("读取驱动器信息..."));
     ui->progressBar->setValue(0);
+    if (QWidget *window = MainWindowToCentreOn())
+        CentreOn(window);
+    liveDialogs().append(this);
 }
 
 WinProgress::~WinProgress()
 {
+    liveDialogs().removeAll(this);
     delete ui;
+}
+
+void WinProgress::CentreOn(QWidget *window)
+{
+    if (!window)
+        return;
+    const QPoint centre = window->window()->frameGeometry().center();
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+QWidget *WinProgress::MainWindowToCentreOn() const
+{
+    if (m_mainWindow)
+        return m_mainWindow->window();
+    // The page controllers are main-window objects too, but never shown.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+void WinProgress::CloseAllOpen()
+{
+    const QList<WinProgress *> dialogs = liveDialogs();
+    for (WinProgress *dialog : dialogs) {
+        if (liveDialogs().contains(dialog))
+            dialog->slot_CloseWin();
+    }
 }
 
 void WinProgress::slot_UpdateProgressBar(int percent)
@@ -75,5 +123,14 @@ void WinProgress::setVisible(bool visible)
 {
     if (visible && m_closing)
         return;
+    if (visible && !isVisible()) {
+        // Centred on the main window where it stands now, and kept above it by the window system.
+        if (QWidget *window = MainWindowToCentreOn()) {
+            CentreOn(window);
+            create();
+            if (windowHandle() && window->windowHandle())
+                windowHandle()->setTransientParent(window->windowHandle());
+        }
+    }
     QDialog::setVisible(visible);
 }

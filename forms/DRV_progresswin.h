@@ -3,21 +3,35 @@
 #define DRV_PROGRESSWIN_H
 
 #include <QDialog>
+#include <QPointer>
 
 class Ui_WinProgressDialog;
 class QCloseEvent;
 class QKeyEvent;
 
+// A frameless dialog window with no parent window, application-modal, centred on the program's
+// main window wherever that stands when the dialog is shown.
 class WinProgress : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit WinProgress(bool lantype, QWidget *parent = nullptr);
+    // mainWindow: the window the dialog is centred on (any widget of it will do); without one, the
+    // program's shown main window. It does not become the dialog's parent.
+    explicit WinProgress(bool lantype, QWidget *mainWindow = nullptr);
     ~WinProgress() override;
 
     bool GUILan;
     Ui_WinProgressDialog *ui;
+
+    // Places the dialog so that its centre is the centre of the window's frame (halves rounded
+    // down), size unchanged.
+    void CentreOn(QWidget *window);
+
+    // Closes every busy dialog that is still open. Only one chain runs at a time, so an operation
+    // that ends by another way than its own end (the tool lost, Disconnect, a new connection)
+    // leaves no busy dialog behind with this.
+    static void CloseAllOpen();
 
 public slots:
     void slot_UpdateProgressBar(int percent);
@@ -39,7 +53,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QWidget *MainWindowToCentreOn() const;
+
     bool m_closing = false;
+    QPointer<QWidget> m_mainWindow;
 };
 
 #endif // DRV_PROGRESSWIN_H

@@ -96,9 +96,18 @@ QString ToolPort::errorString() const
 bool ToolPort::failLocked(const QString &what)
 {
     m_error = what;
-    if (m_backend->isOpen())
+    if (m_backend->isOpen()) {
         m_backend->close();
+        if (m_onFailure)
+            m_onFailure();
+    }
     return false;
+}
+
+void ToolPort::setFailureHandler(std::function<void()> handler)
+{
+    QMutexLocker l(&m_lock);
+    m_onFailure = std::move(handler);
 }
 
 bool ToolPort::drain()

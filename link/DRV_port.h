@@ -5,6 +5,8 @@
 // All operations are serialised by an internal lock. An operation on a port that is not open fails
 // at once; the first I/O error closes the port, so a vanished adapter (or a pseudo-terminal whose
 // other end went away) turns into a closed port instead of a stream of errors.
+//
+// A port is opened exclusively: one that another program holds (or opens) is not shared with it.
 
 #include <QByteArray>
 #include <QList>
@@ -12,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ToolPortBackend;
@@ -69,6 +72,11 @@ public:
     void setReadTimeout(int ms);
     int readTimeout() const;
 
+    // Called, on whichever thread met it, each time an I/O error closes the port (not for close()
+    // nor for a failed open). It runs with the port's lock held: it may only post work elsewhere
+    // (a queued call), never use the port. An empty function removes it.
+    void setFailureHandler(std::function<void()> handler);
+
 private:
     bool failLocked(const QString &what); // records the error, closes the port, returns false
 
@@ -77,4 +85,5 @@ private:
     QString m_name;
     QString m_error;
     int m_readTimeoutMs = 500;
+    std::function<void()> m_onFailure;
 };

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -44,10 +46,23 @@ public:
             *error = sysError("open");
             return false;
         }
+        // Exclusive: a port another program holds is skipped (its lock), and no other program
+        // gets in while this one holds it (the lock, and the terminal's exclusive mode for those
+        // that take no lock).
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            *error = sysError("flock");
+            ::close(fd);
+            return false;
+        }
+        if (::ioctl(fd, TIOCEXCL) != 0) {
+            *error = sysError("TIOCEXCL");
+            ::close(fd);
+            return false;
+        }
         termios tio;
         if (::tcgetattr(fd, &tio) != 0) {
             *error = sysError("tcgetattr");
-            ::close(fd);
+            release(fd);
             return false;
         }
         ::cfmakeraw(&tio);
@@ -60,7 +75,7 @@ public:
         ::cfsetospeed(&tio, speedFor(baud));
         if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
             *error = sysError("tcsetattr");
-            ::close(fd);
+            release(fd);
             return false;
         }
         m_fd = fd;
@@ -70,7 +85,7 @@ public:
     void close() override
     {
         if (m_fd >= 0)
-            ::close(m_fd);
+            release(m_fd);
         m_fd = -1;
     }
 
@@ -171,6 +186,14 @@ public:
     }
 
 private:
+    // The exclusive mode stays on the terminal for as long as any descriptor of it is open (another
+    // one may be), so it is taken off before the descriptor goes; the lock goes with the descriptor.
+    static void release(int fd)
+    {
+        ::ioctl(fd, TIOCNXCL);
+        ::close(fd);
+    }
+
     bool hungUp() const
     {
         pollfd pfd{m_fd, POLLIN, 0};

@@ -32,6 +32,7 @@ public:
     {
         // "COM10" and above only open through the device namespace; it works for every name.
         const QString path = name.startsWith(QLatin1String("\\\\.\\")) ? name : QStringLiteral("\\\\.\\") + name;
+        // Share mode 0: the port is opened exclusively, and one another program holds fails to open.
         HANDLE h = ::CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ | GENERIC_WRITE, 0,
                                  nullptr, OPEN_EXISTING, 0, nullptr);
         if (h == INVALID_HANDLE_VALUE) {

@@ -160,16 +160,14 @@ SerialPort::~SerialPort()
     delete CurrentSerial;
 }
 
-void SerialPort::SerialWrite(const QByteArray &data, int waittime)
+bool SerialPort::SerialWrite(const QByteArray &data, int waittime)
 {
     // One frame in flight: a second write would swallow the first one's answer with its discard
-    // step and take over its completion. It is refused instead: nothing is written, the caller
-    // still gets its one completion (1, queued), and the write in flight finishes undisturbed.
+    // step and take over its completion. It is refused instead: nothing is written, the write in
+    // flight finishes undisturbed, and only the caller hears of the refusal (the return value).
     if (m_inFlight.exchange(true)) {
         qWarning("SerialWrite refused: another frame is in flight");
-        QMetaObject::invokeMethod(
-            this, [this] { emit SigOPState(1); }, Qt::QueuedConnection);
-        return;
+        return false;
     }
     if (ThreadWrite) {
         ThreadWrite->wait(); // it has already reported; only its return is left
@@ -178,6 +176,7 @@ void SerialPort::SerialWrite(const QByteArray &data, int waittime)
     ThreadWrite = new ThreadSerialWrite(CurrentSerial, data, waittime);
     connect(ThreadWrite, &ThreadSerialWrite::SigState, this, &SerialPort::slot_SerialWrite, Qt::QueuedConnection);
     ThreadWrite->start();
+    return true;
 }
 
 void SerialPort::slot_SerialWrite(int state)

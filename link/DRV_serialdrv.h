@@ -84,10 +84,11 @@ public:
     ThreadSerialWrite *ThreadWrite = nullptr;       // writer of the most recent SerialWrite
     ThreadScanPortChange *ThreadScanPort = nullptr; // the port watcher, once started
 
-    // Asynchronous write: returns at once; exactly one SigOPState follows, never from inside the
-    // call. A call while another SerialWrite is in flight is refused: nothing is written and a
-    // queued SigOPState(1) follows (the in-flight write still completes with its own code).
-    void SerialWrite(const QByteArray &data, int waittime);
+    // Asynchronous write: returns true at once and exactly one SigOPState follows, never from
+    // inside the call. A call while another frame is in flight is refused: it returns false,
+    // nothing is written and no signal follows (SigOPState belongs to the write in flight, whose
+    // chain would take a refusal on it for its own failure); the refused caller handles it.
+    bool SerialWrite(const QByteArray &data, int waittime);
     // Blocking write on the caller's thread: drain, discard input, write, answer wait; no resend,
     // no signal, AckData untouched. Empty when nothing arrived, the port failed, or a SerialWrite
     // is in flight (then nothing is written).

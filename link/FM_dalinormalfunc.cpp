@@ -38,8 +38,11 @@ bool ModuleDALInormal::refuse(const char *why)
 
 bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step)
 {
-    if (m_step)
-        return refuse("a chain is still running");
+    // The running chain's listener hears nothing of a start refused beside it.
+    if (m_step) {
+        qWarning("ModuleDALInormal: operation refused: a chain is still running");
+        return false;
+    }
     for (int v : args) {
         if (!fitsByte(v))
             return refuse("argument outside 0 to 255");
@@ -54,7 +57,14 @@ void ModuleDALInormal::send(QByteArray &row, bool pause)
 {
     if (pause)
         Timing::sleep(Timing::ChainStepPauseMs);
-    CurrentSerial->SerialWrite(row, ChainWaitCount);
+    if (CurrentSerial->SerialWrite(row, ChainWaitCount))
+        return;
+    // Another frame is on the link: this chain fails. It stops listening to a completion that is
+    // not its own, and reports its failure once, to its own listener, never from inside the call.
+    disconnect(m_step);
+    m_step = QMetaObject::Connection();
+    QMetaObject::invokeMethod(
+        this, [this] { emit SigOPState(1); }, Qt::QueuedConnection);
 }
 
 void ModuleDALInormal::finish(int state)

@@ -10,9 +10,11 @@
 // short address A). Writes always go to every gear on the bus, after the bank's lock byte
 // (location 2) has been set to 0x55.
 //
-// A chained operation is refused (returns false, nothing is sent, a queued SigOPState(1) follows)
-// when a chain of this object is still running, when an argument does not fit a byte, or when the
-// data list of a consecutive write is shorter than its range. A READ whose successful answer lacks
+// A chained operation is refused (returns false, nothing is sent) when a chain of this object is
+// still running: no signal follows, since SigOPState belongs to the running chain. It is refused
+// with a queued SigOPState(1) when an argument does not fit a byte or the data list of a
+// consecutive write is shorter than its range. A chain whose frame the link refuses (another
+// frame in flight) fails with one queued SigOPState(1). A READ whose successful answer lacks
 // the data byte fails the chain, and so does a READ or WRITE MEMORY LOCATION that the link had to
 // write a second time (the gear may have incremented DTR0 on the first one).
 //

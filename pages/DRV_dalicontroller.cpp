@@ -8,6 +8,7 @@
 #include "DRV_uistyle.h"
 #include "FM_dalinormalfunc.h"
 #include "main_ui.h"
+#include "update/DRV_fwupdateflow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -72,6 +73,13 @@ DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_Main
 }
 
 DALIPageController::~DALIPageController() = default;
+
+void DALIPageController::EndController()
+{
+    if (FWUpdate && !isEnded())
+        FWUpdate->PageEnded();
+    DriverPageController::EndController();
+}
 
 QString DALIPageController::ModelFamily() const
 {

@@ -49,6 +49,9 @@ public:
                        int mode, const QVariantList &infobuffer);
     ~DALIPageController() override;
 
+    // The firmware-update flow hears of the end first, then the common end.
+    void EndController() override;
+
     const DALIFamilyProfile &Profile;
     ModuleDALInormal *DALINormalFunction;
     int DALIDriverAddr;

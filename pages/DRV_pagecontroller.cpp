@@ -1,16 +1,27 @@
 // Source encoding: UTF-8.
 #include "DRV_pagecontroller.h"
 
+#include "DRV_progresswin.h"
 #include "DRV_serialdrv.h"
 #include "DRV_translation.h"
+#include "WinProgrress_ui.h"
 #include "main_ui.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+// How often an ended controller looks whether the modal runs above it have returned.
+constexpr int kUnwindPollMs = 50;
+} // namespace
 
 DriverPageController::DriverPageController(Ui_MainWindow *customui, SerialPort *serialport, int mode,
                                            const QVariantList &info)
@@ -21,6 +32,7 @@ DriverPageController::DriverPageController(Ui_MainWindow *customui, SerialPort *
     , DriverModelName(info.value(1).toString())
     , DriverModelGTIN(info.value(2).toULongLong())
     , GUIMode(mode)
+    , m_baseLoopLevel(QThread::currentThread()->loopLevel())
 {
 }
 
@@ -35,8 +47,14 @@ void DriverPageController::EndController()
 {
     if (m_ended)
         return;
-    if (m_chainRunning)
+    if (m_chainRunning) {
+        // Whatever the chain had disabled on the pages comes back, not only its starters.
+        for (const QPointer<QWidget> &widget : qAsConst(m_enabledAtChainStart)) {
+            if (widget && widget->testAttribute(Qt::WA_ForceDisabled))
+                widget->setEnabled(true);
+        }
         EndChain();
+    }
     m_ended = true;
     // Every form object that might carry one of this controller's connections.
     if (QWidget *window = FormWindow()) {
@@ -45,11 +63,61 @@ void DriverPageController::EndController()
         for (QObject *object : objects)
             disconnect(object, nullptr, this, nullptr);
     }
-    if (ToolSerial)
+    // The link reaches neither the controller nor anything it owns (its DALI access object, the
+    // firmware-update flow): a completion that comes late finds nobody listening.
+    if (ToolSerial) {
         disconnect(ToolSerial, nullptr, this, nullptr);
+        const QList<QObject *> own = findChildren<QObject *>();
+        for (QObject *object : own)
+            disconnect(ToolSerial, nullptr, object, nullptr);
+    }
     for (QObject *child : children())
         disconnect(child, nullptr, this, nullptr);
-    deleteLater();
+    // Its dialogs close; their modal runs return into a controller that still exists.
+    const QVector<QPointer<QDialog>> dialogs = m_modalDialogs;
+    for (const QPointer<QDialog> &dialog : dialogs) {
+        if (auto *busy = qobject_cast<WinProgress *>(dialog.data()))
+            busy->slot_CloseWin();
+        else if (dialog)
+            dialog->done(QDialog::Rejected);
+    }
+    WinProgress::CloseAllOpen();
+    DeleteWhenUnwound();
+}
+
+void DriverPageController::DeleteWhenUnwound()
+{
+    // A modal run (a box, a busy dialog, a file dialog) of this controller may still be on the
+    // stack, and the code after it belongs to the controller: it is deleted only once the event
+    // loop is back at the level the controller was built on.
+    if (QThread::currentThread()->loopLevel() <= m_baseLoopLevel) {
+        deleteLater();
+        return;
+    }
+    QTimer::singleShot(kUnwindPollMs, this, &DriverPageController::DeleteWhenUnwound);
+}
+
+int DriverPageController::RunModal(QDialog *dialog)
+{
+    if (!dialog || m_ended)
+        return QDialog::Rejected;
+    QPointer<QDialog> guard(dialog);
+    m_modalDialogs.append(guard);
+    const int result = dialog->exec();
+    for (int i = m_modalDialogs.size() - 1; i >= 0; --i) {
+        if (!m_modalDialogs.at(i) || m_modalDialogs.at(i) == guard)
+            m_modalDialogs.remove(i);
+    }
+    return m_ended ? int(QDialog::Rejected) : result;
+}
+
+WinProgress *DriverPageController::NewBusyDialog(const QString &firstText)
+{
+    auto *dialog = new WinProgress(LanType, FormWindow());
+    dialog->ui->progressBar->setMaximum(0);
+    dialog->ui->progressBar->setMinimum(0);
+    dialog->slot_UpdateLabel(firstText);
+    return dialog;
 }
 
 QList<QObject *> DriverPageController::ChainStarters() const
@@ -88,6 +156,14 @@ bool DriverPageController::BeginChain(const QString &firstStep)
     m_chainRunning = true;
     CMDType = firstStep;
     m_savedStarters.clear();
+    m_enabledAtChainStart.clear();
+    if (ui->stackedWidget) {
+        const QList<QWidget *> pageWidgets = ui->stackedWidget->findChildren<QWidget *>();
+        for (QWidget *widget : pageWidgets) {
+            if (!widget->testAttribute(Qt::WA_ForceDisabled))
+                m_enabledAtChainStart.append(widget);
+        }
+    }
     for (QObject *object : ChainStarters()) {
         if (auto *widget = qobject_cast<QWidget *>(object)) {
             // The widget's own state, not the one its parents give it (a hidden group is disabled).
@@ -113,6 +189,7 @@ void DriverPageController::EndChain()
             action->setEnabled(saved.second);
     }
     m_savedStarters.clear();
+    m_enabledAtChainStart.clear();
 }
 
 int DriverPageController::BroadcastWriteState(int state) const
@@ -135,7 +212,7 @@ void DriverPageController::ShowDebugInfoBox(const QString &strmsg, bool titleTra
     box.setText(strmsg);
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    RunModal(&box);
 }
 
 void DriverPageController::SetShown(std::initializer_list<QWidget *> widgets, bool shown)

@@ -15,9 +15,11 @@
 
 #include <initializer_list>
 
+class QDialog;
 class QWidget;
 class SerialPort;
 class Ui_MainWindow;
+class WinProgress;
 
 class DriverPageController : public QMainWindow
 {
@@ -48,11 +50,22 @@ public:
     bool isUpdateOnly() const { return GUIMode == ModeUpdateOnly; }
 
     // Removes every connection this controller made (form widgets, toolbar actions, function list,
-    // serial link, its DALI access objects), puts back the controls a running chain had disabled,
-    // and deletes the controller through the event loop (safe from inside one of its own slots).
-    // Nothing of it acts afterwards.
+    // serial link, its DALI access objects), puts back every control a running chain had disabled,
+    // closes its dialogs (busy dialogs and the boxes run through RunModal), and deletes the
+    // controller through the event loop once no modal run is left on the stack above the level it
+    // was built on (safe from inside one of its own slots and dialogs). Nothing of it acts afterwards.
     virtual void EndController();
     bool isEnded() const { return m_ended; }
+
+    // Runs one of this controller's dialogs modally. The controller's end closes it, and the
+    // controller outlives the run: the code after it only has to look at isEnded() and do nothing
+    // more when it is true. Returns the dialog's result; QDialog::Rejected once the controller ended
+    // (and at once, without showing the dialog, after the end).
+    int RunModal(QDialog *dialog);
+
+    // A new busy dialog for a chain: centred on the main window, busy bar (range 0 to 0), first
+    // step text. Run it with RunModal; the controller's end closes it.
+    WinProgress *NewBusyDialog(const QString &firstText);
 
     // --- one chain at a time ---
     // Starts a chain: refused (false, nothing changes) while another chain of this controller runs
@@ -102,4 +115,10 @@ private:
     bool m_ended = false;
     bool m_chainRunning = false;
     QVector<QPair<QPointer<QObject>, bool>> m_savedStarters;
+    // Page controls that were enabled when the running chain began; a controller that ends in the
+    // middle of the chain enables again those the chain had disabled.
+    QVector<QPointer<QWidget>> m_enabledAtChainStart;
+    QVector<QPointer<QDialog>> m_modalDialogs; // dialogs in a modal run of this controller
+    int m_baseLoopLevel = 0;                   // event-loop level the controller was built on
+    void DeleteWhenUnwound();
 };

@@ -8,6 +8,7 @@
 #include "DRV_uistyle.h"
 #include "DRV_versionchoose.h"
 #include "main_ui.h"
+#include "update/DRV_fwupdateflow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -133,6 +134,8 @@ void RDMPageController::EndController()
 {
     if (isEnded())
         return;
+    if (FWUpdate)
+        FWUpdate->PageEnded();
     CutAddrModeNotice();
     if (m_startupRead) {
         disconnect(m_startupRead);

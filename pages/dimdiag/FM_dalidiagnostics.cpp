@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -140,32 +139,19 @@ int selectedChannel(Ui_MainWindow *ui)
 void DALIPageController::OpenBusyDialog(const QString &line)
 {
     delete ReadProgress;
-    ReadProgress = new WinProgress(LanType, FormWindow());
-    if (auto *bar = ReadProgress->findChild<QProgressBar *>()) {
-        bar->setMinimum(0);
-        bar->setMaximum(0);
-    }
-    if (QWidget *window = FormWindow()) {
-        const QRect frame = window->frameGeometry();
-        ReadProgress->move(frame.center().x() - ReadProgress->width() / 2,
-                           frame.center().y() - ReadProgress->height() / 2);
-    }
-    ReadProgress->slot_UpdateLabel(line);
+    ReadProgress = NewBusyDialog(line);
 }
 
 void DALIPageController::RunBusyDialog()
 {
-    // The controller may end while the dialog runs (a lost tool, a new connection); it is then
-    // deleted from inside the dialog's loop. The dialog closes with it, and nothing of the
-    // controller is touched afterwards.
-    QPointer<DALIPageController> self(this);
+    // The controller may end while the dialog runs (a lost tool, a new connection): its end closes
+    // the dialog, and nothing of the chain is touched afterwards.
     QPointer<WinProgress> dialog(ReadProgress);
-    connect(this, &QObject::destroyed, dialog, &WinProgress::slot_CloseWin);
-    dialog->exec();
+    RunModal(dialog);
+    if (ReadProgress == dialog)
+        ReadProgress = nullptr;
     if (dialog)
         dialog->deleteLater();
-    if (self && ReadProgress == dialog)
-        ReadProgress = nullptr;
 }
 
 void DALIPageController::CloseBusyDialog()

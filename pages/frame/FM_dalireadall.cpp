@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -193,20 +192,8 @@ void DALIPageController::slot_ReadAllDataAndStatus()
         return;
     ui->P1ButtonReadAllData->setEnabled(false);
 
-    QWidget *window = FormWindow();
-    WinProgress *dialog = new WinProgress(LanType, window);
+    WinProgress *dialog = NewBusyDialog(QString());
     ReadProgress = dialog;
-    // A controller that is ended and deleted while the chain runs gets no more completions: its
-    // end closes the dialog, so the form is not left behind a busy dialog nobody closes.
-    connect(this, &QObject::destroyed, dialog, &WinProgress::slot_CloseWin);
-    if (auto *bar = dialog->findChild<QProgressBar *>()) {
-        bar->setMaximum(0);
-        bar->setMinimum(0);
-    }
-    if (window) {
-        const QRect frame = window->frameGeometry();
-        dialog->move(frame.center().x() - dialog->width() / 2, frame.center().y() - dialog->height() / 2);
-    }
 
     if (search) {
         const QString first = rp.firstTextAddrMode ? TransReadAddrMode[LanType] : TransCheckDALIAddr[LanType];
@@ -227,9 +214,8 @@ void DALIPageController::slot_ReadAllDataAndStatus()
         ReadAllStart(QLatin1String(kFWVersion));
     }
 
-    QPointer<DALIPageController> self(this);
-    dialog->exec();
-    if (self && ReadProgress == dialog)
+    RunModal(dialog);
+    if (ReadProgress == dialog)
         ReadProgress = nullptr;
     dialog->deleteLater();
 }
@@ -450,8 +436,8 @@ void DALIPageController::ShowAllDataAndStatus()
     QPushButton *save = box.addButton(TransSummarySave[LanType], QMessageBox::RejectRole);
     // Escape or closing the box means OK: a record is written only when Save is pressed.
     box.setEscapeButton(ok);
-    box.exec();
-    if (box.clickedButton() != save)
+    RunModal(&box);
+    if (isEnded() || box.clickedButton() != save)
         return;
 
     QString failed;

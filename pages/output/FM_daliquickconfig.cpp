@@ -59,15 +59,7 @@ void DALIPageController::OutputUnlink()
 void DALIPageController::OpenOutputProgress(const QString &text)
 {
     CloseOutputProgress();
-    auto *dialog = new WinProgress(LanType);
-    dialog->ui->progressBar->setMinimum(0);
-    dialog->ui->progressBar->setMaximum(0);
-    if (QWidget *window = FormWindow()) {
-        const QRect frame = window->frameGeometry();
-        dialog->move(frame.center().x() - dialog->width() / 2, frame.center().y() - dialog->height() / 2);
-    }
-    dialog->slot_UpdateLabel(text);
-    m_outputProgress = dialog;
+    m_outputProgress = NewBusyDialog(text);
 }
 
 void DALIPageController::CloseOutputProgress()
@@ -194,8 +186,9 @@ void DALIPageController::slot_ReadQuickConfig()
         DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation);
     else
         DALINormalFunction->ReadConsecutiveMemBank(CurrentBank, CurrentFirstLocation, MapFor(Profile).currentReadLast);
-    if (dialog)
-        dialog->exec();
+    RunModal(dialog);
+    if (isEnded())
+        CloseOutputProgress(); // closed by the controller's end; nothing else deletes it now
 }
 
 void DALIPageController::slotresult_ReadQuickConfig(int state)
@@ -288,8 +281,9 @@ void DALIPageController::slot_WriteQuickConfig()
     OpenOutputProgress(QString());
     QPointer<WinProgress> dialog = m_outputProgress;
     QuickWriteFrom(ItemAddrMode);
-    if (dialog)
-        dialog->exec();
+    RunModal(dialog);
+    if (isEnded())
+        CloseOutputProgress(); // closed by the controller's end; nothing else deletes it now
 }
 
 void DALIPageController::QuickWriteFrom(int item)

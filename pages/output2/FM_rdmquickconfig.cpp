@@ -188,8 +188,7 @@ void RDMPageController::slot_ReadQuickConfig()
     ui->labelStatus->setText(TransReadQuickConfig[LanType]);
     OutputLink(&RDMPageController::slotresult_ReadQuickConfig);
     OutputSend(CMDRDMReadFWVersion, kFrameWait);
-    if (ReadProgress)
-        ReadProgress->exec();
+    RunModal(ReadProgress);
 }
 
 void RDMPageController::QuickReadNext(const QString &step)
@@ -291,8 +290,7 @@ void RDMPageController::slot_WriteQuickConfig()
     }
     OpenOutputProgress(TransWriteAddrMode[LanType]);
     QuickWriteFrom(ItemAddrMode, false);
-    if (ReadProgress)
-        ReadProgress->exec();
+    RunModal(ReadProgress);
 }
 
 void RDMPageController::QuickWriteFrom(int item, bool pause)

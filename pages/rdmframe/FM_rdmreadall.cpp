@@ -80,9 +80,7 @@ void RDMPageController::slot_ReadAllDataAndStatus()
     m_readAllLink = connect(ToolSerial, &SerialPort::SigOPState, this,
                             &RDMPageController::slotresult_ReadAllDataAndStatusProcess);
     ToolSerial->SerialWrite(CMDRDMReadFWVersion, Timing::RDMReadAllWaitPolls);
-    QPointer<WinProgress> dialog(ReadProgress);
-    if (dialog)
-        dialog->exec();
+    RunModal(ReadProgress);
 }
 
 void RDMPageController::slotresult_ReadAllDataAndStatusProcess(int state)
@@ -244,8 +242,8 @@ void RDMPageController::ShowAllDataAndStatus()
     QPushButton *save = box.addButton(TransSummarySave[LanType], QMessageBox::RejectRole);
     // Escape or the window's close button means OK: a record is written only when Save is pressed.
     box.setEscapeButton(ok);
-    box.exec();
-    if (box.clickedButton() != save)
+    RunModal(&box);
+    if (isEnded() || box.clickedButton() != save)
         return;
 
     QString failed;

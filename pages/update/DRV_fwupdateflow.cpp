@@ -83,6 +83,14 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+// The Connect button reads "Disconnect" (either language): the connection the flow held it for
+// is still the one shown.
+bool ShowsConnection(const QPushButton *button)
+{
+    const QString text = button->text();
+    return text == TransDisconnect[true] || text == TransDisconnect[false];
+}
+
 } // namespace
 
 const FirmwareUpdateModel *FirmwareUpdateModel::forController(const QString &controllerName)
@@ -153,7 +161,9 @@ FirmwareUpdateFlow::~FirmwareUpdateFlow()
             RetireWorker(worker);
         }
     }
-    if (m_heldConnect)
+    // Only onto a connection still shown: after a lost tool or a Disconnect the bar keeps the state
+    // the main window gave it.
+    if (m_heldConnect && ShowsConnection(m_heldConnect))
         m_heldConnect->setEnabled(m_heldConnectEnabled);
 }
 
@@ -212,13 +222,23 @@ void FirmwareUpdateFlow::EndFlow()
         disconnect(WinUpdating, nullptr, this, nullptr);
     if (m_heldConnect) {
         // A lost tool resets the connection bar meanwhile; its state then stays as the reset left it.
-        const QString text = m_heldConnect->text();
-        if (text == TransDisconnect[true] || text == TransDisconnect[false])
+        if (ShowsConnection(m_heldConnect))
             m_heldConnect->setEnabled(m_heldConnectEnabled);
         m_heldConnect.clear();
     }
     m_chain = Chain::None;
     m_page->EndChain();
+}
+
+void FirmwareUpdateFlow::PageEnded()
+{
+    if (m_chain == Chain::Update)
+        Log(TransStatus127[m_page->LanType]);
+    DetachLink();
+    if (WinUpdating)
+        disconnect(WinUpdating, nullptr, this, nullptr);
+    m_heldConnect.clear(); // the main window sets the connection bar
+    m_chain = Chain::None;
 }
 
 // ---------------------------------------------------------------- version read-out
@@ -254,7 +274,7 @@ void FirmwareUpdateFlow::slot_ReadFirmwareInfo()
             progress->adjustSize();
             progress->move(window->geometry().center() - progress->rect().center());
         }
-        progress->exec();
+        m_page->RunModal(progress);
         progress->deleteLater();
         return;
     }
@@ -281,7 +301,7 @@ void FirmwareUpdateFlow::slot_ReadFirmwareInfo()
 
 void FirmwareUpdateFlow::slotresult_ReadFirmwareInfo(int state)
 {
-    if (m_chain != Chain::ReadOut)
+    if (m_chain != Chain::ReadOut || m_page->isEnded())
         return;
     const bool lan = m_page->LanType;
     if (m_page->CMDType == QLatin1String(kCheckAddr)) {

@@ -99,6 +99,9 @@ public:
     QPointer<WinProgress> ReadProgress;
 
     bool isBusy() const { return m_chain != Chain::None; }
+    // The page's controller ends under a running chain (the tool was lost): an update attempt
+    // logs its one failure line, and nothing of the flow acts on a later completion.
+    void PageEnded();
 
 public slots:
     // Version read-out.

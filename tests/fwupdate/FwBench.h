@@ -347,12 +347,13 @@ struct FwBench {
                           QStringLiteral("ServerInfo.txt"), text.toUtf8()});
     }
 
-    // Presses a page button and waits until the controller's chain has ended.
+    // Presses a page button and waits until the controller's chain has ended (or the controller
+    // with it, as when the tool is lost).
     bool press(QPushButton *button, int timeoutMs = 60000)
     {
         QTimer::singleShot(0, button, [button] { button->click(); });
-        (void)QTest::qWaitFor([this] { return controller()->isChainRunning(); }, 2000);
-        return QTest::qWaitFor([this] { return !controller()->isChainRunning(); }, timeoutMs);
+        (void)QTest::qWaitFor([this] { return controller() && controller()->isChainRunning(); }, 2000);
+        return QTest::qWaitFor([this] { return !controller() || !controller()->isChainRunning(); }, timeoutMs);
     }
 
     QString writeFile(const QString &name, const QByteArray &content)

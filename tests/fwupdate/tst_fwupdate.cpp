@@ -573,6 +573,10 @@ private slots:
         QCOMPARE(log.count(TransStatus127[true]), 1);
         QCOMPARE(log.mid(log.size() - 2), (QStringList{TransStatus128[true] + "33%", TransStatus127[true]}));
         QVERIFY(!fw.kinds().contains(Kind::InfoSize));
+        // The lost tool ends the connection: no controller, the no-tool state.
+        QVERIFY(!fw.controller());
+        QCOMPARE(fw.ui()->labelStatus->text(), TransToolDisconnect[true]);
+        QVERIFY(!fw.ui()->ButtonConnect->isEnabled());
     }
 
     // Escape in the parameter dialog gives up before anything reaches the bootloader.

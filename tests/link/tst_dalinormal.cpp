@@ -351,15 +351,29 @@ void TstDaliNormal::refusedOperations()
     QCOMPARE(runChain([&] { return dali->WriteConsecutiveMemBank(3, 4, 7, {1, 2}); }), 1);
     QCOMPARE(sim->frameCount(), 0);
 
-    // A second chain while one runs.
+    // A second chain while one runs: refused by the return value alone, so the running chain's
+    // listener sees its own one completion and nothing else.
     QSignalSpy spy(dali.get(), &ModuleDALInormal::SigOPState);
     QVERIFY(dali->ReadMemoryBank(3, 3));
     QVERIFY(!dali->ReadMemoryBank(3, 4));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
-    QCOMPARE(spy.at(0).at(0).toInt(), 1);
-    QCOMPARE(spy.at(1).at(0).toInt(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
     QCOMPARE(dali->OutputPara, QVector<int>{0x07});
     QCOMPARE(sim->frameCount(), 3);
+
+    // A frame of another party on the link: the chain fails once, queued, and stops listening, so
+    // the other party's completion does not step it.
+    spy.clear();
+    sim->setAnswerDelayMs(100);
+    QVERIFY(link->SerialWrite(CMDCheckTool, 20));
+    QVERIFY(dali->ReadMemoryBank(3, 3));
+    QCOMPARE(spy.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QVERIFY(!dali->isRunning());
+    QTest::qWait(500);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(sim->frames().last(), CMDCheckTool);
 }
 
 QTEST_GUILESS_MAIN(TstDaliNormal)

@@ -265,13 +265,14 @@ void TstSerialDrv::secondWriteWhileInFlightIsRefused()
 {
     sim->setAnswerDelayMs(40);
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
-    link->SerialWrite(CMDDALIQueryPowerOnLevel, 200);
-    link->SerialWrite(CMDCheckTool, 20); // refused
+    QVERIFY(link->SerialWrite(CMDDALIQueryPowerOnLevel, 200));
+    QVERIFY(!link->SerialWrite(CMDCheckTool, 20)); // refused: only the caller hears of it
     QCOMPARE(link->SerialWriteAbort(CMDCheckTool, 20), QByteArray()); // refused as well
     QCOMPARE(spy.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 3000);
-    QCOMPARE(spy.at(0).at(0).toInt(), 1); // the refusal
-    QCOMPARE(spy.at(1).at(0).toInt(), 0); // the write in flight, undisturbed
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 3000);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0); // the write in flight, undisturbed
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 1); // and nothing for the refusal on the shared signal
     QCOMPARE(link->AckData, bytes({1, 254}));
     QCOMPARE(sim->frames(), QList<QByteArray>{CMDDALIQueryPowerOnLevel});
 }

@@ -477,17 +477,23 @@ private slots:
         QCOMPARE(ui->LabelTitle->text(), TransTitle[false]);
     }
 
-    // A controller's two-mode address list stays a two-mode list through a switch.
+    // A connected controller's two-mode address list stays a two-mode list through a switch;
+    // with no controller connected the list holds the six modes.
     void twoModeListKept()
     {
         start(false);
         settle();
         Ui_MainWindow *ui = m_win->ui;
+        QObject controller;  // stands for the connected controller
+        m_win->RDMWindow = &controller;
         ui->P10ComBoxAddrMode->clear();
         ui->P10ComBoxAddrMode->addItems({"Single address mode", "Multiple addresses mode"});
         QTest::mouseClick(ui->ButtonChinese, Qt::LeftButton);
         QCOMPARE(ui->P10ComBoxAddrMode->count(), 2);
         QCOMPARE(ui->P10ComBoxAddrMode->itemText(1), QString::fromUtf8("多地址模式"));
+        m_win->RDMWindow = nullptr;
+        QTest::mouseClick(ui->ButtonEnglish, Qt::LeftButton);
+        QCOMPARE(ui->P10ComBoxAddrMode->count(), 6);
     }
 
     // The language file cannot be written: the switch still relabels and the failure is shown.

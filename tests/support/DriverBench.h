@@ -32,7 +32,7 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || (hold && hold(box)))
                 return;
             titles << box->windowTitle();
             texts << box->text();
@@ -45,6 +45,7 @@ public:
     QStringList titles;
     QStringList texts;
     std::function<void()> onShow;
+    std::function<bool(const QMessageBox *)> hold; // a box it returns true for is left open
 
 private:
     QTimer m_timer;

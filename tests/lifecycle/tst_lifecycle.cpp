@@ -1,0 +1,581 @@
+// Source encoding: UTF-8.
+// Whatever goes away under a running operation, the window ends in the state of that end: the real
+// main window on the simulated tool, every operation that waits on the link cut short by the tool
+// vanishing, by an I/O error on its still listed port, and by Disconnect where the window offers it.
+// Also the busy dialog of Detect as a window of its own, and a port that another program holds.
+#include <QtTest>
+
+#include "DRV_modeltables.h"
+#include "DRV_pagecontroller.h"
+#include "DRV_progresswin.h"
+#include "DRV_serialdrv.h"
+#include "DRV_timing.h"
+#include "DRV_toolcmd.h"
+#include "DRV_translation.h"
+#include "DriverBench.h"
+#include "SimDaliDriver.h"
+#include "SimLumenTimer.h"
+#include "SimRdmDevice.h"
+#include "SimTool.h"
+#include "main_ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+
+#include <functional>
+#include <memory>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+constexpr double Scale = 0.1;
+
+enum class Op {
+    Detect,
+    Connect,
+    ConnectPowerOnBox,
+    DaliStartupRead,
+    DaliReadAll,
+    RdmReadAll,
+    QuickConfigRead,
+    CloProfileRead,
+    StdScheduleRead,
+    FirmwareInfoRead,
+};
+enum class End { ToolVanishes, PortIOError, Disconnect };
+
+// Runs an action once, from the event loop, as soon as a condition holds: also inside the modal
+// runs of the program, where the test's own code does not get control.
+class When : public QObject
+{
+public:
+    When(std::function<bool()> condition, std::function<void()> action)
+        : m_condition(std::move(condition)), m_action(std::move(action))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_done || !m_condition())
+                return;
+            m_done = true;
+            m_timer.stop();
+            m_action();
+        });
+        m_timer.start(5);
+    }
+    bool done() const { return m_done; }
+
+private:
+    std::function<bool()> m_condition;
+    std::function<void()> m_action;
+    QTimer m_timer;
+    bool m_done = false;
+};
+
+// The widget's own enabled state, whatever its parents show.
+bool ownEnabled(const QWidget *w)
+{
+    return !w->testAttribute(Qt::WA_ForceDisabled);
+}
+
+bool isDaliFrame(const QByteArray &f, int b0, int b1)
+{
+    return f.size() == 3 && quint8(f[0]) == b0 && quint8(f[1]) == b1;
+}
+
+WinProgress *shownBusyDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<WinProgress *>(w); d && d->isVisible())
+            return d;
+    }
+    return nullptr;
+}
+
+// One test's world: the tool on a port path of the test's own (a link that can be pointed at
+// another terminal without the port list changing), a DALI driver and an RDM device behind it, the
+// link and the main window.
+struct World {
+    QTemporaryDir dir;
+    QString oldDir;
+    std::unique_ptr<SimTool> tool;
+    std::unique_ptr<SimTool> spare; // where the port path leads after an I/O error: a silent terminal
+    SimDaliDriver driver{ModelTables::DALIDriverDataBaseGTIN().value(QStringLiteral("KAMRO-A42LDA")), 0x0086};
+    SimDriverToolFrames toolFrames;
+    SimRdmDevice rdm;
+    std::unique_ptr<SerialPort> link;
+    std::unique_ptr<BenchWindow> win;
+    std::unique_ptr<BenchBoxCloser> boxes;
+    QString portPath;
+
+    World()
+    {
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        tool = std::make_unique<SimTool>();
+        SimLumenTimer::addBanks(driver);
+        tool->setDaliBus(&driver);
+        toolFrames.install(*tool);
+        rdm.setFirmwareVersion(0x0102);
+        rdm.install(*tool);
+        portPath = dir.filePath(QStringLiteral("ttyTOOL"));
+        pointPortAt(tool->devicePath());
+    }
+    ~World()
+    {
+        win.reset();
+        link.reset();
+        qputenv("TOOL_EXTRA_PORTS", QByteArray());
+        tool.reset();
+        spare.reset();
+        QDir::setCurrent(oldDir);
+    }
+
+    // Replaces the port path in one step: the listing never sees it missing.
+    void pointPortAt(const QString &device)
+    {
+        const QByteArray next = (portPath + QStringLiteral(".next")).toLocal8Bit();
+        ::unlink(next.constData());
+        if (::symlink(device.toLocal8Bit().constData(), next.constData()) == 0)
+            ::rename(next.constData(), portPath.toLocal8Bit().constData());
+    }
+
+    bool start()
+    {
+        qputenv("TOOL_EXTRA_PORTS", portPath.toLocal8Bit());
+        boxes = std::make_unique<BenchBoxCloser>();
+        link = std::make_unique<SerialPort>();
+        win = std::make_unique<BenchWindow>(link.get());
+        win->show();
+        return QTest::qWaitFor([this] { return ui()->btnState->isEnabled(); }, 10000);
+    }
+    Ui_MainWindow *ui() const { return win->ui; }
+    DriverPageController *controller() const
+    {
+        QObject *c = win->DALIWindow ? win->DALIWindow : win->RDMWindow;
+        return qobject_cast<DriverPageController *>(c);
+    }
+
+    void chooseFamily(int bus, const QString &family)
+    {
+        ui()->ComboBoxInterface->setCurrentIndex(bus);
+        ui()->ComboBoxModelName->setCurrentIndex(ui()->ComboBoxModelName->findText(family));
+    }
+    // A press from the event loop: the handlers run modal loops of their own.
+    static void press(QAbstractButton *button)
+    {
+        QTimer::singleShot(0, button, [button] { button->click(); });
+    }
+    bool connectDriver(int bus, const QString &family)
+    {
+        chooseFamily(bus, family);
+        press(ui()->ButtonConnect);
+        if (!QTest::qWaitFor([this] { return ui()->ButtonConnect->text() == TransDisconnect[true]; }, 10000))
+            return false;
+        return QTest::qWaitFor([this] { return controller() && !controller()->isChainRunning(); }, 10000);
+    }
+    // Opens a page by its row of the function list and waits for its entry read.
+    bool openPage(int row)
+    {
+        ui()->ItemFunctions->setCurrentRow(row);
+        return QTest::qWaitFor([this] { return ui()->ItemFunctions->isEnabled() && !controller()->isChainRunning(); },
+                               10000);
+    }
+    // From now on nothing answers; true once a frame has gone out into the silence.
+    void silence() { tool->setAnswerMode(SimTool::AnswerMode::Silent); }
+    bool frameAfter(int count) { return QTest::qWaitFor([this, count] { return tool->frameCount() > count; }, 10000); }
+
+    // The own enabled state of every named control on the pages.
+    QMap<QString, bool> pageControls() const
+    {
+        QMap<QString, bool> map;
+        for (QWidget *w : ui()->stackedWidget->findChildren<QWidget *>()) {
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                map.insert(w->objectName(), ownEnabled(w));
+        }
+        return map;
+    }
+
+    void end(End how)
+    {
+        switch (how) {
+        case End::ToolVanishes:
+            ::unlink(portPath.toLocal8Bit().constData());
+            tool->vanish();
+            break;
+        case End::PortIOError:
+            spare = std::make_unique<SimTool>();
+            spare->setAnswerMode(SimTool::AnswerMode::Silent);
+            pointPortAt(spare->devicePath());
+            tool->vanish();
+            break;
+        case End::Disconnect:
+            ui()->ButtonConnect->click();
+            break;
+        }
+    }
+};
+
+struct Expected {
+    bool toolThere;
+    QString status;
+    QMap<QString, bool> pageControls;
+};
+
+// What the window shows after the end, checked twice: at once, and after a late completion had
+// time to arrive.
+void verifyEndState(World &w, const Expected &e)
+{
+    Ui_MainWindow *ui = w.ui();
+    QCOMPARE(ui->btnState->isEnabled(), e.toolThere);
+    QCOMPARE(ui->labelStatus->text(), e.status);
+    QVERIFY(!ui->ItemFunctions->isEnabled());
+    QVERIFY(!ui->stackedWidget->isEnabled());
+    QVERIFY(!ui->actionSave->isEnabled());
+    QVERIFY(!ui->actionLoad->isEnabled());
+    QCOMPARE(ui->ButtonConnect->text(), TransConnect[true]);
+    QCOMPARE(ui->ButtonConnect->isEnabled(), e.toolThere);
+    QCOMPARE(ui->CheckBoxCommWay->isEnabled(), e.toolThere);
+    QVERIFY(!ui->CheckBoxCommWay->isChecked());
+    QVERIFY(ui->ButtonDetect->isEnabled());
+    QCOMPARE(ui->ButtonDetect->text(), TransDetect[true]);
+    QVERIFY(ui->ComboBoxInterface->isEnabled());
+    QVERIFY(ui->ComboBoxModelName->isEnabled());
+    QVERIFY(!shownBusyDialog());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(w.win->DALIWindow == nullptr && w.win->RDMWindow == nullptr);
+    const QMap<QString, bool> now = w.pageControls();
+    for (auto it = e.pageControls.cbegin(); it != e.pageControls.cend(); ++it) {
+        if (now.value(it.key()) != it.value())
+            QFAIL(qPrintable(QStringLiteral("%1 is %2").arg(it.key(), it.value() ? "disabled" : "enabled")));
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Op)
+Q_DECLARE_METATYPE(End)
+
+class TestLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(rc);
+        Timing::setScale(Scale);
+    }
+    void cleanupTestCase() { Timing::setScale(1.0); }
+
+    void operationEnds_data();
+    void operationEnds();
+    void busyDialogOfDetect();
+    void detectWithoutTool();
+    void twoModeListAfterDisconnect();
+    void portHeldByAnotherProgram();
+};
+
+void TestLifecycle::operationEnds_data()
+{
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<End>("end");
+    const struct {
+        const char *name;
+        Op op;
+        QVector<End> ends;
+    } table[] = {
+        {"Detect", Op::Detect, {End::ToolVanishes, End::PortIOError}},
+        {"Connect", Op::Connect, {End::ToolVanishes, End::PortIOError}},
+        {"Connect power-on box", Op::ConnectPowerOnBox, {End::ToolVanishes}},
+        {"DALI start-up read", Op::DaliStartupRead, {End::ToolVanishes, End::PortIOError, End::Disconnect}},
+        {"DALI read-all", Op::DaliReadAll, {End::ToolVanishes, End::PortIOError}},
+        {"RDM read-all", Op::RdmReadAll, {End::ToolVanishes, End::PortIOError}},
+        {"quick configuration read", Op::QuickConfigRead, {End::ToolVanishes, End::PortIOError}},
+        {"CLO profile read", Op::CloProfileRead, {End::ToolVanishes, End::PortIOError, End::Disconnect}},
+        {"STD schedule read", Op::StdScheduleRead, {End::ToolVanishes, End::PortIOError, End::Disconnect}},
+        {"firmware information read", Op::FirmwareInfoRead, {End::ToolVanishes, End::PortIOError, End::Disconnect}},
+    };
+    const char *endNames[] = {"tool vanishes", "port I/O error", "Disconnect"};
+    for (const auto &row : table) {
+        for (End e : row.ends)
+            QTest::addRow("%s, %s", row.name, endNames[int(e)]) << row.op << e;
+    }
+}
+
+void TestLifecycle::operationEnds()
+{
+    QFETCH(Op, op);
+    QFETCH(End, end);
+    World w;
+    if (op == Op::DaliStartupRead) {
+        w.driver.setProductIndex(0x1786);
+        w.driver.silentBank = 8; // the start-up's address-mode read waits for its resend
+    }
+    if (op == Op::CloProfileRead)
+        w.driver.setMemory(5, 3, 1); // CLO on: the profile group is open
+    if (op == Op::StdScheduleRead)
+        w.driver.setMemory(6, 3, 1); // fixed timer: the schedule buttons are offered
+    w.toolFrames.rdmProductIndex = 0x178D;
+    QVERIFY(w.start());
+    Ui_MainWindow *ui = w.ui();
+
+    // What the operation needs first (a connection, its page).
+    if (op == Op::RdmReadAll)
+        QVERIFY(w.connectDriver(1, QStringLiteral("KAMRO-A41LRx")));
+    else if (op >= Op::DaliReadAll)
+        QVERIFY(w.connectDriver(0, QStringLiteral("KAMRO-A42LDx")));
+    if (op == Op::CloProfileRead) {
+        QVERIFY(w.openPage(6));
+        QVERIFY(ui->P7CLOSetting->isEnabled());
+    } else if (op == Op::StdScheduleRead) {
+        QVERIFY(w.openPage(7));
+        QVERIFY(ui->P8ButtonReadSTD->isEnabled());
+    } else if (op == Op::FirmwareInfoRead) {
+        ui->ItemFunctions->setCurrentRow(9);
+        QCOMPARE(ui->stackedWidget->currentWidget(), ui->pageUpdate);
+    }
+
+    // The operation starts and is left waiting on the link (or on its power-on box); the end
+    // comes from inside the modal run it may hold, as it would for the user.
+    QMap<QString, bool> controls = w.pageControls();
+    if (op == Op::DaliStartupRead) {
+        // The controller is built by the operation itself: its set-up offers these reads, and its
+        // start-up read holds them.
+        controls.clear();
+        for (const char *name : {"P1ButtonReadAllData", "P1ButtonReadQuickConfig", "P3ButtonCurrentPrgrammingRead",
+                                 "P4ButtonOTPRead", "P7ButtonReadCLO", "P8ButtonReadSTDMode", "P10ButtonRDMModeRead",
+                                 "P11ButtonRDMFeatureRead", "P11ButtonReadProtecionStatus", "P11ButtonReadOPHours"})
+            controls.insert(QLatin1String(name), true);
+    }
+    const int before = w.tool->frameCount();
+    QPointer<DriverPageController> controller;
+    QString statusBefore;
+    QList<QByteArray> framesBefore;
+    int boxesBefore = 0;
+    bool ended = false;
+    const auto endNow = [&] {
+        controller = w.controller();
+        statusBefore = ui->labelStatus->text();
+        framesBefore = w.tool->frames();
+        boxesBefore = w.boxes->texts.size();
+        w.end(end);
+        ended = true;
+    };
+    // From now on nothing answers; the condition holds once that many frames went out into it.
+    const auto sentIntoSilence = [&w](int frames = 1) {
+        const int n = w.tool->frameCount() + frames - 1;
+        w.silence();
+        return [&w, n] { return w.tool->frameCount() > n; };
+    };
+    std::vector<std::unique_ptr<When>> steps;
+    switch (op) {
+    case Op::Detect:
+        w.silence();
+        World::press(ui->ButtonDetect);
+        steps.push_back(std::make_unique<When>([&] { return shownBusyDialog() && w.tool->frameCount() > before; },
+                                               endNow));
+        break;
+    case Op::Connect:
+        w.chooseFamily(0, QStringLiteral("KAMRO-A42LDx"));
+        w.silence();
+        World::press(ui->ButtonConnect);
+        steps.push_back(std::make_unique<When>(
+            [&] { return ui->ButtonConnect->text() == TransConnecting[true] && w.tool->frameCount() > before; },
+            endNow));
+        break;
+    case Op::ConnectPowerOnBox:
+        // The power-on box of Connect stays up until the end closes it.
+        w.boxes->hold = [](const QMessageBox *box) { return box->text() == TransConnectPowerOn[true]; };
+        World::press(ui->ButtonConnect);
+        steps.push_back(std::make_unique<When>(
+            [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }, [&] {
+                endNow();
+                // Should the end leave the box up, it is closed later (and counted) so the test
+                // gets control back.
+                QTimer::singleShot(3000, w.boxes.get(), [&w] { w.boxes->hold = nullptr; });
+            }));
+        break;
+    case Op::DaliStartupRead:
+        w.chooseFamily(0, QStringLiteral("KAMRO-A43LCx"));
+        World::press(ui->ButtonConnect);
+        // The address-mode read of bank 8 has gone out and waits for its resend.
+        steps.push_back(std::make_unique<When>(
+            [&] {
+                const QList<QByteArray> f = w.tool->frames();
+                return f.size() > before + 3 && isDaliFrame(f.last(), 0xFF, 0xC5)
+                       && isDaliFrame(f.at(f.size() - 3), 0xA3, 0x04) && w.controller()
+                       && w.controller()->isChainRunning();
+            },
+            endNow));
+        break;
+    case Op::DaliReadAll:
+    case Op::QuickConfigRead:
+    case Op::RdmReadAll:
+    case Op::FirmwareInfoRead: {
+        // The firmware read-out sends its DTR2 frame blocking first; the read after it waits.
+        const auto sent = sentIntoSilence(op == Op::FirmwareInfoRead ? 2 : 1);
+        QAbstractButton *button = op == Op::QuickConfigRead    ? ui->P1ButtonReadQuickConfig
+                                  : op == Op::FirmwareInfoRead ? ui->P9ButtonReadInfo
+                                                               : ui->P1ButtonReadAllData;
+        const bool busyDialog = op != Op::FirmwareInfoRead;
+        World::press(button);
+        steps.push_back(std::make_unique<When>(
+            [&w, sent, busyDialog] {
+                return sent() && w.controller()->isChainRunning() && (!busyDialog || shownBusyDialog());
+            },
+            endNow));
+        break;
+    }
+    case Op::CloProfileRead:
+    case Op::StdScheduleRead: {
+        // A few steps done (their editors enabled again), the rest still disabled.
+        const bool clo = op == Op::CloProfileRead;
+        QWidget *done = clo ? static_cast<QWidget *>(ui->P7SpinBoxCLOHour2) : ui->P8TimeEditSTDTime1;
+        QWidget *pending = clo ? static_cast<QWidget *>(ui->P7SpinBoxCLOPercent8) : ui->P8SpinBoxSTDPercent5;
+        World::press(clo ? ui->P7ButtonReadCLO : ui->P8ButtonReadSTD);
+        steps.push_back(std::make_unique<When>([done] { return ownEnabled(done); }, [&, pending] {
+            const auto sent = sentIntoSilence();
+            steps.push_back(std::make_unique<When>([sent, pending] { return sent() && !ownEnabled(pending); },
+                                                   endNow));
+        }));
+        break;
+    }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+
+    const bool toolThere = end == End::Disconnect;
+    if (!toolThere)
+        QTRY_VERIFY_WITH_TIMEOUT(!ui->btnState->isEnabled(), 5000);
+    const Expected expected{toolThere, toolThere ? statusBefore : TransToolDisconnect[true], controls};
+    verifyEndState(w, expected);
+    QTRY_VERIFY(controller.isNull());
+
+    // Late completions of what was on the link change nothing, and nothing more is sent.
+    QTest::qWait(Timing::ms(2 * Timing::ResendPauseMs) + 500);
+    verifyEndState(w, expected);
+    QCOMPARE(w.boxes->texts.size(), boxesBefore);
+    if (toolThere) {
+        const QList<QByteArray> frames = w.tool->frames();
+        for (int i = framesBefore.size(); i < frames.size(); ++i)
+            QCOMPARE(frames.at(i), framesBefore.last()); // only the resend of the frame in flight
+    }
+}
+
+// The busy dialog of Detect is a window of its own, the active modal widget, centred on the main
+// window wherever that stands; Escape does not close it.
+void TestLifecycle::busyDialogOfDetect()
+{
+    World w;
+    QVERIFY(w.start());
+    w.win->move(600, 400);
+    QTRY_COMPARE(w.win->frameGeometry().topLeft(), QPoint(600, 400));
+    w.silence();
+    World::press(w.ui()->ButtonDetect);
+
+    QPointer<WinProgress> dialog;
+    bool window = false, noParent = false, frameless = false, dialogType = false, modal = false;
+    bool upAfterEscape = false;
+    QPoint own, centre;
+    When seen([] { return shownBusyDialog() != nullptr; }, [&] {
+        dialog = shownBusyDialog();
+        window = dialog->isWindow();
+        noParent = !dialog->parentWidget();
+        frameless = dialog->windowFlags() & Qt::FramelessWindowHint;
+        dialogType = dialog->windowType() == Qt::Dialog;
+        modal = QApplication::activeModalWidget() == dialog;
+        own = dialog->frameGeometry().center();
+        centre = w.win->frameGeometry().center();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        upAfterEscape = dialog->isVisible();
+        w.end(End::ToolVanishes);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(seen.done(), 20000);
+    QVERIFY(window);
+    QVERIFY(noParent);
+    QVERIFY(frameless);
+    QVERIFY(dialogType);
+    QVERIFY(modal);
+    QVERIFY2(qAbs(own.x() - centre.x()) <= 1 && qAbs(own.y() - centre.y()) <= 1,
+             qPrintable(QStringLiteral("dialog centre %1,%2, window centre %3,%4")
+                            .arg(own.x()).arg(own.y()).arg(centre.x()).arg(centre.y())));
+    QVERIFY(upAfterEscape);
+    QTRY_VERIFY(!shownBusyDialog());
+    QCOMPARE(w.ui()->labelStatus->text(), TransToolDisconnect[true]);
+}
+
+// Detect while no tool is there ends with Connect and the broadcast box still disabled.
+void TestLifecycle::detectWithoutTool()
+{
+    World w;
+    QVERIFY(w.start());
+    w.end(End::ToolVanishes);
+    Ui_MainWindow *ui = w.ui();
+    QTRY_COMPARE(ui->labelStatus->text(), TransToolDisconnect[true]);
+    World::press(ui->ButtonDetect);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->labelStatus->text(), TransDetectDetectFailed[true], 20000);
+    QVERIFY(!ui->ButtonConnect->isEnabled());
+    QVERIFY(!ui->CheckBoxCommWay->isEnabled());
+    QVERIFY(ui->ButtonDetect->isEnabled());
+    QVERIFY(!ui->btnState->isEnabled());
+    QVERIFY(!shownBusyDialog());
+}
+
+// A controller's two-item address-mode list does not outlive it.
+void TestLifecycle::twoModeListAfterDisconnect()
+{
+    World w;
+    w.driver.setProductIndex(0x1786);
+    QVERIFY(w.start());
+    QVERIFY(w.connectDriver(0, QStringLiteral("KAMRO-A43LCx")));
+    Ui_MainWindow *ui = w.ui();
+    QCOMPARE(ui->P10ComBoxAddrMode->count(), 2);
+    QTest::mouseClick(ui->ButtonChinese, Qt::LeftButton);
+    QCOMPARE(ui->P10ComBoxAddrMode->count(), 2); // still connected: only the two modes
+    QTest::mouseClick(ui->ButtonEnglish, Qt::LeftButton);
+    ui->ButtonConnect->click();
+    QCOMPARE(ui->ButtonConnect->text(), TransConnect[true]);
+    QCOMPARE(ui->P10ComBoxAddrMode->count(), 6);
+    QCOMPARE(ui->P10ComBoxAddrMode->itemText(0), TransP10Mode[true].first());
+}
+
+// A port another program holds is skipped: the probe writes nothing to it. Once it is free, the
+// next probe finds the tool there.
+void TestLifecycle::portHeldByAnotherProgram()
+{
+    World w;
+    QProcess holder;
+    holder.start(QStringLiteral(PORT_HOLDER), {w.portPath});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("held"));
+
+    qputenv("TOOL_EXTRA_PORTS", w.portPath.toLocal8Bit());
+    w.link = std::make_unique<SerialPort>();
+    w.win = std::make_unique<BenchWindow>(w.link.get());
+    w.win->show();
+    QTRY_COMPARE(w.link->CurrentSerial->portName(), w.portPath); // the probe tried it
+    QTest::qWait(Timing::ms(Timing::ProbePauseMs) + 200);
+    QVERIFY(!w.ui()->btnState->isEnabled());
+    QCOMPARE(w.ui()->labelStatus->text(), TransToolDisconnect[true]);
+    QVERIFY(!w.ui()->ButtonConnect->isEnabled());
+    QCOMPARE(w.tool->frameCount(), 0);
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    // Another port appears: the list changes and the freed port is probed again.
+    SimTool other;
+    other.setAnswerMode(SimTool::AnswerMode::Silent);
+    qputenv("TOOL_EXTRA_PORTS", (w.portPath + QLatin1Char(':') + other.portPath()).toLocal8Bit());
+    QTRY_VERIFY_WITH_TIMEOUT(w.ui()->btnState->isEnabled(), 10000);
+    QCOMPARE(w.tool->frames(), QList<QByteArray>{CMDCheckTool});
+}
+
+QTEST_MAIN(TestLifecycle)
+#include "tst_lifecycle.moc"
