@@ -220,10 +220,11 @@ private slots:
         DALIPageController *c = build(bench, className, family, variant);
         QVERIFY(c);
         int dialogsOpen = -1;
-        const auto openDialogs = [&bench] {
+        // The busy dialog is a window of its own, not a child of the main window.
+        const auto openDialogs = [] {
             int n = 0;
-            for (WinProgress *w : bench.win->findChildren<WinProgress *>())
-                n += w->isVisible();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += qobject_cast<WinProgress *>(w) && w->isVisible();
             return n;
         };
         bench.boxes->onShow = [&dialogsOpen, &openDialogs] { dialogsOpen = openDialogs(); };

@@ -257,9 +257,14 @@ private slots:
             });
         else
             m_sim->setAnswerDelayMs(Timing::ms(300));
-        qputenv("TOOL_EXTRA_PORTS", m_sim->portPath().toLocal8Bit());
+        // The update lookup of the start-up writes its own failure into the status line; the port
+        // comes up only after it, so the probe's text is the last one on any machine.
+        qputenv("TOOL_EXTRA_PORTS", QByteArray());
         m_link = std::make_unique<SerialPort>();
         m_win = std::make_unique<TestWindow>(m_link.get());
+        QVERIFY(m_win->ProgramUpdate);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->ProgramUpdate->lookupRunning(), 10000);
+        qputenv("TOOL_EXTRA_PORTS", m_sim->portPath().toLocal8Bit());
         waitForProbe();
         verifyNoTool();
         QVERIFY(!m_link->CurrentSerial->isOpen());
