@@ -94,6 +94,16 @@ QByteArray ThreadScanAllDALIDrivers::rawReadAll()
     return data;
 }
 
+QByteArray ThreadScanAllDALIDrivers::readAnswerAfter(int realMs)
+{
+    pause(realMs);
+    QByteArray answer = rawReadAll();
+    Timing::AnswerWait rest = Timing::AnswerWait::afterPause(realMs);
+    while (answer.isEmpty() && !m_portLost && rest.next())
+        answer = rawReadAll();
+    return answer;
+}
+
 void ThreadScanAllDALIDrivers::pause(int realMs)
 {
     if (!m_portLost)
@@ -153,8 +163,7 @@ QByteArray ThreadScanAllDALIDrivers::CheckSearchAddr(quint32 addr)
     pause(Timing::ScanSearchPauseMs);
     setSearchAddrRaw(addr);
     rawSend(CMDDALICMP);
-    pause(Timing::ScanSearchPauseMs);
-    return rawReadAll();
+    return readAnswerAfter(Timing::ScanSearchPauseMs);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -207,8 +216,7 @@ void ThreadScanAllDALIDrivers::searchPass()
     pause(Timing::ScanSearchPauseMs);
     setSearchAddrRaw(DALIRandomAddr);
     rawSend(CMDDALIQueryShortAddr);
-    pause(Timing::ScanQueryShortPauseMs);
-    const QByteArray answer = rawReadAll();
+    const QByteArray answer = readAnswerAfter(Timing::ScanQueryShortPauseMs);
     if (m_portLost)
         return;
     DriverAddr.append(recordShortAddress(answer));

@@ -75,6 +75,8 @@ private:
     void rawSend(const QByteArray &frame);
     // Everything waiting in the input, read once.
     QByteArray rawReadAll();
+    // The answer to the frame just sent: the pause, then what has arrived by then.
+    QByteArray readAnswerAfter(int realMs);
     void pause(int realMs);
     bool portAlive() const;
 

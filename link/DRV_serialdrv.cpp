@@ -24,12 +24,11 @@ QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok)
 {
     bool good = port != nullptr;
     QByteArray answer;
+    Timing::AnswerWait wait = Timing::AnswerWait::polls(waittime);
     if (good)
         answer = port->readAll(&good);
-    for (int polls = 0; good && answer.isEmpty() && polls < waittime; ++polls) {
-        Timing::sleep(Timing::AnswerPollMs);
+    while (good && answer.isEmpty() && wait.next())
         answer += port->readAll(&good);
-    }
     if (ok)
         *ok = good;
     return answer;

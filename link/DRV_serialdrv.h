@@ -17,7 +17,8 @@
 #include <atomic>
 
 // Answer wait shared by the frame writer and the link: one immediate read, then up to waittime
-// polls of 10 ms, ending at the first poll that finds bytes. ok = false when the port failed.
+// polls of 10 ms, ending at the first poll that finds bytes (under a test's scale: see
+// Timing::AnswerWait). ok = false when the port failed.
 QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok = nullptr);
 
 class ThreadSerialWrite : public QThread {
