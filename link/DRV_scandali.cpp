@@ -77,6 +77,7 @@ void ThreadScanAllDALIDrivers::rawSend(const QByteArray &frame)
     ToolPort *port = CurrentSerial->CurrentSerial;
     if (!port->drain() || !port->discardInput() || !port->write(frame))
         m_portLost = true;
+    m_unreadAnswer = true;
 }
 
 QByteArray ThreadScanAllDALIDrivers::rawReadAll()
@@ -85,6 +86,7 @@ QByteArray ThreadScanAllDALIDrivers::rawReadAll()
         m_portLost = true;
         return {};
     }
+    m_unreadAnswer = false;
     bool ok = false;
     const QByteArray data = CurrentSerial->CurrentSerial->readAll(&ok);
     if (!ok) {
@@ -96,6 +98,7 @@ QByteArray ThreadScanAllDALIDrivers::rawReadAll()
 
 QByteArray ThreadScanAllDALIDrivers::readAnswerAfter(int realMs)
 {
+    m_unreadAnswer = false; // read below
     pause(realMs);
     QByteArray answer = rawReadAll();
     Timing::AnswerWait rest = Timing::AnswerWait::afterPause(realMs);
@@ -106,8 +109,14 @@ QByteArray ThreadScanAllDALIDrivers::readAnswerAfter(int realMs)
 
 void ThreadScanAllDALIDrivers::pause(int realMs)
 {
-    if (!m_portLost)
+    if (m_portLost)
+        return;
+    if (!m_unreadAnswer) {
         Timing::sleep(realMs);
+        return;
+    }
+    m_unreadAnswer = false;
+    ToolPauseAfterUnreadAnswer(CurrentSerial->CurrentSerial, realMs);
 }
 
 // ---------------------------------------------------------------------------------------------

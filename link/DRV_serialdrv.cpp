@@ -34,6 +34,17 @@ QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok)
     return answer;
 }
 
+void ToolPauseAfterUnreadAnswer(ToolPort *port, int pauseMs)
+{
+    Timing::sleep(pauseMs);
+    bool good = port != nullptr;
+    Timing::AnswerWait rest = Timing::AnswerWait::afterPause(pauseMs);
+    while (good && rest.next()) {
+        if (!port->readAll(&good).isEmpty())
+            break;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // ThreadSerialWrite
 

@@ -212,7 +212,8 @@ void TstSerialDrv::closedPortFailsOnce()
 
 void TstSerialDrv::secondWriteWhileInFlightIsRefused()
 {
-    sim->setAnswerDelayMs(40);
+    // The answer comes long after the refusals, well within the answer wait.
+    sim->setAnswerDelayMs(Timing::answerMs(200 * Timing::AnswerPollMs) / 2);
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
     link->SerialWrite(CMDDALIQueryPowerOnLevel, 200);
     link->SerialWrite(CMDCheckTool, 20); // refused
