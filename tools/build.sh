@@ -37,12 +37,13 @@ case "$what" in
   sanitize)
     # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are
     # reported, except those of Qt's offscreen platform plugin (tools/lsan-qt-offscreen.supp).
-    TARGETS=all
-    build_folder build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-      -DSIVEN_SANITIZE=ON -DSIVEN_TEST_TIMEOUT_FACTOR=15
+    # The build itself runs a program of the project (the picture drawing) under them as well.
     export ASAN_OPTIONS="detect_leaks=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan-qt-offscreen.supp:print_suppressions=0"
+    TARGETS=all
+    build_folder build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+      -DSIVEN_SANITIZE=ON -DSIVEN_TEST_TIMEOUT_FACTOR=15
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
     exit $?
     ;;

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -146,6 +147,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);
     g_form = new Form;
+    std::atexit([] {
+        delete g_form;
+        delete qApp;
+    });
     return 0;
 }
 
