@@ -52,13 +52,13 @@ case "$what" in
     # (clang); each runs for the given seconds on a copy of its seed corpus. Crash inputs are kept
     # in build-fuzz/crashes.
     seconds="${2:-60}"
-    TARGETS=siven_fuzz
-    build_folder build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSIVEN_FUZZ=ON
     # Leaks are the sanitizer suite's business; here they would stop a run at the first cached object.
     export ASAN_OPTIONS="detect_leaks=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export QT_QPA_PLATFORM=offscreen TOOL_SYSTEM_PORTS=0
+    TARGETS=siven_fuzz
+    build_folder build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSIVEN_FUZZ=ON
     mkdir -p build-fuzz/crashes
     failed=""
     for seeds in tests/fuzz/corpus/*/; do
