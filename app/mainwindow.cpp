@@ -416,7 +416,10 @@ void MainWindow::ProbePorts()
         }
         Timing::sleep(Timing::ProbePauseMs);
         bool ok = false;
-        const QByteArray answer = port->readAll(&ok);
+        QByteArray answer = port->readAll(&ok);
+        Timing::AnswerWait rest = Timing::AnswerWait::afterPause(Timing::ProbePauseMs);
+        while (ok && answer.isEmpty() && rest.next())
+            answer = port->readAll(&ok);
         if (ok && !answer.isEmpty() && quint8(answer.at(0)) == 1) {
             ui->labelStatus->setText(TransToolConnect[LanType]);
             ui->btnState->setEnabled(true);

@@ -11,9 +11,11 @@
 QList<ToolPort::Info> ToolPort::systemPorts()
 {
     QList<Info> ports;
-    const auto system = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &p : system)
-        ports.append(Info{p.portName(), p.description()});
+    if (qEnvironmentVariable("TOOL_SYSTEM_PORTS") != QLatin1String("0")) {
+        const auto system = QSerialPortInfo::availablePorts();
+        for (const QSerialPortInfo &p : system)
+            ports.append(Info{p.portName(), p.description()});
+    }
     return ports;
 }
 

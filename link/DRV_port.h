@@ -29,7 +29,9 @@ public:
     };
 
     // The system's serial ports (as Qt lists them), followed by the paths named in the environment
-    // variable TOOL_EXTRA_PORTS (colon-separated; semicolon on Windows) that exist right now.
+    // variable TOOL_EXTRA_PORTS (colon-separated; semicolon on Windows) that exist right now. With
+    // TOOL_SYSTEM_PORTS=0 the system's ports are left out (the tests: they never probe the
+    // machine's own ports, and listing them at a test's pace keeps a core busy).
     static QList<Info> availablePorts();
     static QStringList availablePortNames();
     // The two parts of that listing: the system's own ports (a full walk of the system's devices,

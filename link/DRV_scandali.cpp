@@ -77,6 +77,7 @@ void ThreadScanAllDALIDrivers::rawSend(const QByteArray &frame)
     ToolPort *port = CurrentSerial->CurrentSerial;
     if (!port->drain() || !port->discardInput() || !port->write(frame))
         m_portLost = true;
+    m_unreadAnswer = true;
 }
 
 QByteArray ThreadScanAllDALIDrivers::rawReadAll()
@@ -85,6 +86,7 @@ QByteArray ThreadScanAllDALIDrivers::rawReadAll()
         m_portLost = true;
         return {};
     }
+    m_unreadAnswer = false;
     bool ok = false;
     const QByteArray data = CurrentSerial->CurrentSerial->readAll(&ok);
     if (!ok) {
@@ -94,10 +96,27 @@ QByteArray ThreadScanAllDALIDrivers::rawReadAll()
     return data;
 }
 
+QByteArray ThreadScanAllDALIDrivers::readAnswerAfter(int realMs)
+{
+    m_unreadAnswer = false; // read below
+    pause(realMs);
+    QByteArray answer = rawReadAll();
+    Timing::AnswerWait rest = Timing::AnswerWait::afterPause(realMs);
+    while (answer.isEmpty() && !m_portLost && rest.next())
+        answer = rawReadAll();
+    return answer;
+}
+
 void ThreadScanAllDALIDrivers::pause(int realMs)
 {
-    if (!m_portLost)
+    if (m_portLost)
+        return;
+    if (!m_unreadAnswer) {
         Timing::sleep(realMs);
+        return;
+    }
+    m_unreadAnswer = false;
+    ToolPauseAfterUnreadAnswer(CurrentSerial->CurrentSerial, realMs);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,8 +172,7 @@ QByteArray ThreadScanAllDALIDrivers::CheckSearchAddr(quint32 addr)
     pause(Timing::ScanSearchPauseMs);
     setSearchAddrRaw(addr);
     rawSend(CMDDALICMP);
-    pause(Timing::ScanSearchPauseMs);
-    return rawReadAll();
+    return readAnswerAfter(Timing::ScanSearchPauseMs);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -207,8 +225,7 @@ void ThreadScanAllDALIDrivers::searchPass()
     pause(Timing::ScanSearchPauseMs);
     setSearchAddrRaw(DALIRandomAddr);
     rawSend(CMDDALIQueryShortAddr);
-    pause(Timing::ScanQueryShortPauseMs);
-    const QByteArray answer = rawReadAll();
+    const QByteArray answer = readAnswerAfter(Timing::ScanQueryShortPauseMs);
     if (m_portLost)
         return;
     DriverAddr.append(recordShortAddress(answer));

@@ -71,10 +71,12 @@ private:
 
     // Blocking write through the link; empty when nothing came or the port is gone.
     QByteArray blockingWrite(const QByteArray &frame, int waittime);
-    // Drain, discard waiting input, write; the answer is not awaited.
+    // Drain, discard waiting input, write; the answer is not awaited (the next pause lets it come).
     void rawSend(const QByteArray &frame);
     // Everything waiting in the input, read once.
     QByteArray rawReadAll();
+    // The answer to the frame just sent: the pause, then what has arrived by then.
+    QByteArray readAnswerAfter(int realMs);
     void pause(int realMs);
     bool portAlive() const;
 
@@ -96,4 +98,5 @@ private:
     static bool answeredWithValue(const QByteArray &answer) { return answer.size() >= 2 && quint8(answer.at(0)) == 1; }
 
     bool m_portLost = false;
+    bool m_unreadAnswer = false; // a frame went out by rawSend and its answer was not read
 };

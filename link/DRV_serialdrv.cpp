@@ -24,15 +24,25 @@ QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok)
 {
     bool good = port != nullptr;
     QByteArray answer;
+    Timing::AnswerWait wait = Timing::AnswerWait::polls(waittime);
     if (good)
         answer = port->readAll(&good);
-    for (int polls = 0; good && answer.isEmpty() && polls < waittime; ++polls) {
-        Timing::sleep(Timing::AnswerPollMs);
+    while (good && answer.isEmpty() && wait.next())
         answer += port->readAll(&good);
-    }
     if (ok)
         *ok = good;
     return answer;
+}
+
+void ToolPauseAfterUnreadAnswer(ToolPort *port, int pauseMs)
+{
+    Timing::sleep(pauseMs);
+    bool good = port != nullptr;
+    Timing::AnswerWait rest = Timing::AnswerWait::afterPause(pauseMs);
+    while (good && rest.next()) {
+        if (!port->readAll(&good).isEmpty())
+            break;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,8 +17,15 @@
 #include <atomic>
 
 // Answer wait shared by the frame writer and the link: one immediate read, then up to waittime
-// polls of 10 ms, ending at the first poll that finds bytes. ok = false when the port failed.
+// polls of 10 ms, ending at the first poll that finds bytes (under a test's scale: see
+// Timing::AnswerWait). ok = false when the port failed.
 QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok = nullptr);
+
+// The pause after a frame whose answer is not read: the answer comes during the pause, and the
+// next frame's discard throws it away. Under a test's scale the pause can end before the answer
+// has come, and a late answer would be taken for the next frame's; the wait then goes on until
+// the answer is there (see Timing::AnswerWait::afterPause) and reads it.
+void ToolPauseAfterUnreadAnswer(ToolPort *port, int pauseMs);
 
 class ThreadSerialWrite : public QThread {
     Q_OBJECT

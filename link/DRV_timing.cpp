@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -9,6 +10,7 @@ namespace Timing {
 
 namespace {
 std::atomic<double> g_scale{1.0};
+std::atomic<qint64> g_paused{0};
 }
 
 double scale() { return g_scale.load(); }
@@ -25,8 +27,61 @@ int ms(int realMs)
 void sleep(int realMs)
 {
     const int d = ms(realMs);
-    if (d > 0)
+    if (d > 0) {
+        g_paused += d;
         QThread::msleep(static_cast<unsigned long>(d));
+    }
+}
+
+qint64 pausedMs() { return g_paused.load(); }
+
+namespace {
+bool realTiming() { return g_scale.load() >= 1.0; }
+} // namespace
+
+int answerMs(int realMs)
+{
+    if (realMs <= 0)
+        return 0;
+    if (realTiming())
+        return ms(realMs);
+    return std::max(ms(realMs), ScaledAnswerFloorMs);
+}
+
+AnswerWait::AnswerWait(int polls, int windowMs)
+    : m_pollsLeft(std::max(polls, 0)), m_windowMs(windowMs), m_pollMs(std::max(1, ms(AnswerPollMs)))
+{
+    m_clock.start();
+}
+
+AnswerWait AnswerWait::polls(int count)
+{
+    if (realTiming())
+        return AnswerWait(count, -1);
+    return AnswerWait(0, answerMs(std::max(count, 0) * AnswerPollMs));
+}
+
+AnswerWait AnswerWait::afterPause(int realMs)
+{
+    if (realTiming())
+        return AnswerWait(0, -1);
+    return AnswerWait(0, std::max(0, answerMs(realMs) - ms(realMs)));
+}
+
+bool AnswerWait::next()
+{
+    if (m_windowMs < 0) {
+        if (m_pollsLeft <= 0)
+            return false;
+        --m_pollsLeft;
+        QThread::msleep(static_cast<unsigned long>(m_pollMs));
+        return true;
+    }
+    const qint64 left = m_windowMs - m_clock.elapsed();
+    if (left <= 0)
+        return false;
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(m_pollMs, left)));
+    return true;
 }
 
 } // namespace Timing

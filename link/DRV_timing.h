@@ -7,6 +7,8 @@
 // Add a new wait here as a named constant in milliseconds and use Timing::ms() or
 // Timing::sleep() wherever it is waited for.
 
+#include <QElapsedTimer>
+
 namespace Timing {
 
 // --- serial link ---
@@ -101,6 +103,13 @@ constexpr int CLOBoundPauseMs = 200;        // before each lower bound the CLO s
 constexpr int LumenTimerAnswerPolls = 10;   // answer polls of the pages' RDM frames
 constexpr int CLOFlagReadPolls = 20;        // answer polls of the RDM CLO flag read
 
+// --- under a test's scale ---
+// A scale below 1 shortens the pauses, but an answer window (the polls of an answer wait, or the
+// pause after which an answer is read) lasts at least this long: the far end of a test is a
+// simulator on the same machine, and however short the pauses, it needs real time to answer (more
+// on a slow or loaded machine). The window still ends with the first answer bytes.
+constexpr int ScaledAnswerFloorMs = 3000;
+
 // Scale applied to every wait; 1.0 unless a test changed it.
 double scale();
 void setScale(double factor);
@@ -110,5 +119,39 @@ int ms(int realMs);
 
 // Blocks the calling thread for the scaled length of the given wait.
 void sleep(int realMs);
+
+// The scaled length of every pause taken through sleep() so far, by all threads together (answer
+// polls are not pauses). Tests compare two readings to see what a run paused: unlike its
+// duration, that does not depend on the machine's speed.
+qint64 pausedMs();
+
+// The length of an answer window of the given real length: the real length at scale 1; under a
+// smaller scale the scaled length, but at least ScaledAnswerFloorMs (a window of 0 stays 0).
+int answerMs(int realMs);
+
+// The polls of one answer wait. Use:
+//     for (Timing::AnswerWait wait = Timing::AnswerWait::polls(n); answer.isEmpty() && wait.next();)
+//         answer += <read what has arrived>;
+// At scale 1 the wait is exactly n polls of AnswerPollMs. Under a smaller scale the polls are
+// shortened and the wait lasts answerMs(n * AnswerPollMs) in all.
+class AnswerWait {
+public:
+    static AnswerWait polls(int count);
+    // The rest of an answer window whose pause (realMs, taken before the first read) is over:
+    // nothing at scale 1, where the answer is read once after the pause; under a smaller scale the
+    // reads go on until answerMs(realMs) has passed since the end of the scaled pause.
+    static AnswerWait afterPause(int realMs);
+
+    // Waits one poll and returns true; false (at once) when the wait is over.
+    bool next();
+
+private:
+    AnswerWait(int polls, int windowMs);
+
+    int m_pollsLeft;   // at scale 1: the polls still to come; otherwise unused
+    int m_windowMs;    // under a smaller scale: the length of the whole wait; otherwise -1
+    int m_pollMs;      // length of one poll
+    QElapsedTimer m_clock;
+};
 
 } // namespace Timing

@@ -2,6 +2,8 @@
 # Installs the Debian packages the program needs (only those missing), builds it,
 # then either starts the program ("run") or runs every test ("test"); "bench" builds the benchmark
 # in its own folder and runs it instead (tools/bench.sh).
+# "sanitize" builds and runs every test with the address and undefined-behaviour sanitizers;
+# "fuzz [seconds]" builds the fuzz targets and runs each for the given time (default 60 s).
 set -eu
 cd "$(dirname "$0")/.."
 what="${1:-run}"
@@ -18,6 +20,67 @@ if [ -n "$missing" ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
 fi
 [ "$what" = bench ] && exec sh tools/bench.sh
+
+# Builds a folder of its own (sanitizer and fuzzing builds), starting its moc files over once when
+# an older folder fails to build.
+build_folder() {
+  folder="$1"
+  shift
+  cmake -S . -B "$folder" -G Ninja "$@"
+  if ! cmake --build "$folder" --target "$TARGETS"; then
+    echo "Build failed; clearing the generated moc files and building once more." >&2
+    rm -rf "$folder"/*/*_autogen "$folder"/*/*/*_autogen
+    cmake -S . -B "$folder" -G Ninja "$@"
+    cmake --build "$folder" --target "$TARGETS"
+  fi
+}
+
+case "$what" in
+  sanitize)
+    # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are
+    # reported, except those of Qt's offscreen platform plugin (tools/lsan-qt-offscreen.supp).
+    # The build itself runs a program of the project (the picture drawing) under them as well.
+    export ASAN_OPTIONS="detect_leaks=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan-qt-offscreen.supp:print_suppressions=0"
+    TARGETS=all
+    build_folder build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+      -DSIVEN_SANITIZE=ON -DSIVEN_TEST_TIMEOUT_FACTOR=15
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+    exit $?
+    ;;
+  fuzz)
+    # The fuzz targets of tests/fuzz with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
+    # (clang); each runs for the given seconds on a copy of its seed corpus. Crash inputs are kept
+    # in build-fuzz/crashes.
+    seconds="${2:-60}"
+    # Leaks are the sanitizer suite's business; here they would stop a run at the first cached object.
+    export ASAN_OPTIONS="detect_leaks=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export QT_QPA_PLATFORM=offscreen TOOL_SYSTEM_PORTS=0
+    TARGETS=siven_fuzz
+    build_folder build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSIVEN_FUZZ=ON
+    mkdir -p build-fuzz/crashes
+    failed=""
+    for seeds in tests/fuzz/corpus/*/; do
+      name=$(basename "$seeds")
+      corpus="build-fuzz/corpus/$name"
+      mkdir -p "$corpus"
+      cp "$seeds"* "$corpus/"
+      echo "== fuzz_$name: $seconds s"
+      if ! "./build-fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 \
+          -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" "$corpus"; then
+        failed="$failed fuzz_$name"
+      fi
+    done
+    if [ -n "$failed" ]; then
+      echo "Fuzz targets that failed:$failed (inputs in build-fuzz/crashes)" >&2
+      exit 1
+    fi
+    exit 0
+    ;;
+esac
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if ! cmake --build build; then
@@ -36,7 +99,7 @@ case "$what" in
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|sanitize|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

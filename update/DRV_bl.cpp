@@ -148,7 +148,7 @@ QByteArray ThreadDownloadAppFLash::WaitForAck(int waittime, bool *ok)
     QByteArray answer;
     if (good)
         answer = CurrentSerial->readAll(&good);
-    const qint64 total = Timing::ms(waittime * Timing::AnswerPollMs);
+    const qint64 total = Timing::answerMs(waittime * Timing::AnswerPollMs);
     const int poll = qMax(1, Timing::ms(Timing::AnswerPollMs));
     QElapsedTimer clock;
     clock.start();

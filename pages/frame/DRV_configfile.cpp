@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <climits>
@@ -123,10 +125,26 @@ bool SaveQuickConfig(QSettings &s, const Ui_MainWindow &ui, const ConfigFileLayo
     return s.status() == QSettings::NoError;
 }
 
-ConfigLoadResult LoadQuickConfig(QSettings &s, Ui_MainWindow &ui, const ConfigFileLayout &layout,
+ConfigLoadResult LoadQuickConfig(QSettings &file, Ui_MainWindow &ui, const ConfigFileLayout &layout,
                                  const std::function<void(int)> &addressModeTaken)
 {
-    // Reading happens on first use; a file that could not be opened or parsed changes nothing.
+    // Qt keeps the files it has parsed by name and tells a format error only to the first settings
+    // object that reads a file: a damaged file loaded a second time would read as one without
+    // keys, and every key would take its default. The file is therefore read from a copy of its
+    // bytes under a name of its own; a file that cannot be read or parsed changes nothing.
+    QFile source(file.fileName());
+    if (!source.open(QIODevice::ReadOnly))
+        return ConfigLoadResult::Unreadable;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return ConfigLoadResult::Unreadable;
+    QTemporaryDir copyDir;
+    const QString copyPath = copyDir.filePath(QStringLiteral("load.ini"));
+    QFile copy(copyPath);
+    if (!copyDir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush())
+        return ConfigLoadResult::Unreadable;
+    copy.close();
+    QSettings s(copyPath, QSettings::IniFormat);
     s.allKeys();
     if (s.status() != QSettings::NoError)
         return ConfigLoadResult::Unreadable;

@@ -53,8 +53,10 @@ enum class ConfigLoadResult {
     Unreadable, // the file could not be read or is not an INI file: no widget was changed
 };
 
-// Applies the file's keys to the group. addressModeTaken is called with each address-mode index
-// put into the combo box (the DALI controllers' address rule); it may be empty.
+// Applies the keys of the settings object's file to the group, as the file reads now (the file
+// is read afresh, so a damaged one is refused on every load). addressModeTaken is called with
+// each address-mode index put into the combo box (the DALI controllers' address rule); it may be
+// empty.
 ConfigLoadResult LoadQuickConfig(QSettings &settings, Ui_MainWindow &ui, const ConfigFileLayout &layout,
                                  const std::function<void(int)> &addressModeTaken);
 

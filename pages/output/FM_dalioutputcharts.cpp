@@ -120,7 +120,7 @@ void DALIPageController::DrawCurrentCurve()
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
 
-    QPen envelopePen(QColor(Qt::green));
+    QPen envelopePen{QColor(Qt::green)};
     envelopePen.setStyle(Qt::DashLine);
     envelopePen.setWidth(1);
     auto *envelope = makeSeries(DALIOutput::EnvelopePoints(power, vmax, vmin, imax), envelopePen);

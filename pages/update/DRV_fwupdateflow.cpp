@@ -696,7 +696,7 @@ void FirmwareUpdateFlow::DALIEnterBLFromApp()
         port->drain();
         port->discardInput();
         port->write(frame);
-        Timing::sleep(pauseMs);
+        ToolPauseAfterUnreadAnswer(port, pauseMs);
     };
     port->drain();
     port->discardInput();

@@ -17,8 +17,6 @@ inline const QString ScanText = QStringLiteral("Start to scan all drivers in mul
 inline const QString Failed = QStringLiteral("Failed");
 inline const QString Success = QStringLiteral("Successfully");
 
-// The search reads COMPARE and QUERY SHORT ADDRESS answers after a fixed pause (50 and 100 ms);
-// scaled much below 10 ms that pause races the simulator's thread on a loaded machine.
 constexpr double Scale = 0.2;
 constexpr int None = 255;
 
@@ -55,12 +53,15 @@ struct Outcome {
     int root = -1;
     QVector<int> driverAddr;
     IntMap channels;
-    qint64 ms = 0;
+    qint64 paused = 0;          // the run's pauses (scaled ms), see Timing::pausedMs()
+    qint64 pausedAtVanish = -1; // the same, as far as the test saw when the watched tool vanished
 };
 
 // Runs one search the way a caller does: connect, start, wait for the completion code, read the
-// result fields in the completion slot.
-inline Outcome scan(SerialPort *link, int root, int channels, int timeoutMs = 200000)
+// result fields in the completion slot. Nothing else pauses meanwhile, so the pauses counted are
+// the run's.
+inline Outcome scan(SerialPort *link, int root, int channels, const SimTool *watched = nullptr,
+                    int timeoutMs = 600000)
 {
     Outcome o;
     ThreadScanAllDALIDrivers worker(link, root, channels);
@@ -75,11 +76,17 @@ inline Outcome scan(SerialPort *link, int root, int channels, int timeoutMs = 20
     });
     QElapsedTimer t;
     t.start();
+    const qint64 paused = Timing::pausedMs();
     worker.start();
-    while (o.codes.isEmpty() && t.elapsed() < timeoutMs)
+    while (o.codes.isEmpty() && t.elapsed() < timeoutMs) {
+        if (watched && o.pausedAtVanish < 0 && watched->vanished())
+            o.pausedAtVanish = Timing::pausedMs() - paused;
         QTest::qWait(5);
-    o.ms = t.elapsed();
-    worker.wait(10000);
+    }
+    worker.wait(60000);
+    o.paused = Timing::pausedMs() - paused;
+    if (watched && o.pausedAtVanish < 0 && watched->vanished())
+        o.pausedAtVanish = o.paused; // vanished and ended within one look
     QTest::qWait(30); // a second completion would show up here
     return o;
 }

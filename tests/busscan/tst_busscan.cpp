@@ -117,8 +117,7 @@ void TstBusScan::oneDeviceFramesAndPauses()
     // Fixed pauses of this run: steps 1-3 0.3 s, initialisation 0.9 s, one pass with programming
     // 9.35 s, final probe 0.25 s, mask read and unlock 0.6 s = 11.4 s, scaled (every pause scales
     // to whole milliseconds).
-    QVERIFY2(o.ms >= qint64(11400 * Scale), qPrintable(QString::number(o.ms)));
-    QVERIFY2(o.ms < qint64(11400 * Scale) + 4000, qPrintable(QString::number(o.ms)));
+    QCOMPARE(o.paused, qint64(11400 * Scale));
 }
 
 // Devices without short addresses get 0, 1, 2 ... in ascending order of their random addresses;

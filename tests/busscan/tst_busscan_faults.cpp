@@ -106,7 +106,7 @@ void TstBusScanFaults::portVanishes()
     rig.tool.setVanishAtFrame(atFrame);
     QVERIFY(rig.open());
 
-    const Outcome o = scan(&rig.link, 255, 2);
+    const Outcome o = scan(&rig.link, 255, 2, &rig.tool);
 
     QCOMPARE(o.codes, QList<int>{1});
     QVERIFY(!o.texts.isEmpty());
@@ -116,7 +116,11 @@ void TstBusScanFaults::portVanishes()
     QCOMPARE(o.driverAddr, noneList(2));
     QCOMPARE(o.channels, channelMap(None, None, None, None));
     QCOMPARE(rig.tool.frameCount(), atFrame);
-    QVERIFY2(o.ms < 3000, qPrintable(QString::number(o.ms)));
+    // Promptly: once the port is gone, no pause beyond the one under way (the longest is the
+    // pause before WITHDRAW).
+    QVERIFY(o.pausedAtVanish >= 0);
+    QVERIFY2(o.paused - o.pausedAtVanish <= Timing::ms(Timing::ScanBeforeWithdrawPauseMs),
+             qPrintable(QStringLiteral("%1 after %2").arg(o.paused - o.pausedAtVanish).arg(o.pausedAtVanish)));
 }
 
 QTEST_GUILESS_MAIN(TstBusScanFaults)

@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 class TestConfigFile : public QObject
 {
@@ -113,6 +116,33 @@ private slots:
         QCOMPARE(m_ui.P1SpinBoxOTPStartPoint->value(), start);
         QCOMPARE(m_ui.P1SpinBoxOTPEndPoint->value(), end);
         QVERIFY(m_ui.P1RButtonNTCType10K->isChecked());
+    }
+
+    // A damaged file is refused on every Load, not only the first: Qt tells a file's format error
+    // only to the first settings object that reads it.
+    void damagedFileRefusedEveryTime()
+    {
+        reset(2);
+        const QString path = m_dir.filePath("damaged.ini");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x00\xff\xfe garbage\x01\x02[", 14));
+        f.close();
+        ConfigDialogs::setChooser([path](bool) { return path; });
+        const auto restore = qScopeGuard([] { ConfigDialogs::setChooser({}); });
+        QStringList reports;
+        const ConfigRun run{&m_window, m_ui, *ConfigFileLayoutFor("MainWindow2164DALI"), true,
+                            [&reports](const QString &text) { reports << text; }};
+        std::unique_ptr<QSettings> kept; // a controller keeps the settings object of its last Load
+        for (int load = 1; load <= 3; ++load) {
+            kept.reset(RunConfigLoad(run, {}));
+            QVERIFY(kept);
+            QCOMPARE(reports.size(), load);
+            QCOMPARE(m_ui.P1ComBoxAddrMode->currentIndex(), 1);
+            QCOMPARE(box(0)->value(), 1000);
+            QVERIFY(m_ui.P1RButtonNTCType33K->isChecked());
+            QCOMPARE(m_ui.P1SpinBoxOTPStartPoint->value(), 100);
+        }
     }
 
     // The name, and the channel keys a layout writes (178D writes the hidden channel 3 too).

@@ -26,9 +26,14 @@ quint64 gtinOf(const QString &variant)
     return ModelTables::DALIDriverDataBaseGTIN().value(variant);
 }
 
-// How many receivers a form signal has (a test's look behind QObject's protected accessor).
+// How many receivers a form signal has (a test's look behind QObject's protected accessor). The
+// accessor is reached through a member pointer, so the object is called as the QObject it is.
 struct Receivers : QObject {
-    static int of(QObject *o, const char *signal) { return static_cast<Receivers *>(o)->receivers(signal); }
+    static int of(QObject *o, const char *signal)
+    {
+        int (QObject::*count)(const char *) const = &Receivers::receivers;
+        return (o->*count)(signal);
+    }
 };
 
 // Counts the times a widget is disabled.
@@ -634,7 +639,7 @@ private slots:
         QTest::newRow("older current above 2000 skipped")
             << QByteArray("[General]\nCurrentProgrammingValue=2500\n[CurrentProgram]\nChannel=0\nCurrent=2100\n")
             << 0 << QVector<int>{850, 850, 850} << true << 110 << 120 << false;
-        QTest::newRow("damaged file refused") << QByteArray("\x00\xff\xfe garbage\x01\x02[", 18) << 1
+        QTest::newRow("damaged file refused") << QByteArray("\x00\xff\xfe garbage\x01\x02[", 14) << 1
                                               << QVector<int>{1000, 1000, 1000} << false << 100 << 100 << true;
     }
     // Loaded values are bounded to the model's ranges; a damaged file changes nothing.

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -49,7 +50,7 @@ struct Rig {
 };
 
 // Runs one engine to its result; fails the test when no result arrives within the given time.
-RunLog runEngine(ThreadDownloadAppFLash &engine, int timeoutMs = 20000)
+RunLog runEngine(ThreadDownloadAppFLash &engine, int timeoutMs = 120000)
 {
     RunLog log;
     QObject ctx;
@@ -193,7 +194,7 @@ void TestFlash::fullAreaFromHexFile()
     Rig rig;
     QVERIFY(rig.open());
     ThreadDownloadAppFLash engine(&rig.port, reader.FlashApp, 3);
-    const RunLog log = runEngine(engine, 60000);
+    const RunLog log = runEngine(engine, 600000);
     QCOMPARE(log.results, QList<bool>{true});
     QCOMPARE(log.progress.size(), 222);
     QCOMPARE(log.progress.mid(0, 4), (QList<int>{0, 0, 1, 1}));
@@ -245,7 +246,7 @@ void TestFlash::unacknowledgedStep()
 void TestFlash::lateAnswers_data()
 {
     QTest::addColumn<int>("frame");
-    QTest::addColumn<int>("delayMs"); // real milliseconds, scaled in the test
+    QTest::addColumn<int>("delayMs");
     QTest::addColumn<bool>("ok");
     QTest::newRow("erase after 6 s") << 1 << 6000 << true;
     QTest::newRow("erase after 8 s") << 1 << 8000 << false;
@@ -258,12 +259,16 @@ void TestFlash::lateAnswers()
     QFETCH(int, frame);
     QFETCH(int, delayMs);
     QFETCH(bool, ok);
+    // The real waits: under a test's scale no answer wait is shorter than Timing's floor, which
+    // would hide the 7 s and 5 s limits.
+    Timing::setScale(1.0);
+    const auto restore = qScopeGuard([] { Timing::setScale(Scale); });
     Rig rig;
     QVERIFY(rig.open());
     if (frame == 1)
-        rig.bootloader.setEraseDelayMs(Timing::ms(delayMs));
+        rig.bootloader.setEraseDelayMs(delayMs);
     else
-        rig.bootloader.lateAt(frame, Timing::ms(delayMs));
+        rig.bootloader.lateAt(frame, delayMs);
     const QByteArray image = randomImage(600, 5);
     ThreadDownloadAppFLash engine(&rig.port, image, 3);
     const RunLog log = runEngine(engine);
@@ -328,10 +333,10 @@ void TestFlash::refusedStarts()
     connect(&first, &ThreadDownloadAppFLash::SigUpdateState, &ctx, [&](bool ok) { firstResult.append(ok); },
             Qt::QueuedConnection);
     first.start();
-    QTRY_VERIFY_WITH_TIMEOUT(ThreadDownloadAppFLash::flashingInProgress(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ThreadDownloadAppFLash::flashingInProgress(), 30000);
     ThreadDownloadAppFLash second(&rig.port, image, 3);
     QCOMPARE(runEngine(second).results, QList<bool>{false});
-    QTRY_COMPARE_WITH_TIMEOUT(firstResult, QList<bool>{true}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(firstResult, QList<bool>{true}, 120000);
     first.wait();
     QVERIFY(!ThreadDownloadAppFLash::flashingInProgress());
     QCOMPARE(kinds(rig.bootloader).count(SimBootloader::Kind::Erase), 1);

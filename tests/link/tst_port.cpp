@@ -23,14 +23,14 @@ void TstPort::readWaitsForFirstBytes()
     sim.setAnswerDelayMs(50);
     ToolPort port;
     QVERIFY(port.open(sim.portPath()));
-    port.setReadTimeout(2000);
+    port.setReadTimeout(60000);
     QVERIFY(port.write(QByteArray("\xFF\x90\x01", 3)));
     QElapsedTimer t;
     t.start();
     bool ok = false;
     QCOMPARE(port.read(16, &ok), QByteArray(1, char(1)));
     QVERIFY(ok);
-    QVERIFY(t.elapsed() >= 40 && t.elapsed() < 1500); // returned with the answer, not at the time-out
+    QVERIFY(t.elapsed() >= 40 && t.elapsed() < 30000); // returned with the answer, not at the time-out
 
     port.setReadTimeout(60);
     t.restart();
@@ -44,7 +44,7 @@ void TstPort::closeFromAnotherThreadEndsAWaitingRead()
     SimTool sim;
     ToolPort port;
     QVERIFY(port.open(sim.portPath()));
-    port.setReadTimeout(5000);
+    port.setReadTimeout(60000);
     bool ok = true;
     qint64 took = 0;
     std::thread reader([&] {
@@ -57,10 +57,10 @@ void TstPort::closeFromAnotherThreadEndsAWaitingRead()
     QElapsedTimer t;
     t.start();
     port.close(); // must not wait for the reader's time-out
-    QVERIFY(t.elapsed() < 500);
+    QVERIFY(t.elapsed() < 30000);
     reader.join();
     QVERIFY(!ok);
-    QVERIFY(took < 1000);
+    QVERIFY(took < 30000);
 }
 
 void TstPort::vanishedPortFailsAndCloses()

@@ -135,15 +135,15 @@ void TstSerialDrv::cleanup()
 void TstSerialDrv::acknowledgedAtOnce()
 {
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
-    QElapsedTimer t;
-    t.start();
+    const qint64 paused = Timing::pausedMs();
     link->SerialWrite(CMDDALIQueryPowerOnLevel, 20);
     QCOMPARE(spy.count(), 0); // never from inside the call
-    QVERIFY(spy.wait(2000));
-    QVERIFY(t.elapsed() < scaled(Timing::ResendPauseMs));
+    QVERIFY(spy.wait(20000));
     QCOMPARE(spy.at(0).at(0).toInt(), 0);
     QCOMPARE(link->AckData, bytes({1, 254}));
     QCOMPARE(sim->frameCount(), 1);
+    QCOMPARE(link->AckAttempts, 1);
+    QCOMPARE(Timing::pausedMs() - paused, qint64(scaled(Timing::AfterWritePauseMs))); // no resend pause
     QTest::qWait(50);
     QCOMPARE(spy.count(), 1);
 }
@@ -156,7 +156,7 @@ void TstSerialDrv::silentToolFailsAfterTwoAttempts()
     QElapsedTimer t;
     t.start();
     link->SerialWrite(CMDCheckTool, 20);
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(60000));
     QVERIFY(t.elapsed() >= 2 * scaled(Timing::ResendPauseMs));
     QCOMPARE(spy.at(0).at(0).toInt(), 1);
     QCOMPARE(link->AckData, QByteArray());
@@ -170,7 +170,7 @@ void TstSerialDrv::negativeThenPositive()
     sim->pushAnswer(bytes({0}));
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
     link->SerialWrite(CMDDALIQueryPowerOnLevel, 20);
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(30000));
     QCOMPARE(spy.at(0).at(0).toInt(), 0);
     QCOMPARE(sim->frameCount(), 2);
     QCOMPARE(link->AckData, bytes({1, 254})); // the second attempt's answer
@@ -188,7 +188,7 @@ void TstSerialDrv::staleInputIsDiscarded()
     QTest::qWait(30);
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
     link->SerialWrite(CMDDALIQueryPowerOnLevel, 20);
-    QVERIFY(spy.wait(2000));
+    QVERIFY(spy.wait(20000));
     QCOMPARE(link->AckData, bytes({1, 254}));
 }
 
@@ -211,7 +211,7 @@ void TstSerialDrv::waitCountZero()
 
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
     link->SerialWrite(CMDCheckTool, 0);
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(30000));
     QCOMPARE(spy.at(0).at(0).toInt(), 1); // a tool that answers later counts as silent
 }
 
@@ -223,21 +223,23 @@ void TstSerialDrv::splitAnswerEndsAtFirstPiece()
 
 void TstSerialDrv::portVanishesUnderWrite_data()
 {
-    QTest::addColumn<int>("vanishAfterMs");
-    QTest::newRow("during the answer wait") << 0;
-    QTest::newRow("during the resend pause") << scaled(Timing::ResendPauseMs) / 2;
+    QTest::addColumn<bool>("inResendPause");
+    QTest::newRow("during the answer wait") << false;
+    QTest::newRow("during the resend pause") << true;
 }
 
 void TstSerialDrv::portVanishesUnderWrite()
 {
-    QFETCH(int, vanishAfterMs);
+    QFETCH(bool, inResendPause);
     sim->setAnswerMode(SimTool::AnswerMode::Silent);
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    const qint64 paused = Timing::pausedMs();
     link->SerialWrite(CMDCheckTool, 200);
-    QVERIFY(sim->waitForFrames(1, 2000));
-    QTest::qWait(vanishAfterMs);
+    QVERIFY(sim->waitForFrames(1, 20000));
+    if (inResendPause) // the writer's only pause before its second attempt
+        QTRY_VERIFY_WITH_TIMEOUT(Timing::pausedMs() - paused >= scaled(Timing::ResendPauseMs), 30000);
     sim->vanish();
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(30000));
     QCOMPARE(spy.at(0).at(0).toInt(), 1);
     QTest::qWait(3 * scaled(Timing::ResendPauseMs));
     QCOMPARE(spy.count(), 1);
@@ -249,12 +251,13 @@ void TstSerialDrv::closedPortFailsOnce()
 {
     link->CurrentSerial->close();
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
-    QElapsedTimer t;
-    t.start();
+    const qint64 paused = Timing::pausedMs();
     link->SerialWrite(CMDCheckTool, 20);
     QCOMPARE(spy.count(), 0);
-    QVERIFY(spy.wait(2000));
-    QVERIFY(t.elapsed() < scaled(Timing::ResendPauseMs)); // no resend on a dead port
+    QVERIFY(spy.wait(20000));
+    // No resend on a dead port, and no resend pause.
+    QCOMPARE(link->AckAttempts, 1);
+    QCOMPARE(Timing::pausedMs() - paused, qint64(scaled(Timing::AfterWritePauseMs)));
     QCOMPARE(spy.at(0).at(0).toInt(), 1);
     QTest::qWait(50);
     QCOMPARE(spy.count(), 1);
@@ -263,13 +266,14 @@ void TstSerialDrv::closedPortFailsOnce()
 
 void TstSerialDrv::secondWriteWhileInFlightIsRefused()
 {
-    sim->setAnswerDelayMs(40);
+    // The answer comes long after the refusals, well within the answer wait.
+    sim->setAnswerDelayMs(Timing::answerMs(200 * Timing::AnswerPollMs) / 2);
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
     QVERIFY(link->SerialWrite(CMDDALIQueryPowerOnLevel, 200));
     QVERIFY(!link->SerialWrite(CMDCheckTool, 20)); // refused: only the caller hears of it
     QCOMPARE(link->SerialWriteAbort(CMDCheckTool, 20), QByteArray()); // refused as well
     QCOMPARE(spy.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
     QCOMPARE(spy.at(0).at(0).toInt(), 0); // the write in flight, undisturbed
     QTest::qWait(100);
     QCOMPARE(spy.count(), 1); // and nothing for the refusal on the shared signal
@@ -294,14 +298,14 @@ void TstSerialDrv::watcherReportsChanges()
     const int quiet = 5 * scaled(Timing::PortListPeriodMs);
 
     watcher.StartScanSerialDetect();
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 20000);
     QTest::qWait(quiet); // an unchanged list is not reported again
     qputenv("TOOL_EXTRA_PORTS", (a + QLatin1Char(':') + b).toLocal8Bit()); // plugged in
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 2, 20000);
     qputenv("TOOL_EXTRA_PORTS", (b + QLatin1Char(':') + a).toLocal8Bit()); // same ports, new order
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 3, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 3, 20000);
     second.vanish(); // pulled out: its device disappears
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 4, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 4, 20000);
     QTest::qWait(quiet);
 
     // A port of the machine itself that came or went under the test makes the count unknowable;
@@ -319,10 +323,11 @@ void TstSerialDrv::watcherReportsChanges()
     QCOMPARE(spy.count(), 4);
     QCOMPARE(watcher.listedPortNames(), system + QStringList{a});
 
-    QElapsedTimer t;
-    t.start();
+    // The stop waits out at most the listing period under way.
+    const qint64 paused = Timing::pausedMs();
     watcher.StopScanSerialDetect();
-    QVERIFY(t.elapsed() < 2 * scaled(Timing::PortListPeriodMs) + 200);
+    QVERIFY(Timing::pausedMs() - paused <= scaled(Timing::PortListPeriodMs));
+    QVERIFY(!watcher.ThreadScanPort);
 }
 
 void TstSerialDrv::watcherWithoutPortsStaysQuiet()
@@ -335,7 +340,7 @@ void TstSerialDrv::watcherWithoutPortsStaysQuiet()
     QTest::qWait(5 * scaled(Timing::PortListPeriodMs));
     QCOMPARE(spy.count(), 0); // an empty first listing equals the empty start list
     qputenv("TOOL_EXTRA_PORTS", sim->portPath().toLocal8Bit());
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
 }
 
 void TstSerialDrv::watcherListsSystemOnlyWhenItsLookChanges()

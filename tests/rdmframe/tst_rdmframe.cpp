@@ -416,7 +416,7 @@ private slots:
                           "OTPTriggerPoint=90\nOTPEndPoint=\n[OPMode]\nAddressMode=1\n")
             << 1 << QVector<int>{1200, 900} << 90 << 100 << false;
         QTest::newRow("damaged file changes nothing")
-            << "KAMRO-A46RKx" << 0x2164 << QByteArray("\x00\xff\xfe garbage\x01\x02[", 18) << 1
+            << "KAMRO-A46RKx" << 0x2164 << QByteArray("\x00\xff\xfe garbage\x01\x02[", 14) << 1
             << QVector<int>{-2, -2, -2, -2} << 100 << 100 << true;
     }
     // Loaded values are bounded to the boxes' ranges; values that are not digits are skipped.

@@ -26,11 +26,11 @@ int main(int argc, char *argv[])
             return;
         poll.stop();
         sim.setAnswerMode(SimTool::AnswerMode::Silent);
-        link->SerialWrite(QByteArray::fromHex("FF9001"), 200);
+        link->SerialWrite(QByteArray::fromHex("FF9001"), 100000); // 1000 s; 100 s under the scale
         window->close();
         std::_Exit(3);
     });
     poll.start(10);
-    QTimer::singleShot(10000, [] { std::_Exit(4); });
+    QTimer::singleShot(90000, [] { std::_Exit(4); }); // the tool was never found
     return app.exec();
 }

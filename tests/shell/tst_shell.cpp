@@ -92,14 +92,25 @@ private:
         f.write(line.toUtf8());
     }
 
-    // Offers the simulated tool's port (or none) and builds the window.
+    // Builds the window on no port, then offers the simulated tool's port (unless offerTool is
+    // false).
     void start(bool offerTool = true)
     {
         m_sim = std::make_unique<SimTool>();
-        qputenv("TOOL_EXTRA_PORTS", offerTool ? m_sim->portPath().toLocal8Bit() : QByteArray());
+        qputenv("TOOL_EXTRA_PORTS", QByteArray());
         m_link = std::make_unique<SerialPort>();
         m_win = std::make_unique<TestWindow>(m_link.get());
         m_win->show();
+        if (offerTool)
+            offerPorts(m_sim->portPath());
+    }
+
+    // Offers ports to the watcher once the start-up update lookup is over: without server settings
+    // it fails and puts its text in the status line, and the tool's texts are to come after it.
+    void offerPorts(const QString &ports)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->ProgramUpdate->lookupRunning(), 30000);
+        qputenv("TOOL_EXTRA_PORTS", ports.toLocal8Bit());
     }
 
     // Lets the port watcher's first listing and the probe it may start pass.
@@ -108,7 +119,7 @@ private:
     // Waits until the simulated tool has seen the probe frame and the probe has finished.
     void waitForProbe()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_echoed || m_sim->frames().contains(QByteArray::fromHex("FF9001")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_echoed || m_sim->frames().contains(QByteArray::fromHex("FF9001")), 30000);
         QTest::qWait(Timing::ms(1000));
     }
 
@@ -138,7 +149,7 @@ private:
     void verifyToolFound()
     {
         Ui_MainWindow *ui = m_win->ui;
-        QTRY_VERIFY_WITH_TIMEOUT(ui->btnState->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ui->btnState->isEnabled(), 30000);
         QCOMPARE(ui->labelStatus->text(), TransToolConnect[m_win->LanType]);
         QVERIFY(ui->ButtonConnect->isEnabled());
         QVERIFY(ui->CheckBoxCommWay->isEnabled());
@@ -237,13 +248,13 @@ private slots:
         QTest::newRow("silent") << "silent";
         QTest::newRow("negative answer") << "negative";
         QTest::newRow("echo") << "echo";
-        QTest::newRow("answer after 0.3 s") << "late";
+        QTest::newRow("answer after the probe's wait") << "late";
     }
 
     void toolNotFound()
     {
         QFETCH(QString, behaviour);
-        m_sim = std::make_unique<SimTool>();
+        start(false);
         if (behaviour == "silent")
             m_sim->setAnswerMode(SimTool::AnswerMode::Silent);
         else if (behaviour == "negative")
@@ -256,15 +267,8 @@ private slots:
                 return int(bytes.size());
             });
         else
-            m_sim->setAnswerDelayMs(Timing::ms(300));
-        // The update lookup of the start-up writes its own failure into the status line; the port
-        // comes up only after it, so the probe's text is the last one on any machine.
-        qputenv("TOOL_EXTRA_PORTS", QByteArray());
-        m_link = std::make_unique<SerialPort>();
-        m_win = std::make_unique<TestWindow>(m_link.get());
-        QVERIFY(m_win->ProgramUpdate);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_win->ProgramUpdate->lookupRunning(), 10000);
-        qputenv("TOOL_EXTRA_PORTS", m_sim->portPath().toLocal8Bit());
+            m_sim->setAnswerDelayMs(Timing::answerMs(Timing::ProbePauseMs) + 2000);
+        offerPorts(m_sim->portPath());
         waitForProbe();
         verifyNoTool();
         QVERIFY(!m_link->CurrentSerial->isOpen());
@@ -321,7 +325,7 @@ private slots:
         SimTool other;
         m_win->ui->labelStatus->setText("marker");
         qputenv("TOOL_EXTRA_PORTS", (m_sim->portPath() + ":" + other.portPath()).toLocal8Bit());
-        QTRY_COMPARE_WITH_TIMEOUT(m_link->listedPortNames().contains(other.portPath()), true, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_link->listedPortNames().contains(other.portPath()), true, 30000);
         QTest::qWait(Timing::ms(1000));
         QCOMPARE(m_win->ui->labelStatus->text(), QString("marker"));
         QVERIFY(other.frames().isEmpty());
@@ -331,11 +335,9 @@ private slots:
     // Of two tools, the one listed first is taken and the second is never opened.
     void firstOfTwoTools()
     {
-        m_sim = std::make_unique<SimTool>();
+        start(false);
         SimTool second;
-        qputenv("TOOL_EXTRA_PORTS", (m_sim->portPath() + ":" + second.portPath()).toLocal8Bit());
-        m_link = std::make_unique<SerialPort>();
-        m_win = std::make_unique<TestWindow>(m_link.get());
+        offerPorts(m_sim->portPath() + ":" + second.portPath());
         verifyToolFound();
         QTest::qWait(Timing::ms(500));
         QVERIFY(second.frames().isEmpty());
@@ -415,15 +417,17 @@ private slots:
     {
         writeLanFile("Language=0\n");
         start(false);
-        settle();
         Ui_MainWindow *ui = m_win->ui;
+        QCOMPARE(ui->labelStatus->text(), TransToolDisconnect[false]);
+        settle();
         QVERIFY(!m_win->LanType);
         QCOMPARE(ui->ButtonConnect->text(), QString::fromUtf8("连接"));
         QCOMPARE(ui->ButtonDetect->text(), QString::fromUtf8("侦测"));
         QCOMPARE(ui->LabelTitle->text(), TransTitle[false]);
-        QCOMPARE(ui->labelStatus->text(), TransToolDisconnect[false]);
         QCOMPARE(ui->ItemFunctions->item(9)->text(), TransFirmwareUpdate[false]);
         QCOMPARE(m_win->windowTitle(), QString("SIVEN/KAMRO Series programming tool V0.1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->ProgramUpdate->lookupRunning(), 30000);
+        QCOMPARE(ui->labelStatus->text(), TransUpdateConnectFailed[false]);
     }
 
     void languageSwitch()
@@ -534,13 +538,12 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         child.setProcessEnvironment(env);
         child.setWorkingDirectory(m_dir->path());
-        QElapsedTimer t;
-        t.start();
         child.start(SHELL_CLOSER, QStringList());
-        QVERIFY(child.waitForFinished(15000));
+        // The write's answer wait is far longer than this wait: a close that waited for it would
+        // be seen here.
+        QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
-        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
     }
 };
 

@@ -158,6 +158,12 @@ void SimTool::pushAnswer(const QByteArray &answer)
     m_script.append(answer);
 }
 
+void SimTool::clearAnswers()
+{
+    QMutexLocker l(&m_lock);
+    m_script.clear();
+}
+
 void SimTool::setVanishAtFrame(int n)
 {
     QMutexLocker l(&m_lock);

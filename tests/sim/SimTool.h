@@ -64,6 +64,7 @@ public:
                                                  // construction) is answered 00
     void pushAnswer(const QByteArray &answer);   // the next frames get these answers, in order;
                                                  // an empty entry means silence
+    void clearAnswers();                         // drops the answers not yet given
     void setVanishAtFrame(int n);                // the port dies on receiving the n-th frame
     QByteArray collisionAnswer = QByteArray(1, char(1));
     QByteArray unhandledToolAnswer = QByteArray(1, char(0));

@@ -48,9 +48,14 @@ private:
     QTimer m_timer;
 };
 
-// Counts the connections of a signal (QObject::receivers is protected).
+// Counts the connections of a signal (QObject::receivers is protected). The accessor is reached
+// through a member pointer, so the object is called as the QObject it is.
 struct ReceiverPeek : QObject {
-    static int count(QObject *o, const char *signal) { return static_cast<ReceiverPeek *>(o)->receivers(signal); }
+    static int count(QObject *o, const char *signal)
+    {
+        int (QObject::*receiversOf)(const char *) const = &ReceiverPeek::receivers;
+        return (o->*receiversOf)(signal);
+    }
 };
 
 // DriverBench with an RDM device on the tool; the product index is the bench's toolFrames.
