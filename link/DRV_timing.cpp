@@ -11,6 +11,7 @@ namespace Timing {
 namespace {
 std::atomic<double> g_scale{1.0};
 std::atomic<qint64> g_paused{0};
+std::atomic<int> g_answerFloor{ScaledAnswerFloorMs};
 }
 
 double scale() { return g_scale.load(); }
@@ -45,8 +46,12 @@ int answerMs(int realMs)
         return 0;
     if (realTiming())
         return ms(realMs);
-    return std::max(ms(realMs), ScaledAnswerFloorMs);
+    return std::max(ms(realMs), g_answerFloor.load());
 }
+
+int answerFloorMs() { return g_answerFloor.load(); }
+
+void setAnswerFloorMs(int ms) { g_answerFloor.store(std::max(ms, 0)); }
 
 AnswerWait::AnswerWait(int polls, int windowMs)
     : m_pollsLeft(std::max(polls, 0)), m_windowMs(windowMs), m_pollMs(std::max(1, ms(AnswerPollMs)))

@@ -129,6 +129,11 @@ qint64 pausedMs();
 // smaller scale the scaled length, but at least ScaledAnswerFloorMs (a window of 0 stays 0).
 int answerMs(int realMs);
 
+// The floor of the answer windows under a test's scale: ScaledAnswerFloorMs unless a test set
+// another. A test whose far end never answers, or whose late answers change nothing, may lower it.
+int answerFloorMs();
+void setAnswerFloorMs(int ms);
+
 // The polls of one answer wait. Use:
 //     for (Timing::AnswerWait wait = Timing::AnswerWait::polls(n); answer.isEmpty() && wait.next();)
 //         answer += <read what has arrived>;

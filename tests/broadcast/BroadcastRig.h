@@ -241,6 +241,9 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     const QMap<QString, QString> before = snapshot(&r.host, true);
     const int first = r.tool.frameCount();
     const int vanishAt = chain.steps | 1; // the first write of a step, in the middle of a silent run
+    // Nothing the tool answers from here on decides the outcome (a late refusal is silence, and
+    // both count as sent), so the answer windows need no floor for a slow machine.
+    Timing::setAnswerFloorMs(0);
     switch (mode) {
     case ToolMode::Silent:
         Timing::setScale(SilentScale);

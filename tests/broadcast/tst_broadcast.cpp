@@ -10,7 +10,11 @@ class TestBroadcast : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Timing::setScale(1.0); }
+    void cleanup()
+    {
+        Timing::setScale(1.0);
+        Timing::setAnswerFloorMs(Timing::ScaledAnswerFloorMs);
+    }
 
     void chain_data() { Broadcast::addRows(Chains::list()); }
     void chain()
