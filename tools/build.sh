@@ -45,7 +45,7 @@ case "$what" in
     export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan-qt-offscreen.supp:print_suppressions=0"
     TARGETS=all
     build_folder build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-      -DSIVEN_SANITIZE=ON -DSIVEN_TEST_TIMEOUT_FACTOR=15
+      -DSIVEN_SANITIZE=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
     exit $?
     ;;

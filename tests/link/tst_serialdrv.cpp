@@ -181,11 +181,11 @@ void TstSerialDrv::staleInputIsDiscarded()
     // A late answer to an earlier frame is waiting before the write; the tool answers after 5 ms.
     sim->setAnswerDelayMs(5);
     sim->inject(bytes({1, 0x99}));
-    QTest::qWait(30);
+    QTRY_COMPARE_WITH_TIMEOUT(sim->bytesWaitingAtPort(), 2, 20000);
     QCOMPARE(link->SerialWriteAbort(CMDDALIQueryPowerOnLevel, 20), bytes({1, 254}));
 
     sim->inject(bytes({1, 0x99}));
-    QTest::qWait(30);
+    QTRY_COMPARE_WITH_TIMEOUT(sim->bytesWaitingAtPort(), 2, 20000);
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);
     link->SerialWrite(CMDDALIQueryPowerOnLevel, 20);
     QVERIFY(spy.wait(20000));
@@ -206,7 +206,8 @@ void TstSerialDrv::abortWithoutAnswer()
 
 void TstSerialDrv::waitCountZero()
 {
-    sim->setAnswerDelayMs(20);
+    // Later than any stall of the test's thread between its write and its one read.
+    sim->setAnswerDelayMs(2000);
     QCOMPARE(link->SerialWriteAbort(CMDCheckTool, 0), QByteArray());
 
     QSignalSpy spy(link.get(), &SerialPort::SigOPState);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -177,6 +178,14 @@ void SimTool::inject(const QByteArray &bytes)
         const ssize_t n = ::write(m_masterFd, bytes.constData(), size_t(bytes.size()));
         (void)n;
     }
+}
+
+int SimTool::bytesWaitingAtPort() const
+{
+    int n = 0;
+    if (m_slaveFd < 0 || ::ioctl(m_slaveFd, FIONREAD, &n) != 0)
+        return 0;
+    return n;
 }
 
 QList<QByteArray> SimTool::frames() const

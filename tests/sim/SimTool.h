@@ -78,6 +78,8 @@ public:
     bool vanished() const { return m_vanished.load(); }
     // Writes bytes toward the program as if the tool had sent them unasked.
     void inject(const QByteArray &bytes);
+    // Bytes that have reached the program's side of the terminal and wait there to be read.
+    int bytesWaitingAtPort() const;
 
     // --- what the tool received ---
     QList<QByteArray> frames() const;
