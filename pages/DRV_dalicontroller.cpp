@@ -107,20 +107,9 @@ bool DALIPageController::isLowerFeatureLevel() const
     return true;
 }
 
-void DALIPageController::CutAddrModeNotice()
+DriverPageController::PageShape DALIPageController::Shape() const
 {
-    if (m_addrModeNotice) {
-        disconnect(m_addrModeNotice);
-        m_addrModeNotice = QMetaObject::Connection();
-    }
-}
-
-void DALIPageController::RestoreAddrModeNotice()
-{
-    if (!Profile.addressMode || isEnded() || m_addrModeNotice)
-        return;
-    m_addrModeNotice = connect(ui->P1ComBoxAddrMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                               &DALIPageController::slot_P1AddrModeChanged);
+    return {Profile.channels, Profile.addressMode, true};
 }
 
 // ---------------------------------------------------------------- start-up
@@ -484,81 +473,21 @@ void DALIPageController::InitializeUIBroadcast()
 
 void DALIPageController::FunctionSingalAndSlot()
 {
-    // Every interactive widget the family has reaches exactly one handler of this controller.
-    // Buttons answer released(), so only the user starts their chains; value signals also carry
-    // the program's own changes, which keeps the twin widgets of a value in step.
+    // Every interactive widget the family has reaches exactly one handler of this controller: the
+    // pages both buses have through the shared wiring, then the DALI pages' own.
     using C = DALIPageController;
     const DALIFamilyProfile &p = Profile;
-    const auto valueChanged = QOverload<int>::of(&QSpinBox::valueChanged);
-    const auto comboChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    WireSharedPages();
 
-    // Overview: read all and quick configuration.
-    connect(ui->P1ButtonReadAllData, &QPushButton::released, this, &C::slot_ReadAllDataAndStatus);
+    // Channel configuration: the address mode.
     if (p.addressMode) {
-        connect(ui->P1CheckBoxAddrMode, &QCheckBox::stateChanged, this, &C::slot_EnableAddrMode);
-        RestoreAddrModeNotice();  // P1ComBoxAddrMode -> slot_P1AddrModeChanged
-        connect(ui->checkBoxCurrentAll, &QCheckBox::stateChanged, this, &C::slot_ChangeCurrent);
-        connect(ui->P1SpinBoxAllCurrent, valueChanged, this, &C::slot_P1CurrentAllChanged);
-    }
-    connect(ui->P1CheckBoxOutputCurrent, &QCheckBox::stateChanged, this, &C::slot_EnableCurrentProgramming);
-    QSpinBox *const p1Current[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
-                                   ui->P1SpinBoxCH4Current};
-    void (C::*const p1CurrentSlots[])(int) = {&C::slot_P1CurrentCH01Changed, &C::slot_P1CurrentCH02Changed,
-                                              &C::slot_P1CurrentCH03Changed, &C::slot_P1CurrentCH04Changed};
-    for (int c = 0; c < p.channels && c < 4; ++c)
-        connect(p1Current[c], valueChanged, this, p1CurrentSlots[c]);
-    connect(ui->P1CheckBoxNTCType, &QCheckBox::stateChanged, this, &C::slot_EnableNTCType);
-    connect(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    connect(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    connect(ui->P1CheckBoxLEDOTP, &QCheckBox::stateChanged, this, &C::slot_EnableOTPPara);
-    connect(ui->P1SpinBoxOTPStartPoint, valueChanged, this, &C::slot_P1SpinBoxStartPoint);
-    connect(ui->P1SpinBoxOTPEndPoint, valueChanged, this, &C::slot_P1SpinBoxEndPoint);
-    connect(ui->P1ButtonReadQuickConfig, &QPushButton::released, this, &C::slot_ReadQuickConfig);
-    connect(ui->P1ButtonWriteQuickConfig, &QPushButton::released, this, &C::slot_WriteQuickConfig);
-
-    // Channel configuration (channel 1 is always on: its mask box is never wired).
-    if (p.addressMode) {
-        QCheckBox *const masks[] = {ui->P10CheckBoxChannel2Mask, ui->P10CheckBoxChannel3Mask,
-                                    ui->P10CheckBoxChannel4Mask};
-        void (C::*const maskSlots[])(int) = {&C::slot_P2Channel2Mask, &C::slot_P2Channel3Mask,
-                                             &C::slot_P2Channel4Mask};
-        for (int c = 1; c < p.channels && c < 4; ++c)
-            connect(masks[c - 1], &QCheckBox::stateChanged, this, maskSlots[c - 1]);
         connect(ui->P10ButtonRDMModeWrite, &QPushButton::released, this, &C::slot_P10WriteAddrMode);
         connect(ui->P10ButtonRDMModeRead, &QPushButton::released, this, &C::slot_P10ReadAddrMoe);
     }
 
-    // Current programming.
-    if (p.addressMode) {
-        connect(ui->P3HSliderProgramCurrentAll, &QSlider::valueChanged, this, &C::slot_CurrentProgramAllChange);
-        connect(ui->P3SpinBoxProgramCurrentValueAll, valueChanged, this, &C::slot_CurrentProgramAllSpinBox);
-    }
-    QSlider *const p3Sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
-                                  ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
-    QSpinBox *const p3Boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
-                                 ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
-    void (C::*const sliderSlots[])(int) = {&C::slot_CurrentSliderCH1Chagned, &C::slot_CurrentSliderCH2Chagned,
-                                           &C::slot_CurrentSliderCH3Chagned, &C::slot_CurrentSliderCH4Chagned};
-    void (C::*const spinSlots[])(int) = {&C::slot_CurrentSpinCH1Changec, &C::slot_CurrentSpinCH2Changec,
-                                         &C::slot_CurrentSpinCH3Changec, &C::slot_CurrentSpinCH4Changec};
-    for (int c = 0; c < p.channels && c < 4; ++c) {
-        connect(p3Sliders[c], &QSlider::valueChanged, this, sliderSlots[c]);
-        connect(p3Boxes[c], valueChanged, this, spinSlots[c]);
-    }
-    connect(ui->P3ButtonCurrentPrgrammingWrite, &QPushButton::released, this, &C::slot_WriteOutputCurrent);
-    connect(ui->P3ButtonCurrentPrgrammingRead, &QPushButton::released, this, &C::slot_ReadOutputCurrent);
-
-    // OTP setting.
+    // OTP setting: the radios' press, before their click.
     for (QRadioButton *r : {ui->P4RButtonNTCType10K, ui->P4RButtonNTCType33K})
         connect(r, &QRadioButton::pressed, this, &C::slot_P4NTCTypePressed);
-    connect(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
-    connect(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
-    connect(ui->P4HSliderOTPStartPoint, &QSlider::valueChanged, this, &C::slot_P5HsliderStartPoint);
-    connect(ui->P4SpinBoxNTCStartValue, valueChanged, this, &C::slot_P5SpinBoxStartPoint);
-    connect(ui->P4HSliderOTPEndValue, &QSlider::valueChanged, this, &C::slot_P5HsliderEndPoint);
-    connect(ui->P4SpinBoxNTCEndValue, valueChanged, this, &C::slot_P5SpinBoxEndPoint);
-    connect(ui->P4ButtonOTPRead, &QPushButton::released, this, &C::slot_ReadOTP);
-    connect(ui->P4ButtonOTPWrite, &QPushButton::released, this, &C::slot_WriteOTP);
 
     // DALI configuration.
     connect(ui->P6ButtonSetPowerOnLevel, &QPushButton::released, this, &C::slot_SetPowerOnLevel);
@@ -570,54 +499,14 @@ void DALIPageController::FunctionSingalAndSlot()
     connect(ui->P6ButtonReadAllDimPara, &QPushButton::released, this, &C::slot_ReadAllDimPara);
     connect(ui->P6ButtonWriteAllDimPara, &QPushButton::released, this, &C::slot_WriteAllDimPara);
     connect(ui->P6HSliderDimLevel, &QSlider::valueChanged, this, &C::slot_Dimming);
-    connect(ui->P6SpinBoxDimLevel, valueChanged, this, &C::slot_Dimming);
+    connect(ui->P6SpinBoxDimLevel, QOverload<int>::of(&QSpinBox::valueChanged), this, &C::slot_Dimming);
     if (p.standby) {
         connect(ui->P6ButtonWriteStandby, &QPushButton::released, this, &C::slot_WriteStandbyDelayTime);
         connect(ui->P6ButtonReadStandby, &QPushButton::released, this, &C::slot_ReadStandbyTime);
     }
 
-    // Constant lumen output.
-    connect(ui->P7CheckBoxCLOEnable, &QCheckBox::stateChanged, this, &C::slot_ChangeCLOState);
-    connect(ui->P7ButtonReadCLOCurrentTime, &QPushButton::released, this, &C::slot_ReadCurrentTime);
-    connect(ui->P7ButtonWriteCLOCurrentTime, &QPushButton::released, this, &C::slot_WriteCLOCurrentTime);
-    connect(ui->P7ButtonReadCLO, &QPushButton::released, this, &C::slot_ReadCLOSetting);
-    connect(ui->P7ButtonWriteCLO, &QPushButton::released, this, &C::slot_WriteCLOSetting);
-    for (QSpinBox *box : {ui->P7SpinBoxCLOHour1, ui->P7SpinBoxCLOHour2, ui->P7SpinBoxCLOHour3, ui->P7SpinBoxCLOHour4,
-                          ui->P7SpinBoxCLOHour5, ui->P7SpinBoxCLOHour6, ui->P7SpinBoxCLOHour7, ui->P7SpinBoxCLOHour8,
-                          ui->P7SpinBoxCLOPercent1, ui->P7SpinBoxCLOPercent2, ui->P7SpinBoxCLOPercent3,
-                          ui->P7SpinBoxCLOPercent4, ui->P7SpinBoxCLOPercent5, ui->P7SpinBoxCLOPercent6,
-                          ui->P7SpinBoxCLOPercent7, ui->P7SpinBoxCLOPercent8})
-        connect(box, valueChanged, this, &C::slot_CLOParaValueChanged);
-
-    // Smart timer dimming.
-    for (QTimeEdit *edit : {ui->P8TimeEditSTDTime1, ui->P8TimeEditSTDTime2, ui->P8TimeEditSTDTime3,
-                            ui->P8TimeEditSTDTime4, ui->P8TimeEditSTDTime5})
-        connect(edit, &QTimeEdit::timeChanged, this, &C::slot_STDTimeChange);
-    for (QSpinBox *box : {ui->P8SpinBoxSTDPercent1, ui->P8SpinBoxSTDPercent2, ui->P8SpinBoxSTDPercent3,
-                          ui->P8SpinBoxSTDPercent4, ui->P8SpinBoxSTDPercent5})
-        connect(box, valueChanged, this, &C::slot_STDTimeChange);
-    connect(ui->P8ComBoxSTDMode, comboChanged, this, &C::slot_SetSTDCurve);
-    connect(ui->P8ButtonReadSTDMode, &QPushButton::released, this, &C::slot_ReadSTDMode);
-    connect(ui->P8ButtonWriteSTDMode, &QPushButton::released, this, &C::slot_WriteSTDMode);
-    connect(ui->P8ButtonWriteSTD, &QPushButton::released, this, &C::slot_WriteSTDData);
-    connect(ui->P8ButtonReadSTD, &QPushButton::released, this, &C::slot_ReadSTDData);
-
-    // Toolbar: configuration file.
-    connect(ui->actionSave, &QAction::triggered, this, &C::slot_actionSave);
-    connect(ui->actionLoad, &QAction::triggered, this, &C::slot_actionLoad);
-
-    // Firmware update: the page's flow and its two buttons.
+    // Firmware update: the page's flow.
     WireFirmwarePage();
-
-    // Diagnostics and maintenance.
-    connect(ui->P11ButtonRDMFeatureRead, &QPushButton::released, this, &C::slot_ReadDriverStatus);
-    connect(ui->P11ButtonReadProtecionStatus, &QPushButton::released, this, &C::slot_ReadProtectionStatus);
-    connect(ui->P11ButtonReadOPHours, &QPushButton::released, this, &C::slot_ReadWorkHours);
-}
-
-void DALIPageController::PageSignalAndSlot()
-{
-    connect(ui->ItemFunctions, &QListWidget::itemSelectionChanged, this, &DALIPageController::slot_PageSignalAndSlot);
 }
 
 void DALIPageController::slot_PageSignalAndSlot()

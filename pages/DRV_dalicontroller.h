@@ -74,7 +74,6 @@ public:
     void InitializeUI();
     void InitializeUIBroadcast();
     void FunctionSingalAndSlot();
-    void PageSignalAndSlot();
 
     // --- charts (drawn by the page modules) ---
     void DrawCurrentCurve();
@@ -84,58 +83,15 @@ public:
 
 public slots:
     void slotresult_InitializeUI(int state);
-    void slot_PageSignalAndSlot();
+    void slot_PageSignalAndSlot() override;
 
-    // --- page handlers; each page folder under pages/ defines its own ---
-    // Overview and quick configuration
-    void slot_ReadAllDataAndStatus();
-    void slot_EnableAddrMode(int state);
-    void slot_P1AddrModeChanged(int index);
-    void slot_EnableCurrentProgramming(int state);
-    void slot_ChangeCurrent(int state);
-    void slot_P1CurrentAllChanged(int value);
-    void slot_P1CurrentCH01Changed(int value);
-    void slot_P1CurrentCH02Changed(int value);
-    void slot_P1CurrentCH03Changed(int value);
-    void slot_P1CurrentCH04Changed(int value);
-    void slot_EnableNTCType(int state);
-    void slot_NTCTypeClicked(bool checked);
-    void slot_EnableOTPPara(int state);
-    void slot_P1SpinBoxStartPoint(int value);
-    void slot_P1SpinBoxEndPoint(int value);
-    void slot_ReadQuickConfig();
-    void slot_WriteQuickConfig();
-    // Channel configuration
-    void slot_ReadChannelMask();
-    void slot_P2Channel2Mask(int state);
-    void slot_P2Channel3Mask(int state);
-    void slot_P2Channel4Mask(int state);
+    // --- page handlers: the shared ones (DriverPageController) and the DALI pages' own; each
+    // page folder under pages/ defines its own ---
+    // Channel configuration: the address mode
     void slot_P10WriteAddrMode();
     void slot_P10ReadAddrMoe();
-    // Current programming
-    void slot_CurrentProgramAllChange(int value);
-    void slot_CurrentProgramAllSpinBox(int value);
-    void slot_CurrentSliderCH1Chagned(int value);
-    void slot_CurrentSliderCH2Chagned(int value);
-    void slot_CurrentSliderCH3Chagned(int value);
-    void slot_CurrentSliderCH4Chagned(int value);
-    void slot_CurrentSpinCH1Changec(int value);
-    void slot_CurrentSpinCH2Changec(int value);
-    void slot_CurrentSpinCH3Changec(int value);
-    void slot_CurrentSpinCH4Changec(int value);
-    void slot_ReadOutputCurrent();
-    void slot_WriteOutputCurrent();
     // OTP setting
-    void slot_ReadNTCType();
     void slot_P4NTCTypePressed();
-    void slot_P3NTCType10K();
-    void slot_P3NTCType33K();
-    void slot_P5HsliderStartPoint(int value);
-    void slot_P5SpinBoxStartPoint(int value);
-    void slot_P5HsliderEndPoint(int value);
-    void slot_P5SpinBoxEndPoint(int value);
-    void slot_ReadOTP();
-    void slot_WriteOTP();
     // DALI configuration
     void slot_SetPowerOnLevel();
     void slot_SetSysFailLevel();
@@ -148,43 +104,18 @@ public slots:
     void slot_Dimming(int value);
     void slot_WriteStandbyDelayTime();
     void slot_ReadStandbyTime();
-    // Constant lumen output
-    void slot_ReadCLOState();
-    void slot_ChangeCLOState();
-    void slot_ReadCurrentTime();
-    void slot_WriteCLOCurrentTime();
-    void slot_ReadCLOSetting();
-    void slot_WriteCLOSetting();
-    void slot_CLOParaValueChanged(int value);
-    // Smart timer dimming
-    void slot_ReadSTDMode();
-    void slot_WriteSTDMode();
-    void slot_ReadSTDData();
-    void slot_WriteSTDData();
-    void slot_STDTimeChange();
-    void slot_SetSTDCurve();
-    // Firmware update
-    void slot_ReadFirmwareInfo();
-    void slot_FirmwareUpdate();
-    // Diagnostics and maintenance
-    void slot_ReadDriverStatus();
-    void slot_ReadProtectionStatus();
-    void slot_ReadWorkHours();
-    // Configuration file
-    void slot_actionSave();
-    void slot_actionLoad();
+
+public:
+    DRV_SHARED_PAGE_HANDLERS
 
     // --- firmware update page: the read-out and the update chain (pages/update) ---
 public:
     FirmwareUpdateFlow *FWUpdate = nullptr;
-    // Creates the page's flow and wires the page's two buttons; run once by the wiring.
+    // Creates the page's flow; run once by the wiring (the shared wiring links the two buttons).
     void WireFirmwarePage();
 
 protected:
-    // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged).
-    void CutAddrModeNotice();
-    void RestoreAddrModeNotice();
-    bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
+    PageShape Shape() const override;
 
 private:
     void SetupOverview();
@@ -199,7 +130,6 @@ private:
     void StartupRead();
     QString ModelFamily() const;
 
-    QMetaObject::Connection m_addrModeNotice;
     QMetaObject::Connection m_startupRead;
 
     // --- frame: read-all chain, driver summary, configuration file (pages/frame) ---

@@ -8,6 +8,7 @@
 // it builds the next one or when the user disconnects.
 
 #include <QMainWindow>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
@@ -88,6 +89,104 @@ public:
     // write unless the port was lost.
     bool ReadBackConfirms(int state, int value, int index) const;
 
+    // The family facts the shared page wiring reads.
+    struct PageShape {
+        int channels;        // 1 to 4
+        bool addressMode;    // channel page, the all-channel controls and the address-mode notice
+        bool protectionRead; // the diagnostics page's protection-status button
+    };
+
+    // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged); the
+    // notice is never linked twice.
+    void CutAddrModeNotice();
+    void RestoreAddrModeNotice();
+    bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
+
+public slots:
+    // --- page handlers both buses have; each bus defines its own in the page folders ---
+    // Overview and quick configuration
+    virtual void slot_ReadAllDataAndStatus() = 0;
+    virtual void slot_EnableAddrMode(int state) = 0;
+    virtual void slot_P1AddrModeChanged(int index) = 0;
+    virtual void slot_EnableCurrentProgramming(int state) = 0;
+    virtual void slot_ChangeCurrent(int state) = 0;
+    virtual void slot_P1CurrentAllChanged(int value) = 0;
+    virtual void slot_P1CurrentCH01Changed(int value) = 0;
+    virtual void slot_P1CurrentCH02Changed(int value) = 0;
+    virtual void slot_P1CurrentCH03Changed(int value) = 0;
+    virtual void slot_P1CurrentCH04Changed(int value) = 0;
+    virtual void slot_EnableNTCType(int state) = 0;
+    virtual void slot_NTCTypeClicked(bool checked) = 0;
+    virtual void slot_EnableOTPPara(int state) = 0;
+    virtual void slot_P1SpinBoxStartPoint(int value) = 0;
+    virtual void slot_P1SpinBoxEndPoint(int value) = 0;
+    virtual void slot_ReadQuickConfig() = 0;
+    virtual void slot_WriteQuickConfig() = 0;
+    // Channel configuration (the address-mode Write and Read have bus names of their own)
+    virtual void slot_ReadChannelMask() = 0;
+    virtual void slot_P2Channel2Mask(int state) = 0;
+    virtual void slot_P2Channel3Mask(int state) = 0;
+    virtual void slot_P2Channel4Mask(int state) = 0;
+    // Current programming
+    virtual void slot_CurrentProgramAllChange(int value) = 0;
+    virtual void slot_CurrentProgramAllSpinBox(int value) = 0;
+    virtual void slot_CurrentSliderCH1Chagned(int value) = 0;
+    virtual void slot_CurrentSliderCH2Chagned(int value) = 0;
+    virtual void slot_CurrentSliderCH3Chagned(int value) = 0;
+    virtual void slot_CurrentSliderCH4Chagned(int value) = 0;
+    virtual void slot_CurrentSpinCH1Changec(int value) = 0;
+    virtual void slot_CurrentSpinCH2Changec(int value) = 0;
+    virtual void slot_CurrentSpinCH3Changec(int value) = 0;
+    virtual void slot_CurrentSpinCH4Changec(int value) = 0;
+    virtual void slot_ReadOutputCurrent() = 0;
+    virtual void slot_WriteOutputCurrent() = 0;
+    // OTP setting
+    virtual void slot_ReadNTCType() = 0;
+    virtual void slot_P3NTCType10K() = 0;
+    virtual void slot_P3NTCType33K() = 0;
+    virtual void slot_P5HsliderStartPoint(int value) = 0;
+    virtual void slot_P5SpinBoxStartPoint(int value) = 0;
+    virtual void slot_P5HsliderEndPoint(int value) = 0;
+    virtual void slot_P5SpinBoxEndPoint(int value) = 0;
+    virtual void slot_ReadOTP() = 0;
+    virtual void slot_WriteOTP() = 0;
+    // Constant lumen output
+    virtual void slot_ReadCLOState() = 0;
+    virtual void slot_ChangeCLOState() = 0;
+    virtual void slot_ReadCurrentTime() = 0;
+    virtual void slot_WriteCLOCurrentTime() = 0;
+    virtual void slot_ReadCLOSetting() = 0;
+    virtual void slot_WriteCLOSetting() = 0;
+    virtual void slot_CLOParaValueChanged(int value) = 0;
+    // Smart timer dimming
+    virtual void slot_ReadSTDMode() = 0;
+    virtual void slot_WriteSTDMode() = 0;
+    virtual void slot_ReadSTDData() = 0;
+    virtual void slot_WriteSTDData() = 0;
+    virtual void slot_STDTimeChange() = 0;
+    virtual void slot_SetSTDCurve() = 0;
+    // Firmware update
+    virtual void slot_ReadFirmwareInfo() = 0;
+    virtual void slot_FirmwareUpdate() = 0;
+    // Diagnostics and maintenance
+    virtual void slot_ReadDriverStatus() = 0;
+    virtual void slot_ReadProtectionStatus() = 0;
+    virtual void slot_ReadWorkHours() = 0;
+    // Configuration file
+    virtual void slot_actionSave() = 0;
+    virtual void slot_actionLoad() = 0;
+    // Page switch of the function list
+    virtual void slot_PageSignalAndSlot() = 0;
+
+protected:
+    virtual PageShape Shape() const = 0;
+    // Connects every page widget both buses have to its handler. Buttons answer released(), so
+    // only the user starts their chains; value signals also carry the program's own changes, which
+    // keeps the twin widgets of a value in step. The bus's wiring adds its own pages' widgets.
+    void WireSharedPages();
+    // The function list to the page switch.
+    void PageSignalAndSlot();
+
 protected:
     // Status line plus a modal box with one OK button; titleTranslated selects the text pair
     // "Tip"/"提示" as the title, otherwise the title is "Tip" in both languages.
@@ -112,6 +211,7 @@ public:
     void DisplayFWUpdateInfo(const QString &text);
 
 private:
+    QMetaObject::Connection m_addrModeNotice;
     bool m_ended = false;
     bool m_chainRunning = false;
     QVector<QPair<QPointer<QObject>, bool>> m_savedStarters;
@@ -122,3 +222,69 @@ private:
     int m_baseLoopLevel = 0;                   // event-loop level the controller was built on
     void DeleteWhenUnwound();
 };
+
+// The shared page handlers as each bus controller declares its own definitions of them (in a
+// public section of the class).
+#define DRV_SHARED_PAGE_HANDLERS \
+    void slot_ReadAllDataAndStatus() override; \
+    void slot_EnableAddrMode(int state) override; \
+    void slot_P1AddrModeChanged(int index) override; \
+    void slot_EnableCurrentProgramming(int state) override; \
+    void slot_ChangeCurrent(int state) override; \
+    void slot_P1CurrentAllChanged(int value) override; \
+    void slot_P1CurrentCH01Changed(int value) override; \
+    void slot_P1CurrentCH02Changed(int value) override; \
+    void slot_P1CurrentCH03Changed(int value) override; \
+    void slot_P1CurrentCH04Changed(int value) override; \
+    void slot_EnableNTCType(int state) override; \
+    void slot_NTCTypeClicked(bool checked) override; \
+    void slot_EnableOTPPara(int state) override; \
+    void slot_P1SpinBoxStartPoint(int value) override; \
+    void slot_P1SpinBoxEndPoint(int value) override; \
+    void slot_ReadQuickConfig() override; \
+    void slot_WriteQuickConfig() override; \
+    void slot_ReadChannelMask() override; \
+    void slot_P2Channel2Mask(int state) override; \
+    void slot_P2Channel3Mask(int state) override; \
+    void slot_P2Channel4Mask(int state) override; \
+    void slot_CurrentProgramAllChange(int value) override; \
+    void slot_CurrentProgramAllSpinBox(int value) override; \
+    void slot_CurrentSliderCH1Chagned(int value) override; \
+    void slot_CurrentSliderCH2Chagned(int value) override; \
+    void slot_CurrentSliderCH3Chagned(int value) override; \
+    void slot_CurrentSliderCH4Chagned(int value) override; \
+    void slot_CurrentSpinCH1Changec(int value) override; \
+    void slot_CurrentSpinCH2Changec(int value) override; \
+    void slot_CurrentSpinCH3Changec(int value) override; \
+    void slot_CurrentSpinCH4Changec(int value) override; \
+    void slot_ReadOutputCurrent() override; \
+    void slot_WriteOutputCurrent() override; \
+    void slot_ReadNTCType() override; \
+    void slot_P3NTCType10K() override; \
+    void slot_P3NTCType33K() override; \
+    void slot_P5HsliderStartPoint(int value) override; \
+    void slot_P5SpinBoxStartPoint(int value) override; \
+    void slot_P5HsliderEndPoint(int value) override; \
+    void slot_P5SpinBoxEndPoint(int value) override; \
+    void slot_ReadOTP() override; \
+    void slot_WriteOTP() override; \
+    void slot_ReadCLOState() override; \
+    void slot_ChangeCLOState() override; \
+    void slot_ReadCurrentTime() override; \
+    void slot_WriteCLOCurrentTime() override; \
+    void slot_ReadCLOSetting() override; \
+    void slot_WriteCLOSetting() override; \
+    void slot_CLOParaValueChanged(int value) override; \
+    void slot_ReadSTDMode() override; \
+    void slot_WriteSTDMode() override; \
+    void slot_ReadSTDData() override; \
+    void slot_WriteSTDData() override; \
+    void slot_STDTimeChange() override; \
+    void slot_SetSTDCurve() override; \
+    void slot_ReadFirmwareInfo() override; \
+    void slot_FirmwareUpdate() override; \
+    void slot_ReadDriverStatus() override; \
+    void slot_ReadProtectionStatus() override; \
+    void slot_ReadWorkHours() override; \
+    void slot_actionSave() override; \
+    void slot_actionLoad() override;

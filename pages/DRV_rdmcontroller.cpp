@@ -114,20 +114,9 @@ bool RDMPageController::isLowerFeatureLevel() const
     return true;
 }
 
-void RDMPageController::CutAddrModeNotice()
+DriverPageController::PageShape RDMPageController::Shape() const
 {
-    if (m_addrModeNotice) {
-        disconnect(m_addrModeNotice);
-        m_addrModeNotice = QMetaObject::Connection();
-    }
-}
-
-void RDMPageController::RestoreAddrModeNotice()
-{
-    if (!Profile.addressMode || isEnded() || m_addrModeNotice)
-        return;
-    m_addrModeNotice = connect(ui->P1ComBoxAddrMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                               &RDMPageController::slot_P1AddrModeChanged);
+    return {Profile.channels, Profile.addressMode, Profile.outputReadings};
 }
 
 void RDMPageController::EndController()
@@ -656,79 +645,17 @@ void RDMPageController::InitializeUIBroadcast(int versionnum)
 
 void RDMPageController::FunctionSingalAndSlot()
 {
+    // The pages both buses have through the shared wiring, then the RDM pages' own.
     const RDMFamilyProfile &p = Profile;
-    const int n = p.channels;
     using C = RDMPageController;
     const auto valueChanged = QOverload<int>::of(&QSpinBox::valueChanged);
-    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    WireSharedPages();
 
-    // Overview.
-    connect(ui->P1ButtonReadAllData, &QPushButton::released, this, &C::slot_ReadAllDataAndStatus);
+    // Channel configuration: the address mode.
     if (p.addressMode) {
-        connect(ui->P1CheckBoxAddrMode, &QCheckBox::stateChanged, this, &C::slot_EnableAddrMode);
-        RestoreAddrModeNotice();
-        connect(ui->checkBoxCurrentAll, &QCheckBox::stateChanged, this, &C::slot_ChangeCurrent);
-        connect(ui->P1SpinBoxAllCurrent, valueChanged, this, &C::slot_P1CurrentAllChanged);
-    }
-    connect(ui->P1CheckBoxOutputCurrent, &QCheckBox::stateChanged, this, &C::slot_EnableCurrentProgramming);
-    {
-        QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
-                             ui->P1SpinBoxCH4Current};
-        void (C::*handlers[])(int) = {&C::slot_P1CurrentCH01Changed, &C::slot_P1CurrentCH02Changed,
-                                   &C::slot_P1CurrentCH03Changed, &C::slot_P1CurrentCH04Changed};
-        for (int c = 0; c < n; ++c)
-            connect(boxes[c], valueChanged, this, handlers[c]);
-    }
-    connect(ui->P1CheckBoxNTCType, &QCheckBox::stateChanged, this, &C::slot_EnableNTCType);
-    connect(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    connect(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    connect(ui->P1CheckBoxLEDOTP, &QCheckBox::stateChanged, this, &C::slot_EnableOTPPara);
-    connect(ui->P1SpinBoxOTPStartPoint, valueChanged, this, &C::slot_P1SpinBoxStartPoint);
-    connect(ui->P1SpinBoxOTPEndPoint, valueChanged, this, &C::slot_P1SpinBoxEndPoint);
-    connect(ui->P1ButtonReadQuickConfig, &QPushButton::released, this, &C::slot_ReadQuickConfig);
-    connect(ui->P1ButtonWriteQuickConfig, &QPushButton::released, this, &C::slot_WriteQuickConfig);
-
-    // Channel configuration.
-    if (p.addressMode) {
-        QCheckBox *masks[] = {ui->P10CheckBoxChannel2Mask, ui->P10CheckBoxChannel3Mask, ui->P10CheckBoxChannel4Mask};
-        void (C::*handlers[])(int) = {&C::slot_P2Channel2Mask, &C::slot_P2Channel3Mask, &C::slot_P2Channel4Mask};
-        for (int c = 2; c <= n; ++c)
-            connect(masks[c - 2], &QCheckBox::stateChanged, this, handlers[c - 2]);
         connect(ui->P10ButtonRDMModeWrite, &QPushButton::released, this, &C::slot_WriteAddrMode);
         connect(ui->P10ButtonRDMModeRead, &QPushButton::released, this, &C::slot_ReadAddrMode);
     }
-
-    // Current programming.
-    if (p.addressMode) {
-        connect(ui->P3HSliderProgramCurrentAll, &QSlider::valueChanged, this, &C::slot_CurrentProgramAllChange);
-        connect(ui->P3SpinBoxProgramCurrentValueAll, valueChanged, this, &C::slot_CurrentProgramAllSpinBox);
-    }
-    {
-        QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
-                              ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
-        QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
-                             ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
-        void (C::*sliderHandlers[])(int) = {&C::slot_CurrentSliderCH1Chagned, &C::slot_CurrentSliderCH2Chagned,
-                                         &C::slot_CurrentSliderCH3Chagned, &C::slot_CurrentSliderCH4Chagned};
-        void (C::*boxHandlers[])(int) = {&C::slot_CurrentSpinCH1Changec, &C::slot_CurrentSpinCH2Changec,
-                                      &C::slot_CurrentSpinCH3Changec, &C::slot_CurrentSpinCH4Changec};
-        for (int c = 0; c < n; ++c) {
-            connect(sliders[c], &QSlider::valueChanged, this, sliderHandlers[c]);
-            connect(boxes[c], valueChanged, this, boxHandlers[c]);
-        }
-    }
-    connect(ui->P3ButtonCurrentPrgrammingWrite, &QPushButton::released, this, &C::slot_WriteOutputCurrent);
-    connect(ui->P3ButtonCurrentPrgrammingRead, &QPushButton::released, this, &C::slot_ReadOutputCurrent);
-
-    // OTP setting.
-    connect(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
-    connect(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
-    connect(ui->P4HSliderOTPStartPoint, &QSlider::valueChanged, this, &C::slot_P5HsliderStartPoint);
-    connect(ui->P4SpinBoxNTCStartValue, valueChanged, this, &C::slot_P5SpinBoxStartPoint);
-    connect(ui->P4HSliderOTPEndValue, &QSlider::valueChanged, this, &C::slot_P5HsliderEndPoint);
-    connect(ui->P4SpinBoxNTCEndValue, valueChanged, this, &C::slot_P5SpinBoxEndPoint);
-    connect(ui->P4ButtonOTPRead, &QPushButton::released, this, &C::slot_ReadOTP);
-    connect(ui->P4ButtonOTPWrite, &QPushButton::released, this, &C::slot_WriteOTP);
 
     // RDM configuration and standby.
     connect(ui->P5ButtonWriteRDMAddr, &QPushButton::released, this, &C::slot_WriteDMXAddr);
@@ -745,51 +672,6 @@ void RDMPageController::FunctionSingalAndSlot()
         connect(ui->P5ButtonReadStandby, &QPushButton::released, this, &C::slot_ReadStandbyDelayTime);
         connect(ui->P5ButtonWriteStandby, &QPushButton::released, this, &C::slot_WriteStandbyTime);
     }
-
-    // Constant lumen output.
-    connect(ui->P7CheckBoxCLOEnable, &QCheckBox::stateChanged, this, &C::slot_ChangeCLOState);
-    connect(ui->P7ButtonReadCLOCurrentTime, &QPushButton::released, this, &C::slot_ReadCurrentTime);
-    connect(ui->P7ButtonWriteCLOCurrentTime, &QPushButton::released, this, &C::slot_WriteCLOCurrentTime);
-    connect(ui->P7ButtonReadCLO, &QPushButton::released, this, &C::slot_ReadCLOSetting);
-    connect(ui->P7ButtonWriteCLO, &QPushButton::released, this, &C::slot_WriteCLOSetting);
-    for (QSpinBox *b : {ui->P7SpinBoxCLOHour1, ui->P7SpinBoxCLOHour2, ui->P7SpinBoxCLOHour3, ui->P7SpinBoxCLOHour4,
-                        ui->P7SpinBoxCLOHour5, ui->P7SpinBoxCLOHour6, ui->P7SpinBoxCLOHour7, ui->P7SpinBoxCLOHour8,
-                        ui->P7SpinBoxCLOPercent1, ui->P7SpinBoxCLOPercent2, ui->P7SpinBoxCLOPercent3,
-                        ui->P7SpinBoxCLOPercent4, ui->P7SpinBoxCLOPercent5, ui->P7SpinBoxCLOPercent6,
-                        ui->P7SpinBoxCLOPercent7, ui->P7SpinBoxCLOPercent8})
-        connect(b, valueChanged, this, &C::slot_CLOParaValueChanged);
-
-    // Smart timer dimming.
-    for (QTimeEdit *t : {ui->P8TimeEditSTDTime1, ui->P8TimeEditSTDTime2, ui->P8TimeEditSTDTime3,
-                         ui->P8TimeEditSTDTime4, ui->P8TimeEditSTDTime5})
-        connect(t, &QTimeEdit::timeChanged, this, &C::slot_STDTimeChange);
-    for (QSpinBox *b : {ui->P8SpinBoxSTDPercent1, ui->P8SpinBoxSTDPercent2, ui->P8SpinBoxSTDPercent3,
-                        ui->P8SpinBoxSTDPercent4, ui->P8SpinBoxSTDPercent5})
-        connect(b, valueChanged, this, &C::slot_STDTimeChange);
-    connect(ui->P8ComBoxSTDMode, indexChanged, this, &C::slot_SetSTDCurve);
-    connect(ui->P8ButtonReadSTDMode, &QPushButton::released, this, &C::slot_ReadSTDMode);
-    connect(ui->P8ButtonWriteSTDMode, &QPushButton::released, this, &C::slot_WriteSTDMode);
-    connect(ui->P8ButtonReadSTD, &QPushButton::released, this, &C::slot_ReadSTDData);
-    connect(ui->P8ButtonWriteSTD, &QPushButton::released, this, &C::slot_WriteSTDData);
-
-    // Firmware update.
-    connect(ui->P9ButtonReadInfo, &QPushButton::released, this, &C::slot_ReadFirmwareInfo);
-    connect(ui->P9ButtonFirmwareUpdate, &QPushButton::released, this, &C::slot_FirmwareUpdate);
-
-    // Diagnostics and maintenance.
-    connect(ui->P11ButtonRDMFeatureRead, &QPushButton::released, this, &C::slot_ReadDriverStatus);
-    if (p.outputReadings)
-        connect(ui->P11ButtonReadProtecionStatus, &QPushButton::released, this, &C::slot_ReadProtectionStatus);
-    connect(ui->P11ButtonReadOPHours, &QPushButton::released, this, &C::slot_ReadWorkHours);
-
-    // Toolbar.
-    connect(ui->actionSave, &QAction::triggered, this, &C::slot_actionSave);
-    connect(ui->actionLoad, &QAction::triggered, this, &C::slot_actionLoad);
-}
-
-void RDMPageController::PageSignalAndSlot()
-{
-    connect(ui->ItemFunctions, &QListWidget::itemSelectionChanged, this, &RDMPageController::slot_PageSignalAndSlot);
 }
 
 void RDMPageController::slot_PageSignalAndSlot()

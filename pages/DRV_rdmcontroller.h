@@ -57,7 +57,6 @@ public:
 
     void InitializeUI();
     void FunctionSingalAndSlot();
-    void PageSignalAndSlot();
 
     // --- charts (drawn by the page modules) ---
     void DrawCurrentCurve();
@@ -68,57 +67,13 @@ public:
 public slots:
     void slotresult_InitializeUI(int state);
     void InitializeUIBroadcast(int versionnum);
-    void slot_PageSignalAndSlot();
+    void slot_PageSignalAndSlot() override;
 
-    // --- page handlers; each page module (pages/<group>/) fills its own ---
-    // Overview and quick configuration
-    void slot_ReadAllDataAndStatus();
-    void slot_EnableAddrMode(int state);
-    void slot_P1AddrModeChanged(int index);
-    void slot_EnableCurrentProgramming(int state);
-    void slot_ChangeCurrent(int state);
-    void slot_P1CurrentAllChanged(int value);
-    void slot_P1CurrentCH01Changed(int value);
-    void slot_P1CurrentCH02Changed(int value);
-    void slot_P1CurrentCH03Changed(int value);
-    void slot_P1CurrentCH04Changed(int value);
-    void slot_EnableNTCType(int state);
-    void slot_NTCTypeClicked(bool checked);
-    void slot_EnableOTPPara(int state);
-    void slot_P1SpinBoxStartPoint(int value);
-    void slot_P1SpinBoxEndPoint(int value);
-    void slot_ReadQuickConfig();
-    void slot_WriteQuickConfig();
-    // Channel configuration
-    void slot_ReadChannelMask();
-    void slot_P2Channel2Mask(int state);
-    void slot_P2Channel3Mask(int state);
-    void slot_P2Channel4Mask(int state);
+    // --- page handlers: the shared ones (DriverPageController) and the RDM pages' own; each
+    // page folder under pages/ defines its own ---
+    // Channel configuration: the address mode
     void slot_WriteAddrMode();
     void slot_ReadAddrMode();
-    // Current programming
-    void slot_CurrentProgramAllChange(int value);
-    void slot_CurrentProgramAllSpinBox(int value);
-    void slot_CurrentSliderCH1Chagned(int value);
-    void slot_CurrentSliderCH2Chagned(int value);
-    void slot_CurrentSliderCH3Chagned(int value);
-    void slot_CurrentSliderCH4Chagned(int value);
-    void slot_CurrentSpinCH1Changec(int value);
-    void slot_CurrentSpinCH2Changec(int value);
-    void slot_CurrentSpinCH3Changec(int value);
-    void slot_CurrentSpinCH4Changec(int value);
-    void slot_ReadOutputCurrent();
-    void slot_WriteOutputCurrent();
-    // OTP setting
-    void slot_ReadNTCType();
-    void slot_P3NTCType10K();
-    void slot_P3NTCType33K();
-    void slot_P5HsliderStartPoint(int value);
-    void slot_P5SpinBoxStartPoint(int value);
-    void slot_P5HsliderEndPoint(int value);
-    void slot_P5SpinBoxEndPoint(int value);
-    void slot_ReadOTP();
-    void slot_WriteOTP();
     // RDM configuration and standby
     void slot_WriteDMXAddr();
     void slot_ReadDMXAddr();
@@ -129,40 +84,14 @@ public slots:
     void slot_StartLevelChanged(int value);
     void slot_ReadStandbyDelayTime();
     void slot_WriteStandbyTime();
-    // Constant lumen output
-    void slot_ReadCLOState();
-    void slot_ChangeCLOState();
-    void slot_ReadCurrentTime();
-    void slot_WriteCLOCurrentTime();
-    void slot_ReadCLOSetting();
-    void slot_WriteCLOSetting();
-    void slot_CLOParaValueChanged(int value);
-    // Smart timer dimming
-    void slot_STDTimeChange();
-    void slot_SetSTDCurve();
-    void slot_ReadSTDMode();
-    void slot_WriteSTDMode();
-    void slot_ReadSTDData();
-    void slot_WriteSTDData();
-    // Firmware update
-    void slot_ReadFirmwareInfo();
-    void slot_FirmwareUpdate();
-    // Diagnostics and maintenance
-    void slot_ReadDriverStatus();
-    void slot_ReadProtectionStatus();
-    void slot_ReadWorkHours();
-    // Configuration file
-    void slot_actionSave();
-    void slot_actionLoad();
 
 public:
-    // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged); the
-    // notice is never linked twice.
-    void CutAddrModeNotice();
-    void RestoreAddrModeNotice();
-    bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
+    DRV_SHARED_PAGE_HANDLERS
 
     void EndController() override;
+
+protected:
+    PageShape Shape() const override;
 
 private:
     void SetupNameplate();
@@ -183,7 +112,6 @@ private:
     void RunBroadcastSetup();
     void StartFeatureLevelRead();
 
-    QMetaObject::Connection m_addrModeNotice;
     QMetaObject::Connection m_startupRead;
     // --- dimdiag pages: RDM configuration (DMX512 address and startup level, tool dimming,
     // standby) and diagnostics over RDM (power metering, protection status, operation hours);
