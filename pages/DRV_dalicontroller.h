@@ -108,7 +108,7 @@ public slots:
 public:
     DRV_SHARED_PAGE_HANDLERS
 
-    // --- firmware update page: the read-out and the update chain (pages/update) ---
+    // --- firmware update page: the read-out and the update chain (pages/firmware) ---
 public:
     FirmwareUpdateFlow *FWUpdate = nullptr;
     // Creates the page's flow; run once by the wiring (the shared wiring links the two buttons).
@@ -132,7 +132,7 @@ private:
 
     QMetaObject::Connection m_startupRead;
 
-    // --- frame: read-all chain, driver summary, configuration file (pages/frame) ---
+    // --- Read all with its driver summary (pages/overview), configuration file (pages/configfile) ---
 public:
     // Values of the last read-all (raw units: 0.1 V, 0.1 mA, mW, mVA, mA; flags are byte sums).
     quint64 TempDriverID = 0;
@@ -166,7 +166,7 @@ private:
     QMetaObject::Connection m_readAllWorker, m_readAllAccess;
 
     // --- output pages: quick configuration, channel configuration, current programming, OTP
-    // setting and their charts (pages/output) ---
+    // setting (pages/overview, channels, current, otp) and their charts (pages/output) ---
 public:
     int TempState = 0;                     // mask being written by a channel toggle
     QTimer *TempDelayTimer = nullptr;      // read-back delay of the address-mode write
@@ -221,8 +221,8 @@ private:
     int m_writeChannel = 0;                // channel of the running current-page write
     bool m_p4TenKBeforeClick = true;       // NTC type the OTP page showed before the last click
 
-    // --- dimdiag pages: DALI configuration (dimming parameters, direct dimming, standby) and
-    // diagnostics (power metering, protection status, operation hours); pages/dimdiag/ ---
+    // --- DALI configuration (dimming parameters, direct dimming, standby; pages/configuration) and
+    // diagnostics (power metering, protection status, operation hours; pages/diagnostics) ---
 public:
     // ReadProgress and ThreadAddr (busy dialog, bus search) are the read-all chain's fields above.
     int TempOVPStatus = 0;                           // per-channel flag just combined

@@ -206,7 +206,7 @@ protected:
     QWidget *FormWindow() const;
 
 public:
-    // --- firmware update page: the update log (pages/update) ---
+    // --- firmware update page: the update log (pages/firmware) ---
     // Appends one line to the update log: "hh:mm:ss.zzz", one blank, the text.
     void DisplayFWUpdateInfo(const QString &text);
 

@@ -8,7 +8,7 @@
 #include "DRV_uistyle.h"
 #include "DRV_versionchoose.h"
 #include "main_ui.h"
-#include "update/DRV_fwupdateflow.h"
+#include "firmware/DRV_fwupdateflow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -113,9 +113,9 @@ private:
     void StartFeatureLevelRead();
 
     QMetaObject::Connection m_startupRead;
-    // --- dimdiag pages: RDM configuration (DMX512 address and startup level, tool dimming,
-    // standby) and diagnostics over RDM (power metering, protection status, operation hours);
-    // pages/dimdiag/ ---
+    // --- RDM configuration (DMX512 address and startup level, tool dimming, standby;
+    // pages/configuration) and diagnostics over RDM (power metering, protection status, operation
+    // hours; pages/diagnostics) ---
 public:
     int TempStatus = 0;                               // combined output-status byte on the lamps
     int TempStatus1 = 0, TempStatus2 = 0, TempStatus3 = 0, TempStatus4 = 0;
@@ -147,13 +147,13 @@ private:
     DeferredLevel *m_dimDeferred = nullptr; // a level changed while the link was taken
 
 
-    // --- firmware update page: the read-out and the update chain (pages/update) ---
+    // --- firmware update page: the read-out and the update chain (pages/firmware) ---
 public:
     FirmwareUpdateFlow *FWUpdate = nullptr; // made by the first press of either page button
 
 
     // --- output pages: quick configuration, channel configuration, current programming, OTP
-    // setting and their charts (pages/output2) ---
+    // setting (pages/overview, channels, current, otp) and their charts (pages/output) ---
 public:
     int TempState = 0;                       // mask being written by a channel toggle
     QPointer<QTimer> DelayTimer;             // read-back delay of the address-mode write
@@ -214,7 +214,7 @@ private:
     int m_quickChannel = 0;                // channel of the running quick current step
     int m_writeChannel = 0;                // channel of the running current-page step
 
-    // --- rdmframe: read-all chain with its driver report, configuration file (pages/rdmframe) ---
+    // --- Read all with its driver report (pages/overview), configuration file (pages/configfile) ---
 public:
     // Values of the last read-all of this controller; none is cleared between runs.
     quint64 TempDriverID = 0;                 // 0x7FF6 * 2^32 + the device ID

@@ -2,7 +2,7 @@
 // RDM output pages, part four: the Quick configuration group of the Overview: enabling and
 // linking of its items, its notices, the read run that fills it from the driver and the write
 // run of its checked items, both behind the busy dialog.
-#include "DRV_outputdata.h"
+#include "output/DRV_outputdata.h"
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_progresswin.h"

@@ -11,8 +11,8 @@
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
-#include "dimdiag/FM_dimdiagvalues.h"
-#include "frame/DRV_drivesummary.h"
+#include "diagnostics/FM_dimdiagvalues.h"
+#include "DRV_drivesummary.h"
 #include "main_ui.h"
 
 #include <QComboBox>

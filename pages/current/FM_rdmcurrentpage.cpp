@@ -1,7 +1,7 @@
 // Source encoding: UTF-8.
 // RDM output pages, part one: the chain plumbing they share, the Current programming page (value
 // mirrors, per-channel read and write chains) and the output-current chart.
-#include "DRV_outputdata.h"
+#include "output/DRV_outputdata.h"
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_info.h"

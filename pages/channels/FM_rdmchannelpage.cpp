@@ -2,7 +2,7 @@
 // RDM output pages, part three: the Channel configuration page: the channel enable mask (read
 // on entry, confirmed writes per channel box) and the address mode (read, and the write with its
 // delayed read-back), with the address-mode view of the other pages.
-#include "DRV_outputdata.h"
+#include "output/DRV_outputdata.h"
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_serialdrv.h"

@@ -4,7 +4,7 @@
 // of one bank write per channel.
 #include "DRV_dalicontroller.h"
 #include "DRV_info.h"
-#include "DRV_outputmap.h"
+#include "output/DRV_outputmap.h"
 #include "DRV_translation.h"
 #include "FM_dalinormalfunc.h"
 #include "main_ui.h"

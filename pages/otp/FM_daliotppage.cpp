@@ -2,7 +2,7 @@
 // OTP setting page: the NTC type (read on page entry, written at once after a confirmation) and
 // the two LED over-temperature points with their mirrors to the Overview's boxes.
 #include "DRV_dalicontroller.h"
-#include "DRV_outputmap.h"
+#include "output/DRV_outputmap.h"
 #include "DRV_translation.h"
 #include "FM_dalinormalfunc.h"
 #include "main_ui.h"

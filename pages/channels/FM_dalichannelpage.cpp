@@ -2,7 +2,7 @@
 // Channel configuration page: the channel-enable mask (read on page entry, one confirmed toggle
 // at a time) and the addressing mode with the controller's DALI target addresses.
 #include "DRV_dalicontroller.h"
-#include "DRV_outputmap.h"
+#include "output/DRV_outputmap.h"
 #include "DRV_timing.h"
 #include "DRV_translation.h"
 #include "DRV_uistyle.h"

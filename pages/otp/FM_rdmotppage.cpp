@@ -2,7 +2,7 @@
 // RDM output pages, part two: the OTP setting page (NTC type read on entry, confirmed NTC
 // writes, the coupling of the two over-temperature points, their read and write chains) and the
 // derating chart.
-#include "DRV_outputdata.h"
+#include "output/DRV_outputdata.h"
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_serialdrv.h"

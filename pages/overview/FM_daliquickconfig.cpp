@@ -4,7 +4,7 @@
 // the widgets that follow the addressing mode).
 #include "DRV_dalicontroller.h"
 #include "DRV_info.h"
-#include "DRV_outputmap.h"
+#include "output/DRV_outputmap.h"
 #include "DRV_progresswin.h"
 #include "WinProgrress_ui.h"
 #include "DRV_serialdrv.h"
