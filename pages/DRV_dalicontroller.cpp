@@ -29,25 +29,6 @@ namespace {
 const char kLED1Sheet[] = "border-image: url(:/rc/rc/LED1.png);";
 const char kInitReadVersion[] = "Init_ReadVersion";
 
-// Function-list rows.
-enum Row { RowOverview = 0, RowChannel = 1, RowCurrent = 2, RowOTP = 3, RowRDM = 4, RowDALI = 5,
-           RowCLO = 6, RowSTD = 7, RowDiagnostics = 8, RowFirmware = 9 };
-// Page-stack indexes.
-enum Page { PageInfo = 0, PageCurrent = 2, PageOTP = 3, PageDALIConfig = 5, PageCLO = 6, PageSTD = 7,
-            PageUpdate = 8, PageChannelConfig = 9, PageDiagnostics = 10 };
-
-void setRange(QSpinBox *box, int min, int max, int value)
-{
-    box->setRange(min, max);
-    box->setValue(value);
-}
-
-void setRange(QSlider *slider, int min, int max, int value)
-{
-    slider->setRange(min, max);
-    slider->setValue(value);
-}
-
 } // namespace
 
 DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_MainWindow *customui,
@@ -59,10 +40,10 @@ DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_Main
     , DALIDriverAddrBack(DALIDriverAddr)
     , DALIDriverBuffer(profile.channels, 255)
     , ChannelsState(quint8(DALIOutput::MapFor(profile).startMask))
-    , OTPPoint(profile.otpPoint)
 {
     // Without an identified driver no answer tells whether a memory write reached the drivers.
     DALINormalFunction->BroadcastWrites = isBroadcast();
+    OTPPoint = profile.otpPoint;
     FirmwareVersion = profile.initialFirmwareVersion;
     OutputCurrent = profile.outputCurrent;
     for (int c = 0; c < profile.channels; ++c)
@@ -81,11 +62,6 @@ void DALIPageController::EndController()
     DriverPageController::EndController();
 }
 
-QString DALIPageController::ModelFamily() const
-{
-    return ui->ComboBoxModelName->currentText();
-}
-
 void DALIPageController::ShowDebugInfo(const QString &strmsg)
 {
     ShowDebugInfoBox(strmsg, Profile.tipTranslated);
@@ -100,11 +76,7 @@ bool DALIPageController::isLowerFeatureLevel() const
 {
     if (!Profile.hasFeatureGate() || FirmwareVersion > Profile.lowerLevelMax)
         return false;
-    if (!Profile.exemptFamily.isEmpty() && ModelFamily() == Profile.exemptFamily)
-        return false;
-    if (!Profile.exemptVariant.isEmpty() && DriverModelName == Profile.exemptVariant)
-        return false;
-    return true;
+    return !isGateExempt(Profile.exemptFamily, Profile.exemptVariant);
 }
 
 DriverPageController::PageShape DALIPageController::Shape() const
@@ -120,12 +92,8 @@ void DALIPageController::InitializeUI()
 
     // 1. Receiver guard: whoever still listens to the two notices is cut off before the combo and
     // the radios are refilled.
-    if (p.addressMode) {
-        if (disconnect(ui->P1ComBoxAddrMode, SIGNAL(currentIndexChanged(int)), nullptr, nullptr)) {
-            disconnect(ui->P1RButtonNTCType10K, SIGNAL(clicked(bool)), nullptr, nullptr);
-            disconnect(ui->P1RButtonNTCType33K, SIGNAL(clicked(bool)), nullptr, nullptr);
-        }
-    }
+    if (p.addressMode)
+        CutStaleNotices();
 
     // 2. Function list and page stack.
     ui->ItemFunctions->setEnabled(true);
@@ -167,7 +135,7 @@ void DALIPageController::InitializeUI()
     SetupOTPPage();
     SetupDALIConfigPage();
     SetupCLOPage();
-    SetupSTDPage();
+    SetupSTDPage(Profile.resetSTDMode);
     SetupDiagnostics();
 
     // 14. Wiring; the address-mode notice stays cut until the mode step has set the combo.
@@ -179,11 +147,7 @@ void DALIPageController::InitializeUI()
         InitializeUIBroadcast();
         RestoreAddrModeNotice();
     } else if (GUIMode == ModeUpdateOnly) {
-        ui->ItemFunctions->setEnabled(false);
-        ui->stackedWidget->setEnabled(true);
-        ui->stackedWidget->setCurrentIndex(PageUpdate);
-        ui->P9ComBoxUpdateDriverType->clear();
-        ui->P9ComBoxUpdateDriverType->addItems(p.firmwareTypesFor(DriverModelName));
+        ShowUpdateOnlyPage(p.firmwareTypesFor(DriverModelName));
         RestoreAddrModeNotice();
     } else {
         ui->P9ComBoxUpdateDriverType->clear();
@@ -220,10 +184,10 @@ void DALIPageController::SetupOverview()
     ui->checkBoxCurrentAll->setChecked(p.addressMode);
     QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
                          ui->P1SpinBoxCH4Current};
-    setRange(ui->P1SpinBoxAllCurrent, min, max, OutputCurrent.value(0));
+    SetRange(ui->P1SpinBoxAllCurrent, min, max, OutputCurrent.value(0));
     ui->P1SpinBoxAllCurrent->setEnabled(false);
     for (int c = 0; c < p.channels; ++c) {
-        setRange(boxes[c], min, max, OutputCurrent.value(c));
+        SetRange(boxes[c], min, max, OutputCurrent.value(c));
         boxes[c]->setEnabled(false);
     }
 
@@ -232,8 +196,8 @@ void DALIPageController::SetupOverview()
     ui->P1RButtonNTCType33K->setEnabled(false);
 
     ui->P1CheckBoxLEDOTP->setChecked(false);
-    setRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
-    setRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
+    SetRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
+    SetRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
     ui->P1SpinBoxOTPStartPoint->setEnabled(false);
     ui->P1SpinBoxOTPEndPoint->setEnabled(false);
 }
@@ -271,40 +235,7 @@ void DALIPageController::SetupCurrentPage()
     const DALIFamilyProfile &p = Profile;
     const int min = int(p.info->value(QStringLiteral("ProgrammableMinCurrent")));
     const int max = int(p.info->value(QStringLiteral("ProgrammableMaxCurrent")));
-
-    SetShown({ui->label_239, ui->P3HSliderProgramCurrentAll, ui->P3SpinBoxProgramCurrentValueAll, ui->label_240,
-              ui->line_15},
-             p.addressMode);
-    SetShown({ui->label_264, ui->P3HSliderProgramCurrentCH02, ui->P3SpinBoxProgramCurrentValueCH02, ui->label_265},
-             p.channels >= 2);
-    SetShown({ui->label_266, ui->P3HSliderProgramCurrentCH03, ui->P3SpinBoxProgramCurrentValueCH03, ui->label_268},
-             p.channels >= 3);
-    SetShown({ui->label_269, ui->P3HSliderProgramCurrentCH04, ui->P3SpinBoxProgramCurrentValueCH04, ui->label_270},
-             p.channels >= 4);
-    SetShown({ui->P3HSliderProgramCurrentCH01, ui->P3SpinBoxProgramCurrentValueCH01}, true);
-
-    setRange(ui->P3HSliderProgramCurrentAll, min, max, OutputCurrent.value(0));
-    setRange(ui->P3SpinBoxProgramCurrentValueAll, min, max, OutputCurrent.value(0));
-    QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
-                          ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
-    QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
-                         ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
-    for (int c = 0; c < p.channels; ++c) {
-        setRange(sliders[c], min, max, OutputCurrent.value(c));
-        setRange(boxes[c], min, max, OutputCurrent.value(c));
-        sliders[c]->setStyleSheet(SliderEnable);
-    }
-    DrawCurrentCurve();
-}
-
-void DALIPageController::SetupOTPPage()
-{
-    SetShown(ui->P4RButtonNTCType100K, false);
-    setRange(ui->P4HSliderOTPStartPoint, 80, 110, OTPPoint[0]);
-    setRange(ui->P4SpinBoxNTCStartValue, 80, 110, OTPPoint[0]);
-    setRange(ui->P4HSliderOTPEndValue, 80, 120, OTPPoint[1]);
-    setRange(ui->P4SpinBoxNTCEndValue, 80, 120, OTPPoint[1]);
-    DrawOTPCurve();
+    SetupCurrentControls(min, max, true);
 }
 
 void DALIPageController::SetupDALIConfigPage()
@@ -330,15 +261,6 @@ void DALIPageController::SetupCLOPage()
     DrawCLOCurve();
 }
 
-void DALIPageController::SetupSTDPage()
-{
-    if (Profile.resetSTDMode)
-        ui->P8ComBoxSTDMode->setCurrentIndex(0);
-    ui->P8ButtonReadSTD->setEnabled(false);
-    ui->P8ButtonWriteSTD->setEnabled(false);
-    DrawSTDCurve();
-}
-
 void DALIPageController::SetupDiagnostics()
 {
     const DALIFamilyProfile &p = Profile;
@@ -346,19 +268,9 @@ void DALIPageController::SetupDiagnostics()
               ui->P11LabelOutputCurrent, ui->label_278, ui->P11GroupBoxProrectionStatus},
              true);
     // Channel rows: always shown ones now, gated ones hidden until the feature level is known.
-    const QList<QWidget *> rows[] = {
-        {},
-        {},
-        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
-         ui->label_280},
-        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
-         ui->label_282},
-        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
-         ui->label_284},
-    };
     for (int ch = 2; ch <= 4; ++ch) {
         const bool shown = p.diagShown.contains(ch);
-        for (QWidget *w : rows[ch])
+        for (QWidget *w : MeteringRow(ch))
             SetShown(w, shown);
     }
     SetShown(ui->P11RButtonCH01Pro_2, p.protectionRadios > 0);
@@ -371,18 +283,8 @@ void DALIPageController::SetupDiagnostics()
 void DALIPageController::ApplyFeatureGate(bool lower)
 {
     const DALIFamilyProfile &p = Profile;
-    const QList<QWidget *> rows[] = {
-        {},
-        {},
-        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
-         ui->label_280},
-        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
-         ui->label_282},
-        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
-         ui->label_284},
-    };
     for (int ch : p.diagGated) {
-        for (QWidget *w : rows[ch])
+        for (QWidget *w : MeteringRow(ch))
             SetShown(w, !lower);
     }
     ui->P11LabelOutputVoltage->setEnabled(!lower);
@@ -419,10 +321,7 @@ void DALIPageController::StartupRead()
 
 void DALIPageController::slotresult_InitializeUI(int state)
 {
-    if (m_startupRead) {
-        disconnect(m_startupRead);
-        m_startupRead = QMetaObject::Connection();
-    }
+    CutStartupRead();
     if (isEnded())
         return;
     const bool ownChain = CMDType == QLatin1String(kInitReadVersion);
@@ -430,12 +329,7 @@ void DALIPageController::slotresult_InitializeUI(int state)
         EndChain();
 
     if (state != 0 || (ownChain && DALINormalFunction->OutputPara.isEmpty())) {
-        ui->labelStatus->setText(TransCommFailed[LanType]);
-        // Only a connection that is still up is ended; after a lost tool the button reads Connect
-        // and a click would start a new attempt.
-        const QString text = ui->ButtonConnect->text();
-        if (text == TransDisconnect[true] || text == TransDisconnect[false])
-            ui->ButtonConnect->click();
+        EndFailedStartup();
     } else if (ownChain) {
         int mode = DALINormalFunction->OutputPara.value(0);
         // The drivers know single (0) and multiple (1) address mode only.

@@ -59,7 +59,6 @@ public:
     QVector<int> DALIDriverBuffer;   // one address byte per channel
     QMap<int, int> DALIChannelAddr;  // channel index (0 = CH1) -> address byte
     quint8 ChannelsState;            // channel enable mask: the family's start value until a read
-    int *OTPPoint;                   // the class-wide pair [start, end] in °C
 
     // Status line plus a modal "Tip" box with one OK button.
     void ShowDebugInfo(const QString &strmsg);
@@ -74,12 +73,6 @@ public:
     void InitializeUI();
     void InitializeUIBroadcast();
     void FunctionSingalAndSlot();
-
-    // --- charts (drawn by the page modules) ---
-    void DrawCurrentCurve();
-    void DrawOTPCurve();
-    void DrawCLOCurve();
-    void DrawSTDCurve();
 
 public slots:
     void slotresult_InitializeUI(int state);
@@ -121,16 +114,12 @@ private:
     void SetupOverview();
     void SetupChannelPage();
     void SetupCurrentPage();
-    void SetupOTPPage();
     void SetupDALIConfigPage();
     void SetupCLOPage();
-    void SetupSTDPage();
     void SetupDiagnostics();
     void ApplyFeatureGate(bool lower);
     void StartupRead();
-    QString ModelFamily() const;
 
-    QMetaObject::Connection m_startupRead;
 
     // --- Read all with its driver summary (pages/overview), configuration file (pages/configfile) ---
 public:
@@ -180,22 +169,9 @@ public:
     QPointer<QtCharts::QLineSeries> OTPLineSeries;
 
 public slots:
-    void slotresult_ReadQuickConfig(int state);
-    void slotresult_WriteQuickConfig(int state);
-    void slotresult_ReadChannelMask(int state);
-    void slotresult_P2Channel2Mask(int state);
-    void slotresult_P2Channel3Mask(int state);
-    void slotresult_P2Channel4Mask(int state);
     void slotresult_P10ReadAddrMode(int state);
     void slotresult_P10WriteAddrMode(int state);
     void slotresult_P10WriteAddrModeTimer();
-    void slotresult_ReadOutputCurrent(int state);
-    void slotresult_WriteOutputCurrent(int state);
-    void slotresult_ReadNTCType(int state);
-    void slotresult_P3NTCType10K(int state);
-    void slotresult_P3NTCType33K(int state);
-    void slotresult_ReadOTP(int state);
-    void slotresult_WriteOTP(int state);
 
 private:
     void OutputLink(void (DALIPageController::*result)(int));

@@ -4,6 +4,7 @@
 #include "DRV_progresswin.h"
 #include "DRV_serialdrv.h"
 #include "DRV_translation.h"
+#include "DRV_uistyle.h"
 #include "WinProgrress_ui.h"
 #include "main_ui.h"
 
@@ -376,4 +377,130 @@ void DriverPageController::PageSignalAndSlot()
 {
     connect(ui->ItemFunctions, &QListWidget::itemSelectionChanged, this,
             &DriverPageController::slot_PageSignalAndSlot);
+}
+
+// ---------------------------------------------------------------- shared start-up steps
+
+QString DriverPageController::ModelFamily() const
+{
+    return ui->ComboBoxModelName->currentText();
+}
+
+void DriverPageController::SetRange(QSpinBox *box, int min, int max, int value)
+{
+    box->setRange(min, max);
+    box->setValue(value);
+}
+
+void DriverPageController::SetRange(QSlider *slider, int min, int max, int value)
+{
+    slider->setRange(min, max);
+    slider->setValue(value);
+}
+
+bool DriverPageController::isGateExempt(const QString &family, const QString &variant) const
+{
+    return (!family.isEmpty() && ModelFamily() == family) || (!variant.isEmpty() && DriverModelName == variant);
+}
+
+void DriverPageController::CutStaleNotices()
+{
+    if (disconnect(ui->P1ComBoxAddrMode, SIGNAL(currentIndexChanged(int)), nullptr, nullptr)) {
+        disconnect(ui->P1RButtonNTCType10K, SIGNAL(clicked(bool)), nullptr, nullptr);
+        disconnect(ui->P1RButtonNTCType33K, SIGNAL(clicked(bool)), nullptr, nullptr);
+    }
+}
+
+void DriverPageController::ShowUpdateOnlyPage(const QStringList &types)
+{
+    ui->ItemFunctions->setEnabled(false);
+    ui->stackedWidget->setEnabled(true);
+    ui->stackedWidget->setCurrentIndex(PageUpdate);
+    ui->P9ComBoxUpdateDriverType->clear();
+    ui->P9ComBoxUpdateDriverType->addItems(types);
+}
+
+void DriverPageController::SetupCurrentControls(int min, int max, bool allRanges)
+{
+    const PageShape shape = Shape();
+    const int n = shape.channels;
+    SetShown({ui->label_239, ui->P3HSliderProgramCurrentAll, ui->P3SpinBoxProgramCurrentValueAll, ui->label_240,
+              ui->line_15},
+             shape.addressMode);
+    SetShown({ui->P3HSliderProgramCurrentCH01, ui->P3SpinBoxProgramCurrentValueCH01}, true);
+    SetShown({ui->label_264, ui->P3HSliderProgramCurrentCH02, ui->P3SpinBoxProgramCurrentValueCH02, ui->label_265},
+             n >= 2);
+    SetShown({ui->label_266, ui->P3HSliderProgramCurrentCH03, ui->P3SpinBoxProgramCurrentValueCH03, ui->label_268},
+             n >= 3);
+    SetShown({ui->label_269, ui->P3HSliderProgramCurrentCH04, ui->P3SpinBoxProgramCurrentValueCH04, ui->label_270},
+             n >= 4);
+
+    if (allRanges) {
+        SetRange(ui->P3HSliderProgramCurrentAll, min, max, OutputCurrent.value(0));
+        SetRange(ui->P3SpinBoxProgramCurrentValueAll, min, max, OutputCurrent.value(0));
+    }
+    QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
+                          ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
+    QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
+                         ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
+    for (int c = 0; c < n; ++c) {
+        SetRange(sliders[c], min, max, OutputCurrent.value(c));
+        SetRange(boxes[c], min, max, OutputCurrent.value(c));
+        sliders[c]->setStyleSheet(SliderEnable);
+    }
+    DrawCurrentCurve();
+}
+
+void DriverPageController::SetupSTDPage(bool resetMode)
+{
+    if (resetMode)
+        ui->P8ComBoxSTDMode->setCurrentIndex(0);
+    ui->P8ButtonReadSTD->setEnabled(false);
+    ui->P8ButtonWriteSTD->setEnabled(false);
+    DrawSTDCurve();
+}
+
+void DriverPageController::SetupOTPPage()
+{
+    SetShown(ui->P4RButtonNTCType100K, false);
+    SetRange(ui->P4HSliderOTPStartPoint, 80, 110, OTPPoint[0]);
+    SetRange(ui->P4SpinBoxNTCStartValue, 80, 110, OTPPoint[0]);
+    SetRange(ui->P4HSliderOTPEndValue, 80, 120, OTPPoint[1]);
+    SetRange(ui->P4SpinBoxNTCEndValue, 80, 120, OTPPoint[1]);
+    DrawOTPCurve();
+}
+
+QList<QWidget *> DriverPageController::MeteringRow(int channel) const
+{
+    switch (channel) {
+    case 2:
+        return {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
+                ui->label_280};
+    case 3:
+        return {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
+                ui->label_282};
+    case 4:
+        return {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
+                ui->label_284};
+    default:
+        return {};
+    }
+}
+
+void DriverPageController::CutStartupRead()
+{
+    if (m_startupRead) {
+        disconnect(m_startupRead);
+        m_startupRead = QMetaObject::Connection();
+    }
+}
+
+void DriverPageController::EndFailedStartup()
+{
+    ui->labelStatus->setText(TransCommFailed[LanType]);
+    // Only a connection that is still up is ended; after a lost tool the button reads Connect
+    // and a click would start a new attempt.
+    const QString text = ui->ButtonConnect->text();
+    if (text == TransDisconnect[true] || text == TransDisconnect[false])
+        ui->ButtonConnect->click();
 }

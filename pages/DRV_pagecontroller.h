@@ -17,6 +17,8 @@
 #include <initializer_list>
 
 class QDialog;
+class QSlider;
+class QSpinBox;
 class QWidget;
 class SerialPort;
 class Ui_MainWindow;
@@ -46,6 +48,7 @@ public:
     QString CMDType;
     quint16 FirmwareVersion = 0;
     QVector<int> OutputCurrent;
+    int *OTPPoint = nullptr; // the class-wide pair [start, end] in °C (the family's)
 
     bool isBroadcast() const { return GUIMode == ModeBroadcast; }
     bool isUpdateOnly() const { return GUIMode == ModeUpdateOnly; }
@@ -101,6 +104,15 @@ public:
     void CutAddrModeNotice();
     void RestoreAddrModeNotice();
     bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
+
+    // The model family of the connection bar.
+    QString ModelFamily() const;
+
+    // --- charts (drawn by the page modules) ---
+    virtual void DrawCurrentCurve() = 0;
+    virtual void DrawOTPCurve() = 0;
+    virtual void DrawCLOCurve() = 0;
+    virtual void DrawSTDCurve() = 0;
 
 public slots:
     // --- page handlers both buses have; each bus defines its own in the page folders ---
@@ -178,6 +190,21 @@ public slots:
     // Page switch of the function list
     virtual void slot_PageSignalAndSlot() = 0;
 
+    // --- result handlers of the output pages' chains both buses have ---
+    virtual void slotresult_ReadQuickConfig(int state) = 0;
+    virtual void slotresult_WriteQuickConfig(int state) = 0;
+    virtual void slotresult_ReadChannelMask(int state) = 0;
+    virtual void slotresult_P2Channel2Mask(int state) = 0;
+    virtual void slotresult_P2Channel3Mask(int state) = 0;
+    virtual void slotresult_P2Channel4Mask(int state) = 0;
+    virtual void slotresult_ReadOutputCurrent(int state) = 0;
+    virtual void slotresult_WriteOutputCurrent(int state) = 0;
+    virtual void slotresult_ReadNTCType(int state) = 0;
+    virtual void slotresult_P3NTCType10K(int state) = 0;
+    virtual void slotresult_P3NTCType33K(int state) = 0;
+    virtual void slotresult_ReadOTP(int state) = 0;
+    virtual void slotresult_WriteOTP(int state) = 0;
+
 protected:
     virtual PageShape Shape() const = 0;
     // Connects every page widget both buses have to its handler. Buttons answer released(), so
@@ -186,6 +213,37 @@ protected:
     void WireSharedPages();
     // The function list to the page switch.
     void PageSignalAndSlot();
+
+    // --- start-up steps both buses take ---
+    // Function-list rows and page-stack indexes of the shared form.
+    enum Row { RowOverview = 0, RowChannel = 1, RowCurrent = 2, RowOTP = 3, RowRDM = 4, RowDALI = 5,
+               RowCLO = 6, RowSTD = 7, RowDiagnostics = 8, RowFirmware = 9 };
+    enum Page { PageInfo = 0, PageCurrent = 2, PageOTP = 3, PageRDM = 4, PageDALIConfig = 5, PageCLO = 6,
+                PageSTD = 7, PageUpdate = 8, PageChannelConfig = 9, PageDiagnostics = 10 };
+    static void SetRange(QSpinBox *box, int min, int max, int value);
+    static void SetRange(QSlider *slider, int min, int max, int value);
+    // Whether the connection is exempt from the family's feature gate: the model family or the
+    // variant named in the profile (an empty name exempts nothing).
+    bool isGateExempt(const QString &family, const QString &variant) const;
+    // Receiver guard: whoever still listens to the two Overview notices is cut off before the
+    // combo and the radios are refilled.
+    void CutStaleNotices();
+    // The update-only layout: only the Firmware update page, offering the given types.
+    void ShowUpdateOnlyPage(const QStringList &types);
+    // Current programming: the rows of the family's channels (and the all-channel row with the
+    // address mode), their ranges, the curve; allRanges also sets the range of the all-channel row.
+    void SetupCurrentControls(int min, int max, bool allRanges);
+    // OTP setting: the two NTC types, the start and end point ranges, the curve.
+    void SetupOTPPage();
+    // Smart timer dimming: the profile buttons wait for a mode read; resetMode selects mode 0.
+    void SetupSTDPage(bool resetMode);
+    // The metering cells of output channel 2, 3 or 4 on the Diagnostics page.
+    QList<QWidget *> MeteringRow(int channel) const;
+    // The start-up read's completion link, cut once it has answered or the controller ends.
+    QMetaObject::Connection m_startupRead;
+    void CutStartupRead();
+    // A failed start-up read: the status line says so and a connection still up is ended.
+    void EndFailedStartup();
 
 protected:
     // Status line plus a modal box with one OK button; titleTranslated selects the text pair
@@ -223,7 +281,7 @@ private:
     void DeleteWhenUnwound();
 };
 
-// The shared page handlers as each bus controller declares its own definitions of them (in a
+// The shared page handlers, charts and output results as each bus controller declares its own definitions of them (in a
 // public section of the class).
 #define DRV_SHARED_PAGE_HANDLERS \
     void slot_ReadAllDataAndStatus() override; \
@@ -287,4 +345,21 @@ private:
     void slot_ReadProtectionStatus() override; \
     void slot_ReadWorkHours() override; \
     void slot_actionSave() override; \
-    void slot_actionLoad() override;
+    void slot_actionLoad() override; \
+    void DrawCurrentCurve() override; \
+    void DrawOTPCurve() override; \
+    void DrawCLOCurve() override; \
+    void DrawSTDCurve() override; \
+    void slotresult_ReadQuickConfig(int state) override; \
+    void slotresult_WriteQuickConfig(int state) override; \
+    void slotresult_ReadChannelMask(int state) override; \
+    void slotresult_P2Channel2Mask(int state) override; \
+    void slotresult_P2Channel3Mask(int state) override; \
+    void slotresult_P2Channel4Mask(int state) override; \
+    void slotresult_ReadOutputCurrent(int state) override; \
+    void slotresult_WriteOutputCurrent(int state) override; \
+    void slotresult_ReadNTCType(int state) override; \
+    void slotresult_P3NTCType10K(int state) override; \
+    void slotresult_P3NTCType33K(int state) override; \
+    void slotresult_ReadOTP(int state) override; \
+    void slotresult_WriteOTP(int state) override;

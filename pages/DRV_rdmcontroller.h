@@ -38,7 +38,6 @@ public:
     const RDMFamilyProfile &Profile;
     quint16 DriverModelProductIndex = 0;  // as read from the driver by the read-all chain
     quint8 ChannelsState;                 // channel enable mask, bit n-1 for channel n
-    int *OTPPoint;                        // the class-wide pair [start, end] in °C
     QPointer<WinCheckFWChange> WinVersion; // the version dialog of the broadcast set-up
 
     // Status line plus a modal box with one OK button, titled as the family has it.
@@ -52,17 +51,9 @@ public:
     // modes (parameter 0), not the six DMX512 modes (parameter 65); also standby, per-channel
     // readings and protection stay closed on the families whose gate depends on the level.
     bool isLowerFeatureLevel() const;
-    // The model family of the connection bar.
-    QString ModelFamily() const;
 
     void InitializeUI();
     void FunctionSingalAndSlot();
-
-    // --- charts (drawn by the page modules) ---
-    void DrawCurrentCurve();
-    void DrawOTPCurve();
-    void DrawCLOCurve();
-    void DrawSTDCurve();
 
 public slots:
     void slotresult_InitializeUI(int state);
@@ -98,10 +89,8 @@ private:
     void SetupOverview();
     void SetupChannelPage();
     void SetupCurrentPage();
-    void SetupOTPPage();
     void SetupRDMPage();
     void SetupCLOPage();
-    void SetupSTDPage();
     void SetupDiagnostics();
     void FillAddressModes(bool six);
     void ApplyLevelGate(bool lower);
@@ -112,7 +101,6 @@ private:
     void RunBroadcastSetup();
     void StartFeatureLevelRead();
 
-    QMetaObject::Connection m_startupRead;
     // --- RDM configuration (DMX512 address and startup level, tool dimming, standby;
     // pages/configuration) and diagnostics over RDM (power metering, protection status, operation
     // hours; pages/diagnostics) ---
@@ -162,22 +150,9 @@ public:
     QPointer<QtCharts::QChart> OTPChart;
 
 public slots:
-    void slotresult_ReadQuickConfig(int state);
-    void slotresult_WriteQuickConfig(int state);
-    void slotresult_ReadChannelMask(int state);
-    void slotresult_P2Channel2Mask(int state);
-    void slotresult_P2Channel3Mask(int state);
-    void slotresult_P2Channel4Mask(int state);
     void slotresult_ReadAddrMode(int state);
     void slotresult_WriteAddrMode(int state);
     void slotresult_WriteAddrMode2();
-    void slotresult_ReadOutputCurrent(int state);
-    void slotresult_WriteOutputCurrent(int state);
-    void slotresult_ReadNTCType(int state);
-    void slotresult_P3NTCType10K(int state);
-    void slotresult_P3NTCType33K(int state);
-    void slotresult_ReadOTP(int state);
-    void slotresult_WriteOTP(int state);
 
 private:
     // Sends one tool frame as the next step of the running output chain.
