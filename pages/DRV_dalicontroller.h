@@ -187,8 +187,6 @@ private:
     void QuickWriteFail();
     void NTCChoice(bool tenK);
     void NTCChoiceResult(bool tenK, int state);
-    void CurrentMirrorChannel(int channel, int value, bool fromSlider);
-    void CurrentMirrorAll(int value, bool fromSlider);
     void OTPMirror(bool start, int value, int source);
 
     QMetaObject::Connection m_outputLink;  // result handler of the running output sequence

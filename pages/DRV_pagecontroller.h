@@ -115,18 +115,19 @@ public:
     virtual void DrawSTDCurve() = 0;
 
 public slots:
-    // --- page handlers both buses have; each bus defines its own in the page folders ---
+    // --- page handlers both buses have; each bus defines its own in the page folders, but for the
+    // current mirrors of the Overview and Current programming pages (pages/current) ---
     // Overview and quick configuration
     virtual void slot_ReadAllDataAndStatus() = 0;
     virtual void slot_EnableAddrMode(int state) = 0;
     virtual void slot_P1AddrModeChanged(int index) = 0;
     virtual void slot_EnableCurrentProgramming(int state) = 0;
     virtual void slot_ChangeCurrent(int state) = 0;
-    virtual void slot_P1CurrentAllChanged(int value) = 0;
-    virtual void slot_P1CurrentCH01Changed(int value) = 0;
-    virtual void slot_P1CurrentCH02Changed(int value) = 0;
-    virtual void slot_P1CurrentCH03Changed(int value) = 0;
-    virtual void slot_P1CurrentCH04Changed(int value) = 0;
+    void slot_P1CurrentAllChanged(int value);
+    void slot_P1CurrentCH01Changed(int value);
+    void slot_P1CurrentCH02Changed(int value);
+    void slot_P1CurrentCH03Changed(int value);
+    void slot_P1CurrentCH04Changed(int value);
     virtual void slot_EnableNTCType(int state) = 0;
     virtual void slot_NTCTypeClicked(bool checked) = 0;
     virtual void slot_EnableOTPPara(int state) = 0;
@@ -140,16 +141,16 @@ public slots:
     virtual void slot_P2Channel3Mask(int state) = 0;
     virtual void slot_P2Channel4Mask(int state) = 0;
     // Current programming
-    virtual void slot_CurrentProgramAllChange(int value) = 0;
-    virtual void slot_CurrentProgramAllSpinBox(int value) = 0;
-    virtual void slot_CurrentSliderCH1Chagned(int value) = 0;
-    virtual void slot_CurrentSliderCH2Chagned(int value) = 0;
-    virtual void slot_CurrentSliderCH3Chagned(int value) = 0;
-    virtual void slot_CurrentSliderCH4Chagned(int value) = 0;
-    virtual void slot_CurrentSpinCH1Changec(int value) = 0;
-    virtual void slot_CurrentSpinCH2Changec(int value) = 0;
-    virtual void slot_CurrentSpinCH3Changec(int value) = 0;
-    virtual void slot_CurrentSpinCH4Changec(int value) = 0;
+    void slot_CurrentProgramAllChange(int value);
+    void slot_CurrentProgramAllSpinBox(int value);
+    void slot_CurrentSliderCH1Chagned(int value);
+    void slot_CurrentSliderCH2Chagned(int value);
+    void slot_CurrentSliderCH3Chagned(int value);
+    void slot_CurrentSliderCH4Chagned(int value);
+    void slot_CurrentSpinCH1Changec(int value);
+    void slot_CurrentSpinCH2Changec(int value);
+    void slot_CurrentSpinCH3Changec(int value);
+    void slot_CurrentSpinCH4Changec(int value);
     virtual void slot_ReadOutputCurrent() = 0;
     virtual void slot_WriteOutputCurrent() = 0;
     // OTP setting
@@ -233,6 +234,10 @@ protected:
     // Current programming: the rows of the family's channels (and the all-channel row with the
     // address mode), their ranges, the curve; allRanges also sets the range of the all-channel row.
     void SetupCurrentControls(int min, int max, bool allRanges);
+    // The current programming page's twin widgets: a channel's slider, spin box and Overview box,
+    // and the all-channel row, kept at one value; the curve follows.
+    void CurrentMirrorChannel(int channel, int value, bool fromSlider);
+    void CurrentMirrorAll(int value, bool fromSlider);
     // OTP setting: the two NTC types, the start and end point ranges, the curve.
     void SetupOTPPage();
     // Smart timer dimming: the profile buttons wait for a mode read; resetMode selects mode 0.
@@ -289,11 +294,6 @@ private:
     void slot_P1AddrModeChanged(int index) override; \
     void slot_EnableCurrentProgramming(int state) override; \
     void slot_ChangeCurrent(int state) override; \
-    void slot_P1CurrentAllChanged(int value) override; \
-    void slot_P1CurrentCH01Changed(int value) override; \
-    void slot_P1CurrentCH02Changed(int value) override; \
-    void slot_P1CurrentCH03Changed(int value) override; \
-    void slot_P1CurrentCH04Changed(int value) override; \
     void slot_EnableNTCType(int state) override; \
     void slot_NTCTypeClicked(bool checked) override; \
     void slot_EnableOTPPara(int state) override; \
@@ -305,16 +305,6 @@ private:
     void slot_P2Channel2Mask(int state) override; \
     void slot_P2Channel3Mask(int state) override; \
     void slot_P2Channel4Mask(int state) override; \
-    void slot_CurrentProgramAllChange(int value) override; \
-    void slot_CurrentProgramAllSpinBox(int value) override; \
-    void slot_CurrentSliderCH1Chagned(int value) override; \
-    void slot_CurrentSliderCH2Chagned(int value) override; \
-    void slot_CurrentSliderCH3Chagned(int value) override; \
-    void slot_CurrentSliderCH4Chagned(int value) override; \
-    void slot_CurrentSpinCH1Changec(int value) override; \
-    void slot_CurrentSpinCH2Changec(int value) override; \
-    void slot_CurrentSpinCH3Changec(int value) override; \
-    void slot_CurrentSpinCH4Changec(int value) override; \
     void slot_ReadOutputCurrent() override; \
     void slot_WriteOutputCurrent() override; \
     void slot_ReadNTCType() override; \

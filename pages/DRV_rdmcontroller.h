@@ -163,8 +163,6 @@ private:
     // The step code of an output frame: a set (answerBytes 1) under the broadcast write rule, a
     // get failing also when its answer is shorter than answerBytes.
     int OutputStepState(int state, int answerBytes) const;
-    void CurrentMirrorChannel(int channel, int value, bool fromSlider);
-    void CurrentMirrorAll(int value, bool fromSlider);
     void SendCurrentGet(int channel);
     void SendCurrentSet(int channel, int mA);
     void SetChannelShown(int channel, bool on, bool controls);

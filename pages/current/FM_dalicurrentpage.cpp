@@ -1,12 +1,12 @@
 // Source encoding: UTF-8.
-// Current programming page: the value mirrors between its sliders and spin boxes and the
-// Overview's current boxes, the read of every channel's current in one run and the write chain
-// of one bank write per channel.
+// Current programming page on DALI: the read of every channel's current in one run and the write
+// chain of one bank write per channel (the value mirrors are both buses', DRV_currentmirrors.cpp).
 #include "DRV_dalicontroller.h"
 #include "DRV_info.h"
 #include "output/DRV_outputmap.h"
 #include "DRV_translation.h"
 #include "FM_dalinormalfunc.h"
+#include "DRV_currentwidgets.h"
 #include "main_ui.h"
 
 #include <QLabel>
@@ -15,138 +15,6 @@
 #include <QSpinBox>
 
 using namespace DALIOutput;
-
-namespace {
-
-struct CurrentWidgets {
-    QSlider *slider[4];
-    QSpinBox *spin[4];
-    QSpinBox *quick[4];
-};
-
-CurrentWidgets currentWidgets(Ui_MainWindow *ui)
-{
-    return {{ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02, ui->P3HSliderProgramCurrentCH03,
-             ui->P3HSliderProgramCurrentCH04},
-            {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
-             ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04},
-            {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current, ui->P1SpinBoxCH4Current}};
-}
-
-} // namespace
-
-// ---------------------------------------------------------------- mirrors
-
-void DALIPageController::CurrentMirrorChannel(int channel, int value, bool fromSlider)
-{
-    if (channel >= MapFor(Profile).channels)
-        return;
-    const CurrentWidgets w = currentWidgets(ui);
-    if (fromSlider)
-        w.spin[channel]->setValue(value);
-    else
-        w.slider[channel]->setValue(value);
-    w.quick[channel]->setValue(value);
-    DrawCurrentCurve();
-}
-
-void DALIPageController::CurrentMirrorAll(int value, bool fromSlider)
-{
-    const CurrentWidgets w = currentWidgets(ui);
-    ui->P1SpinBoxAllCurrent->setValue(value);
-    if (fromSlider)
-        ui->P3SpinBoxProgramCurrentValueAll->setValue(value);
-    else
-        ui->P3HSliderProgramCurrentAll->setValue(value);
-    const int channels = MapFor(Profile).channels;
-    for (int c = 0; c < channels; ++c)
-        w.slider[c]->setValue(value);
-    for (int c = 0; c < channels; ++c)
-        w.spin[c]->setValue(value);
-    DrawCurrentCurve();
-}
-
-void DALIPageController::slot_P1CurrentAllChanged(int value)
-{
-    const CurrentWidgets w = currentWidgets(ui);
-    for (int c = 0; c < MapFor(Profile).channels; ++c)
-        w.quick[c]->setValue(value);
-    ui->P3HSliderProgramCurrentAll->setValue(value);
-}
-
-void DALIPageController::slot_P1CurrentCH01Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH01->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH01->setValue(value);
-}
-
-void DALIPageController::slot_P1CurrentCH02Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH02->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH02->setValue(value);
-}
-
-void DALIPageController::slot_P1CurrentCH03Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH03->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH03->setValue(value);
-}
-
-void DALIPageController::slot_P1CurrentCH04Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH04->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH04->setValue(value);
-}
-
-void DALIPageController::slot_CurrentProgramAllChange(int value)
-{
-    CurrentMirrorAll(value, true);
-}
-
-void DALIPageController::slot_CurrentProgramAllSpinBox(int value)
-{
-    CurrentMirrorAll(value, false);
-}
-
-void DALIPageController::slot_CurrentSliderCH1Chagned(int value)
-{
-    CurrentMirrorChannel(0, value, true);
-}
-
-void DALIPageController::slot_CurrentSliderCH2Chagned(int value)
-{
-    CurrentMirrorChannel(1, value, true);
-}
-
-void DALIPageController::slot_CurrentSliderCH3Chagned(int value)
-{
-    CurrentMirrorChannel(2, value, true);
-}
-
-void DALIPageController::slot_CurrentSliderCH4Chagned(int value)
-{
-    CurrentMirrorChannel(3, value, true);
-}
-
-void DALIPageController::slot_CurrentSpinCH1Changec(int value)
-{
-    CurrentMirrorChannel(0, value, false);
-}
-
-void DALIPageController::slot_CurrentSpinCH2Changec(int value)
-{
-    CurrentMirrorChannel(1, value, false);
-}
-
-void DALIPageController::slot_CurrentSpinCH3Changec(int value)
-{
-    CurrentMirrorChannel(2, value, false);
-}
-
-void DALIPageController::slot_CurrentSpinCH4Changec(int value)
-{
-    CurrentMirrorChannel(3, value, false);
-}
 
 // ---------------------------------------------------------------- read
 

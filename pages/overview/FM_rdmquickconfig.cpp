@@ -86,37 +86,6 @@ void RDMPageController::slot_ChangeCurrent(int state)
         quickBox(ui, c)->setValue(value);
 }
 
-void RDMPageController::slot_P1CurrentAllChanged(int value)
-{
-    for (int c = 0; c < Profile.channels; ++c)
-        quickBox(ui, c)->setValue(value);
-    ui->P3HSliderProgramCurrentAll->setValue(value);
-}
-
-void RDMPageController::slot_P1CurrentCH01Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH01->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH01->setValue(value);
-}
-
-void RDMPageController::slot_P1CurrentCH02Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH02->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH02->setValue(value);
-}
-
-void RDMPageController::slot_P1CurrentCH03Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH03->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH03->setValue(value);
-}
-
-void RDMPageController::slot_P1CurrentCH04Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH04->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH04->setValue(value);
-}
-
 void RDMPageController::slot_EnableNTCType(int state)
 {
     ui->P1RButtonNTCType10K->setEnabled(state != 0);
