@@ -61,7 +61,7 @@ public:
     quint8 ChannelsState;            // channel enable mask: the family's start value until a read
 
     // Status line plus a modal "Tip" box with one OK button.
-    void ShowDebugInfo(const QString &strmsg);
+    void ShowDebugInfo(const QString &strmsg) override;
 
     // Address-mode rule: index 0 addresses every device, any other the address given at
     // construction.

@@ -105,6 +105,9 @@ public:
     void RestoreAddrModeNotice();
     bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
 
+    // Status line plus a modal box with one OK button, titled as the family has it.
+    virtual void ShowDebugInfo(const QString &strmsg) = 0;
+
     // The model family of the connection bar.
     QString ModelFamily() const;
 
@@ -116,21 +119,22 @@ public:
 
 public slots:
     // --- page handlers both buses have; each bus defines its own in the page folders, but for the
-    // current mirrors of the Overview and Current programming pages (pages/current) ---
+    // current mirrors of the Overview and Current programming pages (pages/current) and the
+    // Overview's item boxes (pages/overview) ---
     // Overview and quick configuration
     virtual void slot_ReadAllDataAndStatus() = 0;
-    virtual void slot_EnableAddrMode(int state) = 0;
-    virtual void slot_P1AddrModeChanged(int index) = 0;
-    virtual void slot_EnableCurrentProgramming(int state) = 0;
-    virtual void slot_ChangeCurrent(int state) = 0;
+    void slot_EnableAddrMode(int state);
+    void slot_P1AddrModeChanged(int index);
+    void slot_EnableCurrentProgramming(int state);
+    void slot_ChangeCurrent(int state);
     void slot_P1CurrentAllChanged(int value);
     void slot_P1CurrentCH01Changed(int value);
     void slot_P1CurrentCH02Changed(int value);
     void slot_P1CurrentCH03Changed(int value);
     void slot_P1CurrentCH04Changed(int value);
-    virtual void slot_EnableNTCType(int state) = 0;
-    virtual void slot_NTCTypeClicked(bool checked) = 0;
-    virtual void slot_EnableOTPPara(int state) = 0;
+    void slot_EnableNTCType(int state);
+    void slot_NTCTypeClicked(bool checked);
+    void slot_EnableOTPPara(int state);
     virtual void slot_P1SpinBoxStartPoint(int value) = 0;
     virtual void slot_P1SpinBoxEndPoint(int value) = 0;
     virtual void slot_ReadQuickConfig() = 0;
@@ -290,13 +294,6 @@ private:
 // public section of the class).
 #define DRV_SHARED_PAGE_HANDLERS \
     void slot_ReadAllDataAndStatus() override; \
-    void slot_EnableAddrMode(int state) override; \
-    void slot_P1AddrModeChanged(int index) override; \
-    void slot_EnableCurrentProgramming(int state) override; \
-    void slot_ChangeCurrent(int state) override; \
-    void slot_EnableNTCType(int state) override; \
-    void slot_NTCTypeClicked(bool checked) override; \
-    void slot_EnableOTPPara(int state) override; \
     void slot_P1SpinBoxStartPoint(int value) override; \
     void slot_P1SpinBoxEndPoint(int value) override; \
     void slot_ReadQuickConfig() override; \

@@ -41,7 +41,7 @@ public:
     QPointer<WinCheckFWChange> WinVersion; // the version dialog of the broadcast set-up
 
     // Status line plus a modal box with one OK button, titled as the family has it.
-    void ShowDebugInfo(const QString &strmsg);
+    void ShowDebugInfo(const QString &strmsg) override;
 
     // The feature level a firmware word read from the driver stands for: on 00A6 a driver of
     // product index 5854 is level 4, on 218A a word of 0 is level 1. Steps that read the word again

@@ -54,50 +54,6 @@ QSpinBox *quickBox(Ui_MainWindow *ui, int channel)
 
 // ---------------------------------------------------------------- enabling and links
 
-void RDMPageController::slot_EnableAddrMode(int state)
-{
-    ui->P1ComBoxAddrMode->setEnabled(state != 0);
-}
-
-void RDMPageController::slot_EnableCurrentProgramming(int state)
-{
-    const bool on = state != 0;
-    if (!Profile.addressMode) {
-        ui->P1SpinBoxCH1Current->setEnabled(on);
-        return;
-    }
-    ui->checkBoxCurrentAll->setEnabled(on);
-    const bool all = ui->checkBoxCurrentAll->isChecked();
-    ui->P1SpinBoxAllCurrent->setEnabled(on && all);
-    for (int c = 0; c < Profile.channels; ++c)
-        quickBox(ui, c)->setEnabled(on && !all);
-}
-
-void RDMPageController::slot_ChangeCurrent(int state)
-{
-    const bool all = state != 0;
-    ui->P1SpinBoxAllCurrent->setEnabled(all);
-    for (int c = 0; c < Profile.channels; ++c)
-        quickBox(ui, c)->setEnabled(!all);
-    if (!all)
-        return;
-    const int value = ui->P1SpinBoxAllCurrent->value();
-    for (int c = 0; c < Profile.channels; ++c)
-        quickBox(ui, c)->setValue(value);
-}
-
-void RDMPageController::slot_EnableNTCType(int state)
-{
-    ui->P1RButtonNTCType10K->setEnabled(state != 0);
-    ui->P1RButtonNTCType33K->setEnabled(state != 0);
-}
-
-void RDMPageController::slot_EnableOTPPara(int state)
-{
-    ui->P1SpinBoxOTPStartPoint->setEnabled(state != 0);
-    ui->P1SpinBoxOTPEndPoint->setEnabled(state != 0);
-}
-
 void RDMPageController::slot_P1SpinBoxStartPoint(int value)
 {
     ui->P4HSliderOTPStartPoint->setValue(value);
@@ -110,16 +66,6 @@ void RDMPageController::slot_P1SpinBoxEndPoint(int value)
     ui->P4SpinBoxNTCEndValue->setValue(value);
     ui->P4HSliderOTPEndValue->setValue(value);
     DrawOTPCurve();
-}
-
-void RDMPageController::slot_P1AddrModeChanged(int)
-{
-    ShowDebugInfo(TextAddrModeNotice(LanType));
-}
-
-void RDMPageController::slot_NTCTypeClicked(bool)
-{
-    ShowDebugInfo(TextNTCNotice(LanType));
 }
 
 // ---------------------------------------------------------------- busy dialog
