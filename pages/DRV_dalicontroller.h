@@ -185,9 +185,8 @@ private:
     void ChannelToggleResult(int channel, int state);
     void QuickWriteFrom(int item);
     void QuickWriteFail();
-    void NTCChoice(bool tenK);
-    void NTCChoiceResult(bool tenK, int state);
-    void OTPMirror(bool start, int value, int source);
+    void NTCChoice(bool tenK) override;
+    void NTCChoiceResult(bool tenK, int state) override;
 
     QMetaObject::Connection m_outputLink;  // result handler of the running output sequence
     QPointer<WinProgress> m_outputProgress; // busy dialog of the quick configuration

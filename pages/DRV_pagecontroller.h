@@ -120,7 +120,8 @@ public:
 public slots:
     // --- page handlers both buses have; each bus defines its own in the page folders, but for the
     // current mirrors of the Overview and Current programming pages (pages/current) and the
-    // Overview's item boxes (pages/overview) ---
+    // Overview's item boxes (pages/overview), the OTP point mirrors and the NTC radios' hand-over
+    // (pages/otp) ---
     // Overview and quick configuration
     virtual void slot_ReadAllDataAndStatus() = 0;
     void slot_EnableAddrMode(int state);
@@ -135,8 +136,8 @@ public slots:
     void slot_EnableNTCType(int state);
     void slot_NTCTypeClicked(bool checked);
     void slot_EnableOTPPara(int state);
-    virtual void slot_P1SpinBoxStartPoint(int value) = 0;
-    virtual void slot_P1SpinBoxEndPoint(int value) = 0;
+    void slot_P1SpinBoxStartPoint(int value);
+    void slot_P1SpinBoxEndPoint(int value);
     virtual void slot_ReadQuickConfig() = 0;
     virtual void slot_WriteQuickConfig() = 0;
     // Channel configuration (the address-mode Write and Read have bus names of their own)
@@ -159,12 +160,12 @@ public slots:
     virtual void slot_WriteOutputCurrent() = 0;
     // OTP setting
     virtual void slot_ReadNTCType() = 0;
-    virtual void slot_P3NTCType10K() = 0;
-    virtual void slot_P3NTCType33K() = 0;
-    virtual void slot_P5HsliderStartPoint(int value) = 0;
-    virtual void slot_P5SpinBoxStartPoint(int value) = 0;
-    virtual void slot_P5HsliderEndPoint(int value) = 0;
-    virtual void slot_P5SpinBoxEndPoint(int value) = 0;
+    void slot_P3NTCType10K();
+    void slot_P3NTCType33K();
+    void slot_P5HsliderStartPoint(int value);
+    void slot_P5SpinBoxStartPoint(int value);
+    void slot_P5HsliderEndPoint(int value);
+    void slot_P5SpinBoxEndPoint(int value);
     virtual void slot_ReadOTP() = 0;
     virtual void slot_WriteOTP() = 0;
     // Constant lumen output
@@ -205,8 +206,8 @@ public slots:
     virtual void slotresult_ReadOutputCurrent(int state) = 0;
     virtual void slotresult_WriteOutputCurrent(int state) = 0;
     virtual void slotresult_ReadNTCType(int state) = 0;
-    virtual void slotresult_P3NTCType10K(int state) = 0;
-    virtual void slotresult_P3NTCType33K(int state) = 0;
+    void slotresult_P3NTCType10K(int state);
+    void slotresult_P3NTCType33K(int state);
     virtual void slotresult_ReadOTP(int state) = 0;
     virtual void slotresult_WriteOTP(int state) = 0;
 
@@ -242,6 +243,12 @@ protected:
     // and the all-channel row, kept at one value; the curve follows.
     void CurrentMirrorChannel(int channel, int value, bool fromSlider);
     void CurrentMirrorAll(int value, bool fromSlider);
+    // OTP setting: a point's slider, spin box and Overview box kept at one value (source 0 the
+    // slider, 1 the spin box, 2 the Overview box), the curve following; a chosen NTC radio
+    // starts the bus's write of the type, and its completion ends it.
+    void OTPMirror(bool start, int value, int source);
+    virtual void NTCChoice(bool tenK) = 0;
+    virtual void NTCChoiceResult(bool tenK, int state) = 0;
     // OTP setting: the two NTC types, the start and end point ranges, the curve.
     void SetupOTPPage();
     // Smart timer dimming: the profile buttons wait for a mode read; resetMode selects mode 0.
@@ -294,8 +301,6 @@ private:
 // public section of the class).
 #define DRV_SHARED_PAGE_HANDLERS \
     void slot_ReadAllDataAndStatus() override; \
-    void slot_P1SpinBoxStartPoint(int value) override; \
-    void slot_P1SpinBoxEndPoint(int value) override; \
     void slot_ReadQuickConfig() override; \
     void slot_WriteQuickConfig() override; \
     void slot_ReadChannelMask() override; \
@@ -305,12 +310,6 @@ private:
     void slot_ReadOutputCurrent() override; \
     void slot_WriteOutputCurrent() override; \
     void slot_ReadNTCType() override; \
-    void slot_P3NTCType10K() override; \
-    void slot_P3NTCType33K() override; \
-    void slot_P5HsliderStartPoint(int value) override; \
-    void slot_P5SpinBoxStartPoint(int value) override; \
-    void slot_P5HsliderEndPoint(int value) override; \
-    void slot_P5SpinBoxEndPoint(int value) override; \
     void slot_ReadOTP() override; \
     void slot_WriteOTP() override; \
     void slot_ReadCLOState() override; \
@@ -346,7 +345,5 @@ private:
     void slotresult_ReadOutputCurrent(int state) override; \
     void slotresult_WriteOutputCurrent(int state) override; \
     void slotresult_ReadNTCType(int state) override; \
-    void slotresult_P3NTCType10K(int state) override; \
-    void slotresult_P3NTCType33K(int state) override; \
     void slotresult_ReadOTP(int state) override; \
     void slotresult_WriteOTP(int state) override;

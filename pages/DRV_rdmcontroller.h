@@ -170,8 +170,8 @@ private:
     void ChannelToggleResult(int channel, int state);
     void SetAddrModeIndexes(int index, bool overviewToo);
     void ApplyAddrModeView(int index);
-    void NTCChoice(bool tenK);
-    void NTCChoiceResult(bool tenK, int state);
+    void NTCChoice(bool tenK) override;
+    void NTCChoiceResult(bool tenK, int state) override;
     void SetNTCRadios(bool tenK, bool pagesToo);
     void OpenOutputProgress(const QString &text);
     void CloseOutputProgress();

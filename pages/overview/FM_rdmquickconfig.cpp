@@ -54,20 +54,6 @@ QSpinBox *quickBox(Ui_MainWindow *ui, int channel)
 
 // ---------------------------------------------------------------- enabling and links
 
-void RDMPageController::slot_P1SpinBoxStartPoint(int value)
-{
-    ui->P4HSliderOTPStartPoint->setValue(value);
-    ui->P4SpinBoxNTCStartValue->setValue(value);
-    DrawOTPCurve();
-}
-
-void RDMPageController::slot_P1SpinBoxEndPoint(int value)
-{
-    ui->P4SpinBoxNTCEndValue->setValue(value);
-    ui->P4HSliderOTPEndValue->setValue(value);
-    DrawOTPCurve();
-}
-
 // ---------------------------------------------------------------- busy dialog
 
 void RDMPageController::OpenOutputProgress(const QString &text)
