@@ -8,7 +8,7 @@
 #include "DRV_uistyle.h"
 #include "FM_dalinormalfunc.h"
 #include "main_ui.h"
-#include "update/DRV_fwupdateflow.h"
+#include "firmware/DRV_fwupdateflow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,25 +29,6 @@ namespace {
 const char kLED1Sheet[] = "border-image: url(:/rc/rc/LED1.png);";
 const char kInitReadVersion[] = "Init_ReadVersion";
 
-// Function-list rows.
-enum Row { RowOverview = 0, RowChannel = 1, RowCurrent = 2, RowOTP = 3, RowRDM = 4, RowDALI = 5,
-           RowCLO = 6, RowSTD = 7, RowDiagnostics = 8, RowFirmware = 9 };
-// Page-stack indexes.
-enum Page { PageInfo = 0, PageCurrent = 2, PageOTP = 3, PageDALIConfig = 5, PageCLO = 6, PageSTD = 7,
-            PageUpdate = 8, PageChannelConfig = 9, PageDiagnostics = 10 };
-
-void setRange(QSpinBox *box, int min, int max, int value)
-{
-    box->setRange(min, max);
-    box->setValue(value);
-}
-
-void setRange(QSlider *slider, int min, int max, int value)
-{
-    slider->setRange(min, max);
-    slider->setValue(value);
-}
-
 } // namespace
 
 DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_MainWindow *customui,
@@ -59,10 +40,10 @@ DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_Main
     , DALIDriverAddrBack(DALIDriverAddr)
     , DALIDriverBuffer(profile.channels, 255)
     , ChannelsState(quint8(DALIOutput::MapFor(profile).startMask))
-    , OTPPoint(profile.otpPoint)
 {
     // Without an identified driver no answer tells whether a memory write reached the drivers.
     DALINormalFunction->BroadcastWrites = isBroadcast();
+    OTPPoint = profile.otpPoint;
     FirmwareVersion = profile.initialFirmwareVersion;
     OutputCurrent = profile.outputCurrent;
     for (int c = 0; c < profile.channels; ++c)
@@ -81,11 +62,6 @@ void DALIPageController::EndController()
     DriverPageController::EndController();
 }
 
-QString DALIPageController::ModelFamily() const
-{
-    return ui->ComboBoxModelName->currentText();
-}
-
 void DALIPageController::ShowDebugInfo(const QString &strmsg)
 {
     ShowDebugInfoBox(strmsg, Profile.tipTranslated);
@@ -100,27 +76,12 @@ bool DALIPageController::isLowerFeatureLevel() const
 {
     if (!Profile.hasFeatureGate() || FirmwareVersion > Profile.lowerLevelMax)
         return false;
-    if (!Profile.exemptFamily.isEmpty() && ModelFamily() == Profile.exemptFamily)
-        return false;
-    if (!Profile.exemptVariant.isEmpty() && DriverModelName == Profile.exemptVariant)
-        return false;
-    return true;
+    return !isGateExempt(Profile.exemptFamily, Profile.exemptVariant);
 }
 
-void DALIPageController::CutAddrModeNotice()
+DriverPageController::PageShape DALIPageController::Shape() const
 {
-    if (m_addrModeNotice) {
-        disconnect(m_addrModeNotice);
-        m_addrModeNotice = QMetaObject::Connection();
-    }
-}
-
-void DALIPageController::RestoreAddrModeNotice()
-{
-    if (!Profile.addressMode || isEnded() || m_addrModeNotice)
-        return;
-    m_addrModeNotice = connect(ui->P1ComBoxAddrMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                               &DALIPageController::slot_P1AddrModeChanged);
+    return {Profile.channels, Profile.addressMode, true};
 }
 
 // ---------------------------------------------------------------- start-up
@@ -131,12 +92,8 @@ void DALIPageController::InitializeUI()
 
     // 1. Receiver guard: whoever still listens to the two notices is cut off before the combo and
     // the radios are refilled.
-    if (p.addressMode) {
-        if (disconnect(ui->P1ComBoxAddrMode, SIGNAL(currentIndexChanged(int)), nullptr, nullptr)) {
-            disconnect(ui->P1RButtonNTCType10K, SIGNAL(clicked(bool)), nullptr, nullptr);
-            disconnect(ui->P1RButtonNTCType33K, SIGNAL(clicked(bool)), nullptr, nullptr);
-        }
-    }
+    if (p.addressMode)
+        CutStaleNotices();
 
     // 2. Function list and page stack.
     ui->ItemFunctions->setEnabled(true);
@@ -178,7 +135,7 @@ void DALIPageController::InitializeUI()
     SetupOTPPage();
     SetupDALIConfigPage();
     SetupCLOPage();
-    SetupSTDPage();
+    SetupSTDPage(Profile.resetSTDMode);
     SetupDiagnostics();
 
     // 14. Wiring; the address-mode notice stays cut until the mode step has set the combo.
@@ -190,11 +147,7 @@ void DALIPageController::InitializeUI()
         InitializeUIBroadcast();
         RestoreAddrModeNotice();
     } else if (GUIMode == ModeUpdateOnly) {
-        ui->ItemFunctions->setEnabled(false);
-        ui->stackedWidget->setEnabled(true);
-        ui->stackedWidget->setCurrentIndex(PageUpdate);
-        ui->P9ComBoxUpdateDriverType->clear();
-        ui->P9ComBoxUpdateDriverType->addItems(p.firmwareTypesFor(DriverModelName));
+        ShowUpdateOnlyPage(p.firmwareTypesFor(DriverModelName));
         RestoreAddrModeNotice();
     } else {
         ui->P9ComBoxUpdateDriverType->clear();
@@ -231,10 +184,10 @@ void DALIPageController::SetupOverview()
     ui->checkBoxCurrentAll->setChecked(p.addressMode);
     QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
                          ui->P1SpinBoxCH4Current};
-    setRange(ui->P1SpinBoxAllCurrent, min, max, OutputCurrent.value(0));
+    SetRange(ui->P1SpinBoxAllCurrent, min, max, OutputCurrent.value(0));
     ui->P1SpinBoxAllCurrent->setEnabled(false);
     for (int c = 0; c < p.channels; ++c) {
-        setRange(boxes[c], min, max, OutputCurrent.value(c));
+        SetRange(boxes[c], min, max, OutputCurrent.value(c));
         boxes[c]->setEnabled(false);
     }
 
@@ -243,8 +196,8 @@ void DALIPageController::SetupOverview()
     ui->P1RButtonNTCType33K->setEnabled(false);
 
     ui->P1CheckBoxLEDOTP->setChecked(false);
-    setRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
-    setRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
+    SetRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
+    SetRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
     ui->P1SpinBoxOTPStartPoint->setEnabled(false);
     ui->P1SpinBoxOTPEndPoint->setEnabled(false);
 }
@@ -282,40 +235,7 @@ void DALIPageController::SetupCurrentPage()
     const DALIFamilyProfile &p = Profile;
     const int min = int(p.info->value(QStringLiteral("ProgrammableMinCurrent")));
     const int max = int(p.info->value(QStringLiteral("ProgrammableMaxCurrent")));
-
-    SetShown({ui->label_239, ui->P3HSliderProgramCurrentAll, ui->P3SpinBoxProgramCurrentValueAll, ui->label_240,
-              ui->line_15},
-             p.addressMode);
-    SetShown({ui->label_264, ui->P3HSliderProgramCurrentCH02, ui->P3SpinBoxProgramCurrentValueCH02, ui->label_265},
-             p.channels >= 2);
-    SetShown({ui->label_266, ui->P3HSliderProgramCurrentCH03, ui->P3SpinBoxProgramCurrentValueCH03, ui->label_268},
-             p.channels >= 3);
-    SetShown({ui->label_269, ui->P3HSliderProgramCurrentCH04, ui->P3SpinBoxProgramCurrentValueCH04, ui->label_270},
-             p.channels >= 4);
-    SetShown({ui->P3HSliderProgramCurrentCH01, ui->P3SpinBoxProgramCurrentValueCH01}, true);
-
-    setRange(ui->P3HSliderProgramCurrentAll, min, max, OutputCurrent.value(0));
-    setRange(ui->P3SpinBoxProgramCurrentValueAll, min, max, OutputCurrent.value(0));
-    QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
-                          ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
-    QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
-                         ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
-    for (int c = 0; c < p.channels; ++c) {
-        setRange(sliders[c], min, max, OutputCurrent.value(c));
-        setRange(boxes[c], min, max, OutputCurrent.value(c));
-        sliders[c]->setStyleSheet(SliderEnable);
-    }
-    DrawCurrentCurve();
-}
-
-void DALIPageController::SetupOTPPage()
-{
-    SetShown(ui->P4RButtonNTCType100K, false);
-    setRange(ui->P4HSliderOTPStartPoint, 80, 110, OTPPoint[0]);
-    setRange(ui->P4SpinBoxNTCStartValue, 80, 110, OTPPoint[0]);
-    setRange(ui->P4HSliderOTPEndValue, 80, 120, OTPPoint[1]);
-    setRange(ui->P4SpinBoxNTCEndValue, 80, 120, OTPPoint[1]);
-    DrawOTPCurve();
+    SetupCurrentControls(min, max, true);
 }
 
 void DALIPageController::SetupDALIConfigPage()
@@ -341,15 +261,6 @@ void DALIPageController::SetupCLOPage()
     DrawCLOCurve();
 }
 
-void DALIPageController::SetupSTDPage()
-{
-    if (Profile.resetSTDMode)
-        ui->P8ComBoxSTDMode->setCurrentIndex(0);
-    ui->P8ButtonReadSTD->setEnabled(false);
-    ui->P8ButtonWriteSTD->setEnabled(false);
-    DrawSTDCurve();
-}
-
 void DALIPageController::SetupDiagnostics()
 {
     const DALIFamilyProfile &p = Profile;
@@ -357,19 +268,9 @@ void DALIPageController::SetupDiagnostics()
               ui->P11LabelOutputCurrent, ui->label_278, ui->P11GroupBoxProrectionStatus},
              true);
     // Channel rows: always shown ones now, gated ones hidden until the feature level is known.
-    const QList<QWidget *> rows[] = {
-        {},
-        {},
-        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
-         ui->label_280},
-        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
-         ui->label_282},
-        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
-         ui->label_284},
-    };
     for (int ch = 2; ch <= 4; ++ch) {
         const bool shown = p.diagShown.contains(ch);
-        for (QWidget *w : rows[ch])
+        for (QWidget *w : MeteringRow(ch))
             SetShown(w, shown);
     }
     SetShown(ui->P11RButtonCH01Pro_2, p.protectionRadios > 0);
@@ -382,18 +283,8 @@ void DALIPageController::SetupDiagnostics()
 void DALIPageController::ApplyFeatureGate(bool lower)
 {
     const DALIFamilyProfile &p = Profile;
-    const QList<QWidget *> rows[] = {
-        {},
-        {},
-        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
-         ui->label_280},
-        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
-         ui->label_282},
-        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
-         ui->label_284},
-    };
     for (int ch : p.diagGated) {
-        for (QWidget *w : rows[ch])
+        for (QWidget *w : MeteringRow(ch))
             SetShown(w, !lower);
     }
     ui->P11LabelOutputVoltage->setEnabled(!lower);
@@ -430,10 +321,7 @@ void DALIPageController::StartupRead()
 
 void DALIPageController::slotresult_InitializeUI(int state)
 {
-    if (m_startupRead) {
-        disconnect(m_startupRead);
-        m_startupRead = QMetaObject::Connection();
-    }
+    CutStartupRead();
     if (isEnded())
         return;
     const bool ownChain = CMDType == QLatin1String(kInitReadVersion);
@@ -441,12 +329,7 @@ void DALIPageController::slotresult_InitializeUI(int state)
         EndChain();
 
     if (state != 0 || (ownChain && DALINormalFunction->OutputPara.isEmpty())) {
-        ui->labelStatus->setText(TransCommFailed[LanType]);
-        // Only a connection that is still up is ended; after a lost tool the button reads Connect
-        // and a click would start a new attempt.
-        const QString text = ui->ButtonConnect->text();
-        if (text == TransDisconnect[true] || text == TransDisconnect[false])
-            ui->ButtonConnect->click();
+        EndFailedStartup();
     } else if (ownChain) {
         int mode = DALINormalFunction->OutputPara.value(0);
         // The drivers know single (0) and multiple (1) address mode only.
@@ -484,81 +367,21 @@ void DALIPageController::InitializeUIBroadcast()
 
 void DALIPageController::FunctionSingalAndSlot()
 {
-    // Every interactive widget the family has reaches exactly one handler of this controller.
-    // Buttons answer released(), so only the user starts their chains; value signals also carry
-    // the program's own changes, which keeps the twin widgets of a value in step.
+    // Every interactive widget the family has reaches exactly one handler of this controller: the
+    // pages both buses have through the shared wiring, then the DALI pages' own.
     using C = DALIPageController;
     const DALIFamilyProfile &p = Profile;
-    const auto valueChanged = QOverload<int>::of(&QSpinBox::valueChanged);
-    const auto comboChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    WireSharedPages();
 
-    // Overview: read all and quick configuration.
-    connect(ui->P1ButtonReadAllData, &QPushButton::released, this, &C::slot_ReadAllDataAndStatus);
+    // Channel configuration: the address mode.
     if (p.addressMode) {
-        connect(ui->P1CheckBoxAddrMode, &QCheckBox::stateChanged, this, &C::slot_EnableAddrMode);
-        RestoreAddrModeNotice();  // P1ComBoxAddrMode -> slot_P1AddrModeChanged
-        connect(ui->checkBoxCurrentAll, &QCheckBox::stateChanged, this, &C::slot_ChangeCurrent);
-        connect(ui->P1SpinBoxAllCurrent, valueChanged, this, &C::slot_P1CurrentAllChanged);
-    }
-    connect(ui->P1CheckBoxOutputCurrent, &QCheckBox::stateChanged, this, &C::slot_EnableCurrentProgramming);
-    QSpinBox *const p1Current[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
-                                   ui->P1SpinBoxCH4Current};
-    void (C::*const p1CurrentSlots[])(int) = {&C::slot_P1CurrentCH01Changed, &C::slot_P1CurrentCH02Changed,
-                                              &C::slot_P1CurrentCH03Changed, &C::slot_P1CurrentCH04Changed};
-    for (int c = 0; c < p.channels && c < 4; ++c)
-        connect(p1Current[c], valueChanged, this, p1CurrentSlots[c]);
-    connect(ui->P1CheckBoxNTCType, &QCheckBox::stateChanged, this, &C::slot_EnableNTCType);
-    connect(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    connect(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    connect(ui->P1CheckBoxLEDOTP, &QCheckBox::stateChanged, this, &C::slot_EnableOTPPara);
-    connect(ui->P1SpinBoxOTPStartPoint, valueChanged, this, &C::slot_P1SpinBoxStartPoint);
-    connect(ui->P1SpinBoxOTPEndPoint, valueChanged, this, &C::slot_P1SpinBoxEndPoint);
-    connect(ui->P1ButtonReadQuickConfig, &QPushButton::released, this, &C::slot_ReadQuickConfig);
-    connect(ui->P1ButtonWriteQuickConfig, &QPushButton::released, this, &C::slot_WriteQuickConfig);
-
-    // Channel configuration (channel 1 is always on: its mask box is never wired).
-    if (p.addressMode) {
-        QCheckBox *const masks[] = {ui->P10CheckBoxChannel2Mask, ui->P10CheckBoxChannel3Mask,
-                                    ui->P10CheckBoxChannel4Mask};
-        void (C::*const maskSlots[])(int) = {&C::slot_P2Channel2Mask, &C::slot_P2Channel3Mask,
-                                             &C::slot_P2Channel4Mask};
-        for (int c = 1; c < p.channels && c < 4; ++c)
-            connect(masks[c - 1], &QCheckBox::stateChanged, this, maskSlots[c - 1]);
         connect(ui->P10ButtonRDMModeWrite, &QPushButton::released, this, &C::slot_P10WriteAddrMode);
         connect(ui->P10ButtonRDMModeRead, &QPushButton::released, this, &C::slot_P10ReadAddrMoe);
     }
 
-    // Current programming.
-    if (p.addressMode) {
-        connect(ui->P3HSliderProgramCurrentAll, &QSlider::valueChanged, this, &C::slot_CurrentProgramAllChange);
-        connect(ui->P3SpinBoxProgramCurrentValueAll, valueChanged, this, &C::slot_CurrentProgramAllSpinBox);
-    }
-    QSlider *const p3Sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
-                                  ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
-    QSpinBox *const p3Boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
-                                 ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
-    void (C::*const sliderSlots[])(int) = {&C::slot_CurrentSliderCH1Chagned, &C::slot_CurrentSliderCH2Chagned,
-                                           &C::slot_CurrentSliderCH3Chagned, &C::slot_CurrentSliderCH4Chagned};
-    void (C::*const spinSlots[])(int) = {&C::slot_CurrentSpinCH1Changec, &C::slot_CurrentSpinCH2Changec,
-                                         &C::slot_CurrentSpinCH3Changec, &C::slot_CurrentSpinCH4Changec};
-    for (int c = 0; c < p.channels && c < 4; ++c) {
-        connect(p3Sliders[c], &QSlider::valueChanged, this, sliderSlots[c]);
-        connect(p3Boxes[c], valueChanged, this, spinSlots[c]);
-    }
-    connect(ui->P3ButtonCurrentPrgrammingWrite, &QPushButton::released, this, &C::slot_WriteOutputCurrent);
-    connect(ui->P3ButtonCurrentPrgrammingRead, &QPushButton::released, this, &C::slot_ReadOutputCurrent);
-
-    // OTP setting.
+    // OTP setting: the radios' press, before their click.
     for (QRadioButton *r : {ui->P4RButtonNTCType10K, ui->P4RButtonNTCType33K})
         connect(r, &QRadioButton::pressed, this, &C::slot_P4NTCTypePressed);
-    connect(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
-    connect(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
-    connect(ui->P4HSliderOTPStartPoint, &QSlider::valueChanged, this, &C::slot_P5HsliderStartPoint);
-    connect(ui->P4SpinBoxNTCStartValue, valueChanged, this, &C::slot_P5SpinBoxStartPoint);
-    connect(ui->P4HSliderOTPEndValue, &QSlider::valueChanged, this, &C::slot_P5HsliderEndPoint);
-    connect(ui->P4SpinBoxNTCEndValue, valueChanged, this, &C::slot_P5SpinBoxEndPoint);
-    connect(ui->P4ButtonOTPRead, &QPushButton::released, this, &C::slot_ReadOTP);
-    connect(ui->P4ButtonOTPWrite, &QPushButton::released, this, &C::slot_WriteOTP);
 
     // DALI configuration.
     connect(ui->P6ButtonSetPowerOnLevel, &QPushButton::released, this, &C::slot_SetPowerOnLevel);
@@ -570,54 +393,14 @@ void DALIPageController::FunctionSingalAndSlot()
     connect(ui->P6ButtonReadAllDimPara, &QPushButton::released, this, &C::slot_ReadAllDimPara);
     connect(ui->P6ButtonWriteAllDimPara, &QPushButton::released, this, &C::slot_WriteAllDimPara);
     connect(ui->P6HSliderDimLevel, &QSlider::valueChanged, this, &C::slot_Dimming);
-    connect(ui->P6SpinBoxDimLevel, valueChanged, this, &C::slot_Dimming);
+    connect(ui->P6SpinBoxDimLevel, QOverload<int>::of(&QSpinBox::valueChanged), this, &C::slot_Dimming);
     if (p.standby) {
         connect(ui->P6ButtonWriteStandby, &QPushButton::released, this, &C::slot_WriteStandbyDelayTime);
         connect(ui->P6ButtonReadStandby, &QPushButton::released, this, &C::slot_ReadStandbyTime);
     }
 
-    // Constant lumen output.
-    connect(ui->P7CheckBoxCLOEnable, &QCheckBox::stateChanged, this, &C::slot_ChangeCLOState);
-    connect(ui->P7ButtonReadCLOCurrentTime, &QPushButton::released, this, &C::slot_ReadCurrentTime);
-    connect(ui->P7ButtonWriteCLOCurrentTime, &QPushButton::released, this, &C::slot_WriteCLOCurrentTime);
-    connect(ui->P7ButtonReadCLO, &QPushButton::released, this, &C::slot_ReadCLOSetting);
-    connect(ui->P7ButtonWriteCLO, &QPushButton::released, this, &C::slot_WriteCLOSetting);
-    for (QSpinBox *box : {ui->P7SpinBoxCLOHour1, ui->P7SpinBoxCLOHour2, ui->P7SpinBoxCLOHour3, ui->P7SpinBoxCLOHour4,
-                          ui->P7SpinBoxCLOHour5, ui->P7SpinBoxCLOHour6, ui->P7SpinBoxCLOHour7, ui->P7SpinBoxCLOHour8,
-                          ui->P7SpinBoxCLOPercent1, ui->P7SpinBoxCLOPercent2, ui->P7SpinBoxCLOPercent3,
-                          ui->P7SpinBoxCLOPercent4, ui->P7SpinBoxCLOPercent5, ui->P7SpinBoxCLOPercent6,
-                          ui->P7SpinBoxCLOPercent7, ui->P7SpinBoxCLOPercent8})
-        connect(box, valueChanged, this, &C::slot_CLOParaValueChanged);
-
-    // Smart timer dimming.
-    for (QTimeEdit *edit : {ui->P8TimeEditSTDTime1, ui->P8TimeEditSTDTime2, ui->P8TimeEditSTDTime3,
-                            ui->P8TimeEditSTDTime4, ui->P8TimeEditSTDTime5})
-        connect(edit, &QTimeEdit::timeChanged, this, &C::slot_STDTimeChange);
-    for (QSpinBox *box : {ui->P8SpinBoxSTDPercent1, ui->P8SpinBoxSTDPercent2, ui->P8SpinBoxSTDPercent3,
-                          ui->P8SpinBoxSTDPercent4, ui->P8SpinBoxSTDPercent5})
-        connect(box, valueChanged, this, &C::slot_STDTimeChange);
-    connect(ui->P8ComBoxSTDMode, comboChanged, this, &C::slot_SetSTDCurve);
-    connect(ui->P8ButtonReadSTDMode, &QPushButton::released, this, &C::slot_ReadSTDMode);
-    connect(ui->P8ButtonWriteSTDMode, &QPushButton::released, this, &C::slot_WriteSTDMode);
-    connect(ui->P8ButtonWriteSTD, &QPushButton::released, this, &C::slot_WriteSTDData);
-    connect(ui->P8ButtonReadSTD, &QPushButton::released, this, &C::slot_ReadSTDData);
-
-    // Toolbar: configuration file.
-    connect(ui->actionSave, &QAction::triggered, this, &C::slot_actionSave);
-    connect(ui->actionLoad, &QAction::triggered, this, &C::slot_actionLoad);
-
-    // Firmware update: the page's flow and its two buttons.
+    // Firmware update: the page's flow.
     WireFirmwarePage();
-
-    // Diagnostics and maintenance.
-    connect(ui->P11ButtonRDMFeatureRead, &QPushButton::released, this, &C::slot_ReadDriverStatus);
-    connect(ui->P11ButtonReadProtecionStatus, &QPushButton::released, this, &C::slot_ReadProtectionStatus);
-    connect(ui->P11ButtonReadOPHours, &QPushButton::released, this, &C::slot_ReadWorkHours);
-}
-
-void DALIPageController::PageSignalAndSlot()
-{
-    connect(ui->ItemFunctions, &QListWidget::itemSelectionChanged, this, &DALIPageController::slot_PageSignalAndSlot);
 }
 
 void DALIPageController::slot_PageSignalAndSlot()

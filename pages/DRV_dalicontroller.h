@@ -59,10 +59,9 @@ public:
     QVector<int> DALIDriverBuffer;   // one address byte per channel
     QMap<int, int> DALIChannelAddr;  // channel index (0 = CH1) -> address byte
     quint8 ChannelsState;            // channel enable mask: the family's start value until a read
-    int *OTPPoint;                   // the class-wide pair [start, end] in °C
 
     // Status line plus a modal "Tip" box with one OK button.
-    void ShowDebugInfo(const QString &strmsg);
+    void ShowDebugInfo(const QString &strmsg) override;
 
     // Address-mode rule: index 0 addresses every device, any other the address given at
     // construction.
@@ -74,68 +73,18 @@ public:
     void InitializeUI();
     void InitializeUIBroadcast();
     void FunctionSingalAndSlot();
-    void PageSignalAndSlot();
-
-    // --- charts (drawn by the page modules) ---
-    void DrawCurrentCurve();
-    void DrawOTPCurve();
-    void DrawCLOCurve();
-    void DrawSTDCurve();
 
 public slots:
     void slotresult_InitializeUI(int state);
-    void slot_PageSignalAndSlot();
+    void slot_PageSignalAndSlot() override;
 
-    // --- page handlers; each page folder under pages/ defines its own ---
-    // Overview and quick configuration
-    void slot_ReadAllDataAndStatus();
-    void slot_EnableAddrMode(int state);
-    void slot_P1AddrModeChanged(int index);
-    void slot_EnableCurrentProgramming(int state);
-    void slot_ChangeCurrent(int state);
-    void slot_P1CurrentAllChanged(int value);
-    void slot_P1CurrentCH01Changed(int value);
-    void slot_P1CurrentCH02Changed(int value);
-    void slot_P1CurrentCH03Changed(int value);
-    void slot_P1CurrentCH04Changed(int value);
-    void slot_EnableNTCType(int state);
-    void slot_NTCTypeClicked(bool checked);
-    void slot_EnableOTPPara(int state);
-    void slot_P1SpinBoxStartPoint(int value);
-    void slot_P1SpinBoxEndPoint(int value);
-    void slot_ReadQuickConfig();
-    void slot_WriteQuickConfig();
-    // Channel configuration
-    void slot_ReadChannelMask();
-    void slot_P2Channel2Mask(int state);
-    void slot_P2Channel3Mask(int state);
-    void slot_P2Channel4Mask(int state);
+    // --- page handlers: the shared ones (DriverPageController) and the DALI pages' own; each
+    // page folder under pages/ defines its own ---
+    // Channel configuration: the address mode
     void slot_P10WriteAddrMode();
     void slot_P10ReadAddrMoe();
-    // Current programming
-    void slot_CurrentProgramAllChange(int value);
-    void slot_CurrentProgramAllSpinBox(int value);
-    void slot_CurrentSliderCH1Chagned(int value);
-    void slot_CurrentSliderCH2Chagned(int value);
-    void slot_CurrentSliderCH3Chagned(int value);
-    void slot_CurrentSliderCH4Chagned(int value);
-    void slot_CurrentSpinCH1Changec(int value);
-    void slot_CurrentSpinCH2Changec(int value);
-    void slot_CurrentSpinCH3Changec(int value);
-    void slot_CurrentSpinCH4Changec(int value);
-    void slot_ReadOutputCurrent();
-    void slot_WriteOutputCurrent();
     // OTP setting
-    void slot_ReadNTCType();
     void slot_P4NTCTypePressed();
-    void slot_P3NTCType10K();
-    void slot_P3NTCType33K();
-    void slot_P5HsliderStartPoint(int value);
-    void slot_P5SpinBoxStartPoint(int value);
-    void slot_P5HsliderEndPoint(int value);
-    void slot_P5SpinBoxEndPoint(int value);
-    void slot_ReadOTP();
-    void slot_WriteOTP();
     // DALI configuration
     void slot_SetPowerOnLevel();
     void slot_SetSysFailLevel();
@@ -148,61 +97,31 @@ public slots:
     void slot_Dimming(int value);
     void slot_WriteStandbyDelayTime();
     void slot_ReadStandbyTime();
-    // Constant lumen output
-    void slot_ReadCLOState();
-    void slot_ChangeCLOState();
-    void slot_ReadCurrentTime();
-    void slot_WriteCLOCurrentTime();
-    void slot_ReadCLOSetting();
-    void slot_WriteCLOSetting();
-    void slot_CLOParaValueChanged(int value);
-    // Smart timer dimming
-    void slot_ReadSTDMode();
-    void slot_WriteSTDMode();
-    void slot_ReadSTDData();
-    void slot_WriteSTDData();
-    void slot_STDTimeChange();
-    void slot_SetSTDCurve();
-    // Firmware update
-    void slot_ReadFirmwareInfo();
-    void slot_FirmwareUpdate();
-    // Diagnostics and maintenance
-    void slot_ReadDriverStatus();
-    void slot_ReadProtectionStatus();
-    void slot_ReadWorkHours();
-    // Configuration file
-    void slot_actionSave();
-    void slot_actionLoad();
 
-    // --- firmware update page: the read-out and the update chain (pages/update) ---
+public:
+    DRV_SHARED_PAGE_HANDLERS
+
+    // --- firmware update page: the read-out and the update chain (pages/firmware) ---
 public:
     FirmwareUpdateFlow *FWUpdate = nullptr;
-    // Creates the page's flow and wires the page's two buttons; run once by the wiring.
+    // Creates the page's flow; run once by the wiring (the shared wiring links the two buttons).
     void WireFirmwarePage();
 
 protected:
-    // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged).
-    void CutAddrModeNotice();
-    void RestoreAddrModeNotice();
-    bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
+    PageShape Shape() const override;
 
 private:
     void SetupOverview();
     void SetupChannelPage();
     void SetupCurrentPage();
-    void SetupOTPPage();
     void SetupDALIConfigPage();
     void SetupCLOPage();
-    void SetupSTDPage();
     void SetupDiagnostics();
     void ApplyFeatureGate(bool lower);
     void StartupRead();
-    QString ModelFamily() const;
 
-    QMetaObject::Connection m_addrModeNotice;
-    QMetaObject::Connection m_startupRead;
 
-    // --- frame: read-all chain, driver summary, configuration file (pages/frame) ---
+    // --- Read all with its driver summary (pages/overview), configuration file (pages/configfile) ---
 public:
     // Values of the last read-all (raw units: 0.1 V, 0.1 mA, mW, mVA, mA; flags are byte sums).
     quint64 TempDriverID = 0;
@@ -236,7 +155,7 @@ private:
     QMetaObject::Connection m_readAllWorker, m_readAllAccess;
 
     // --- output pages: quick configuration, channel configuration, current programming, OTP
-    // setting and their charts (pages/output) ---
+    // setting (pages/overview, channels, current, otp) and their charts (pages/output) ---
 public:
     int TempState = 0;                     // mask being written by a channel toggle
     QTimer *TempDelayTimer = nullptr;      // read-back delay of the address-mode write
@@ -250,22 +169,9 @@ public:
     QPointer<QtCharts::QLineSeries> OTPLineSeries;
 
 public slots:
-    void slotresult_ReadQuickConfig(int state);
-    void slotresult_WriteQuickConfig(int state);
-    void slotresult_ReadChannelMask(int state);
-    void slotresult_P2Channel2Mask(int state);
-    void slotresult_P2Channel3Mask(int state);
-    void slotresult_P2Channel4Mask(int state);
     void slotresult_P10ReadAddrMode(int state);
     void slotresult_P10WriteAddrMode(int state);
     void slotresult_P10WriteAddrModeTimer();
-    void slotresult_ReadOutputCurrent(int state);
-    void slotresult_WriteOutputCurrent(int state);
-    void slotresult_ReadNTCType(int state);
-    void slotresult_P3NTCType10K(int state);
-    void slotresult_P3NTCType33K(int state);
-    void slotresult_ReadOTP(int state);
-    void slotresult_WriteOTP(int state);
 
 private:
     void OutputLink(void (DALIPageController::*result)(int));
@@ -279,11 +185,8 @@ private:
     void ChannelToggleResult(int channel, int state);
     void QuickWriteFrom(int item);
     void QuickWriteFail();
-    void NTCChoice(bool tenK);
-    void NTCChoiceResult(bool tenK, int state);
-    void CurrentMirrorChannel(int channel, int value, bool fromSlider);
-    void CurrentMirrorAll(int value, bool fromSlider);
-    void OTPMirror(bool start, int value, int source);
+    void NTCChoice(bool tenK) override;
+    void NTCChoiceResult(bool tenK, int state) override;
 
     QMetaObject::Connection m_outputLink;  // result handler of the running output sequence
     QPointer<WinProgress> m_outputProgress; // busy dialog of the quick configuration
@@ -291,8 +194,8 @@ private:
     int m_writeChannel = 0;                // channel of the running current-page write
     bool m_p4TenKBeforeClick = true;       // NTC type the OTP page showed before the last click
 
-    // --- dimdiag pages: DALI configuration (dimming parameters, direct dimming, standby) and
-    // diagnostics (power metering, protection status, operation hours); pages/dimdiag/ ---
+    // --- DALI configuration (dimming parameters, direct dimming, standby; pages/configuration) and
+    // diagnostics (power metering, protection status, operation hours; pages/diagnostics) ---
 public:
     // ReadProgress and ThreadAddr (busy dialog, bus search) are the read-all chain's fields above.
     int TempOVPStatus = 0;                           // per-channel flag just combined

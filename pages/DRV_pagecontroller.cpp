@@ -4,17 +4,24 @@
 #include "DRV_progresswin.h"
 #include "DRV_serialdrv.h"
 #include "DRV_translation.h"
+#include "DRV_uistyle.h"
 #include "WinProgrress_ui.h"
 #include "main_ui.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QThread>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -233,4 +240,267 @@ void DriverPageController::SetListRowShown(int row, bool shown)
     item->setHidden(!shown);
     Qt::ItemFlags flags = item->flags();
     item->setFlags(shown ? (flags | Qt::ItemIsEnabled) : (flags & ~Qt::ItemIsEnabled));
+}
+
+// ---------------------------------------------------------------- shared page wiring
+
+void DriverPageController::CutAddrModeNotice()
+{
+    if (m_addrModeNotice) {
+        disconnect(m_addrModeNotice);
+        m_addrModeNotice = QMetaObject::Connection();
+    }
+}
+
+void DriverPageController::RestoreAddrModeNotice()
+{
+    if (!Shape().addressMode || isEnded() || m_addrModeNotice)
+        return;
+    m_addrModeNotice = connect(ui->P1ComBoxAddrMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                               &DriverPageController::slot_P1AddrModeChanged);
+}
+
+void DriverPageController::WireSharedPages()
+{
+    using C = DriverPageController;
+    const PageShape s = Shape();
+    const int n = qMin(s.channels, 4);
+    const auto valueChanged = QOverload<int>::of(&QSpinBox::valueChanged);
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+
+    // Overview: read all and quick configuration.
+    connect(ui->P1ButtonReadAllData, &QPushButton::released, this, &C::slot_ReadAllDataAndStatus);
+    if (s.addressMode) {
+        connect(ui->P1CheckBoxAddrMode, &QCheckBox::stateChanged, this, &C::slot_EnableAddrMode);
+        RestoreAddrModeNotice();  // P1ComBoxAddrMode -> slot_P1AddrModeChanged
+        connect(ui->checkBoxCurrentAll, &QCheckBox::stateChanged, this, &C::slot_ChangeCurrent);
+        connect(ui->P1SpinBoxAllCurrent, valueChanged, this, &C::slot_P1CurrentAllChanged);
+    }
+    connect(ui->P1CheckBoxOutputCurrent, &QCheckBox::stateChanged, this, &C::slot_EnableCurrentProgramming);
+    QSpinBox *const p1Current[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
+                                   ui->P1SpinBoxCH4Current};
+    void (C::*const p1CurrentSlots[])(int) = {&C::slot_P1CurrentCH01Changed, &C::slot_P1CurrentCH02Changed,
+                                              &C::slot_P1CurrentCH03Changed, &C::slot_P1CurrentCH04Changed};
+    for (int c = 0; c < n; ++c)
+        connect(p1Current[c], valueChanged, this, p1CurrentSlots[c]);
+    connect(ui->P1CheckBoxNTCType, &QCheckBox::stateChanged, this, &C::slot_EnableNTCType);
+    connect(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
+    connect(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
+    connect(ui->P1CheckBoxLEDOTP, &QCheckBox::stateChanged, this, &C::slot_EnableOTPPara);
+    connect(ui->P1SpinBoxOTPStartPoint, valueChanged, this, &C::slot_P1SpinBoxStartPoint);
+    connect(ui->P1SpinBoxOTPEndPoint, valueChanged, this, &C::slot_P1SpinBoxEndPoint);
+    connect(ui->P1ButtonReadQuickConfig, &QPushButton::released, this, &C::slot_ReadQuickConfig);
+    connect(ui->P1ButtonWriteQuickConfig, &QPushButton::released, this, &C::slot_WriteQuickConfig);
+
+    // Channel configuration: the mask boxes of channels 2 and up (channel 1 is always on).
+    if (s.addressMode) {
+        QCheckBox *const masks[] = {ui->P10CheckBoxChannel2Mask, ui->P10CheckBoxChannel3Mask,
+                                    ui->P10CheckBoxChannel4Mask};
+        void (C::*const maskSlots[])(int) = {&C::slot_P2Channel2Mask, &C::slot_P2Channel3Mask,
+                                             &C::slot_P2Channel4Mask};
+        for (int c = 1; c < n; ++c)
+            connect(masks[c - 1], &QCheckBox::stateChanged, this, maskSlots[c - 1]);
+    }
+
+    // Current programming.
+    if (s.addressMode) {
+        connect(ui->P3HSliderProgramCurrentAll, &QSlider::valueChanged, this, &C::slot_CurrentProgramAllChange);
+        connect(ui->P3SpinBoxProgramCurrentValueAll, valueChanged, this, &C::slot_CurrentProgramAllSpinBox);
+    }
+    QSlider *const p3Sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
+                                  ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
+    QSpinBox *const p3Boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
+                                 ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
+    void (C::*const sliderSlots[])(int) = {&C::slot_CurrentSliderCH1Chagned, &C::slot_CurrentSliderCH2Chagned,
+                                           &C::slot_CurrentSliderCH3Chagned, &C::slot_CurrentSliderCH4Chagned};
+    void (C::*const spinSlots[])(int) = {&C::slot_CurrentSpinCH1Changec, &C::slot_CurrentSpinCH2Changec,
+                                         &C::slot_CurrentSpinCH3Changec, &C::slot_CurrentSpinCH4Changec};
+    for (int c = 0; c < n; ++c) {
+        connect(p3Sliders[c], &QSlider::valueChanged, this, sliderSlots[c]);
+        connect(p3Boxes[c], valueChanged, this, spinSlots[c]);
+    }
+    connect(ui->P3ButtonCurrentPrgrammingWrite, &QPushButton::released, this, &C::slot_WriteOutputCurrent);
+    connect(ui->P3ButtonCurrentPrgrammingRead, &QPushButton::released, this, &C::slot_ReadOutputCurrent);
+
+    // OTP setting.
+    connect(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
+    connect(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
+    connect(ui->P4HSliderOTPStartPoint, &QSlider::valueChanged, this, &C::slot_P5HsliderStartPoint);
+    connect(ui->P4SpinBoxNTCStartValue, valueChanged, this, &C::slot_P5SpinBoxStartPoint);
+    connect(ui->P4HSliderOTPEndValue, &QSlider::valueChanged, this, &C::slot_P5HsliderEndPoint);
+    connect(ui->P4SpinBoxNTCEndValue, valueChanged, this, &C::slot_P5SpinBoxEndPoint);
+    connect(ui->P4ButtonOTPRead, &QPushButton::released, this, &C::slot_ReadOTP);
+    connect(ui->P4ButtonOTPWrite, &QPushButton::released, this, &C::slot_WriteOTP);
+
+    // Constant lumen output.
+    connect(ui->P7CheckBoxCLOEnable, &QCheckBox::stateChanged, this, &C::slot_ChangeCLOState);
+    connect(ui->P7ButtonReadCLOCurrentTime, &QPushButton::released, this, &C::slot_ReadCurrentTime);
+    connect(ui->P7ButtonWriteCLOCurrentTime, &QPushButton::released, this, &C::slot_WriteCLOCurrentTime);
+    connect(ui->P7ButtonReadCLO, &QPushButton::released, this, &C::slot_ReadCLOSetting);
+    connect(ui->P7ButtonWriteCLO, &QPushButton::released, this, &C::slot_WriteCLOSetting);
+    for (QSpinBox *box : {ui->P7SpinBoxCLOHour1, ui->P7SpinBoxCLOHour2, ui->P7SpinBoxCLOHour3, ui->P7SpinBoxCLOHour4,
+                          ui->P7SpinBoxCLOHour5, ui->P7SpinBoxCLOHour6, ui->P7SpinBoxCLOHour7, ui->P7SpinBoxCLOHour8,
+                          ui->P7SpinBoxCLOPercent1, ui->P7SpinBoxCLOPercent2, ui->P7SpinBoxCLOPercent3,
+                          ui->P7SpinBoxCLOPercent4, ui->P7SpinBoxCLOPercent5, ui->P7SpinBoxCLOPercent6,
+                          ui->P7SpinBoxCLOPercent7, ui->P7SpinBoxCLOPercent8})
+        connect(box, valueChanged, this, &C::slot_CLOParaValueChanged);
+
+    // Smart timer dimming.
+    for (QTimeEdit *edit : {ui->P8TimeEditSTDTime1, ui->P8TimeEditSTDTime2, ui->P8TimeEditSTDTime3,
+                            ui->P8TimeEditSTDTime4, ui->P8TimeEditSTDTime5})
+        connect(edit, &QTimeEdit::timeChanged, this, &C::slot_STDTimeChange);
+    for (QSpinBox *box : {ui->P8SpinBoxSTDPercent1, ui->P8SpinBoxSTDPercent2, ui->P8SpinBoxSTDPercent3,
+                          ui->P8SpinBoxSTDPercent4, ui->P8SpinBoxSTDPercent5})
+        connect(box, valueChanged, this, &C::slot_STDTimeChange);
+    connect(ui->P8ComBoxSTDMode, indexChanged, this, &C::slot_SetSTDCurve);
+    connect(ui->P8ButtonReadSTDMode, &QPushButton::released, this, &C::slot_ReadSTDMode);
+    connect(ui->P8ButtonWriteSTDMode, &QPushButton::released, this, &C::slot_WriteSTDMode);
+    connect(ui->P8ButtonReadSTD, &QPushButton::released, this, &C::slot_ReadSTDData);
+    connect(ui->P8ButtonWriteSTD, &QPushButton::released, this, &C::slot_WriteSTDData);
+
+    // Firmware update.
+    connect(ui->P9ButtonReadInfo, &QPushButton::released, this, &C::slot_ReadFirmwareInfo);
+    connect(ui->P9ButtonFirmwareUpdate, &QPushButton::released, this, &C::slot_FirmwareUpdate);
+
+    // Diagnostics and maintenance.
+    connect(ui->P11ButtonRDMFeatureRead, &QPushButton::released, this, &C::slot_ReadDriverStatus);
+    if (s.protectionRead)
+        connect(ui->P11ButtonReadProtecionStatus, &QPushButton::released, this, &C::slot_ReadProtectionStatus);
+    connect(ui->P11ButtonReadOPHours, &QPushButton::released, this, &C::slot_ReadWorkHours);
+
+    // Toolbar: configuration file.
+    connect(ui->actionSave, &QAction::triggered, this, &C::slot_actionSave);
+    connect(ui->actionLoad, &QAction::triggered, this, &C::slot_actionLoad);
+}
+
+void DriverPageController::PageSignalAndSlot()
+{
+    connect(ui->ItemFunctions, &QListWidget::itemSelectionChanged, this,
+            &DriverPageController::slot_PageSignalAndSlot);
+}
+
+// ---------------------------------------------------------------- shared start-up steps
+
+QString DriverPageController::ModelFamily() const
+{
+    return ui->ComboBoxModelName->currentText();
+}
+
+void DriverPageController::SetRange(QSpinBox *box, int min, int max, int value)
+{
+    box->setRange(min, max);
+    box->setValue(value);
+}
+
+void DriverPageController::SetRange(QSlider *slider, int min, int max, int value)
+{
+    slider->setRange(min, max);
+    slider->setValue(value);
+}
+
+bool DriverPageController::isGateExempt(const QString &family, const QString &variant) const
+{
+    return (!family.isEmpty() && ModelFamily() == family) || (!variant.isEmpty() && DriverModelName == variant);
+}
+
+void DriverPageController::CutStaleNotices()
+{
+    if (disconnect(ui->P1ComBoxAddrMode, SIGNAL(currentIndexChanged(int)), nullptr, nullptr)) {
+        disconnect(ui->P1RButtonNTCType10K, SIGNAL(clicked(bool)), nullptr, nullptr);
+        disconnect(ui->P1RButtonNTCType33K, SIGNAL(clicked(bool)), nullptr, nullptr);
+    }
+}
+
+void DriverPageController::ShowUpdateOnlyPage(const QStringList &types)
+{
+    ui->ItemFunctions->setEnabled(false);
+    ui->stackedWidget->setEnabled(true);
+    ui->stackedWidget->setCurrentIndex(PageUpdate);
+    ui->P9ComBoxUpdateDriverType->clear();
+    ui->P9ComBoxUpdateDriverType->addItems(types);
+}
+
+void DriverPageController::SetupCurrentControls(int min, int max, bool allRanges)
+{
+    const PageShape shape = Shape();
+    const int n = shape.channels;
+    SetShown({ui->label_239, ui->P3HSliderProgramCurrentAll, ui->P3SpinBoxProgramCurrentValueAll, ui->label_240,
+              ui->line_15},
+             shape.addressMode);
+    SetShown({ui->P3HSliderProgramCurrentCH01, ui->P3SpinBoxProgramCurrentValueCH01}, true);
+    SetShown({ui->label_264, ui->P3HSliderProgramCurrentCH02, ui->P3SpinBoxProgramCurrentValueCH02, ui->label_265},
+             n >= 2);
+    SetShown({ui->label_266, ui->P3HSliderProgramCurrentCH03, ui->P3SpinBoxProgramCurrentValueCH03, ui->label_268},
+             n >= 3);
+    SetShown({ui->label_269, ui->P3HSliderProgramCurrentCH04, ui->P3SpinBoxProgramCurrentValueCH04, ui->label_270},
+             n >= 4);
+
+    if (allRanges) {
+        SetRange(ui->P3HSliderProgramCurrentAll, min, max, OutputCurrent.value(0));
+        SetRange(ui->P3SpinBoxProgramCurrentValueAll, min, max, OutputCurrent.value(0));
+    }
+    QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
+                          ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
+    QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
+                         ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
+    for (int c = 0; c < n; ++c) {
+        SetRange(sliders[c], min, max, OutputCurrent.value(c));
+        SetRange(boxes[c], min, max, OutputCurrent.value(c));
+        sliders[c]->setStyleSheet(SliderEnable);
+    }
+    DrawCurrentCurve();
+}
+
+void DriverPageController::SetupSTDPage(bool resetMode)
+{
+    if (resetMode)
+        ui->P8ComBoxSTDMode->setCurrentIndex(0);
+    ui->P8ButtonReadSTD->setEnabled(false);
+    ui->P8ButtonWriteSTD->setEnabled(false);
+    DrawSTDCurve();
+}
+
+void DriverPageController::SetupOTPPage()
+{
+    SetShown(ui->P4RButtonNTCType100K, false);
+    SetRange(ui->P4HSliderOTPStartPoint, 80, 110, OTPPoint[0]);
+    SetRange(ui->P4SpinBoxNTCStartValue, 80, 110, OTPPoint[0]);
+    SetRange(ui->P4HSliderOTPEndValue, 80, 120, OTPPoint[1]);
+    SetRange(ui->P4SpinBoxNTCEndValue, 80, 120, OTPPoint[1]);
+    DrawOTPCurve();
+}
+
+QList<QWidget *> DriverPageController::MeteringRow(int channel) const
+{
+    switch (channel) {
+    case 2:
+        return {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
+                ui->label_280};
+    case 3:
+        return {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
+                ui->label_282};
+    case 4:
+        return {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
+                ui->label_284};
+    default:
+        return {};
+    }
+}
+
+void DriverPageController::CutStartupRead()
+{
+    if (m_startupRead) {
+        disconnect(m_startupRead);
+        m_startupRead = QMetaObject::Connection();
+    }
+}
+
+void DriverPageController::EndFailedStartup()
+{
+    ui->labelStatus->setText(TransCommFailed[LanType]);
+    // Only a connection that is still up is ended; after a lost tool the button reads Connect
+    // and a click would start a new attempt.
+    const QString text = ui->ButtonConnect->text();
+    if (text == TransDisconnect[true] || text == TransDisconnect[false])
+        ui->ButtonConnect->click();
 }

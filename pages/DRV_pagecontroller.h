@@ -8,6 +8,7 @@
 // it builds the next one or when the user disconnects.
 
 #include <QMainWindow>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
@@ -16,6 +17,8 @@
 #include <initializer_list>
 
 class QDialog;
+class QSlider;
+class QSpinBox;
 class QWidget;
 class SerialPort;
 class Ui_MainWindow;
@@ -45,6 +48,7 @@ public:
     QString CMDType;
     quint16 FirmwareVersion = 0;
     QVector<int> OutputCurrent;
+    int *OTPPoint = nullptr; // the class-wide pair [start, end] in °C (the family's)
 
     bool isBroadcast() const { return GUIMode == ModeBroadcast; }
     bool isUpdateOnly() const { return GUIMode == ModeUpdateOnly; }
@@ -88,6 +92,175 @@ public:
     // write unless the port was lost.
     bool ReadBackConfirms(int state, int value, int index) const;
 
+    // The family facts the shared page wiring reads.
+    struct PageShape {
+        int channels;        // 1 to 4
+        bool addressMode;    // channel page, the all-channel controls and the address-mode notice
+        bool protectionRead; // the diagnostics page's protection-status button
+    };
+
+    // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged); the
+    // notice is never linked twice.
+    void CutAddrModeNotice();
+    void RestoreAddrModeNotice();
+    bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
+
+    // Status line plus a modal box with one OK button, titled as the family has it.
+    virtual void ShowDebugInfo(const QString &strmsg) = 0;
+
+    // The model family of the connection bar.
+    QString ModelFamily() const;
+
+    // --- charts (drawn by the page modules) ---
+    virtual void DrawCurrentCurve() = 0;
+    virtual void DrawOTPCurve() = 0;
+    virtual void DrawCLOCurve() = 0;
+    virtual void DrawSTDCurve() = 0;
+
+public slots:
+    // --- page handlers both buses have; each bus defines its own in the page folders, but for the
+    // current mirrors of the Overview and Current programming pages (pages/current) and the
+    // Overview's item boxes (pages/overview), the OTP point mirrors and the NTC radios' hand-over
+    // (pages/otp) ---
+    // Overview and quick configuration
+    virtual void slot_ReadAllDataAndStatus() = 0;
+    void slot_EnableAddrMode(int state);
+    void slot_P1AddrModeChanged(int index);
+    void slot_EnableCurrentProgramming(int state);
+    void slot_ChangeCurrent(int state);
+    void slot_P1CurrentAllChanged(int value);
+    void slot_P1CurrentCH01Changed(int value);
+    void slot_P1CurrentCH02Changed(int value);
+    void slot_P1CurrentCH03Changed(int value);
+    void slot_P1CurrentCH04Changed(int value);
+    void slot_EnableNTCType(int state);
+    void slot_NTCTypeClicked(bool checked);
+    void slot_EnableOTPPara(int state);
+    void slot_P1SpinBoxStartPoint(int value);
+    void slot_P1SpinBoxEndPoint(int value);
+    virtual void slot_ReadQuickConfig() = 0;
+    virtual void slot_WriteQuickConfig() = 0;
+    // Channel configuration (the address-mode Write and Read have bus names of their own)
+    virtual void slot_ReadChannelMask() = 0;
+    virtual void slot_P2Channel2Mask(int state) = 0;
+    virtual void slot_P2Channel3Mask(int state) = 0;
+    virtual void slot_P2Channel4Mask(int state) = 0;
+    // Current programming
+    void slot_CurrentProgramAllChange(int value);
+    void slot_CurrentProgramAllSpinBox(int value);
+    void slot_CurrentSliderCH1Chagned(int value);
+    void slot_CurrentSliderCH2Chagned(int value);
+    void slot_CurrentSliderCH3Chagned(int value);
+    void slot_CurrentSliderCH4Chagned(int value);
+    void slot_CurrentSpinCH1Changec(int value);
+    void slot_CurrentSpinCH2Changec(int value);
+    void slot_CurrentSpinCH3Changec(int value);
+    void slot_CurrentSpinCH4Changec(int value);
+    virtual void slot_ReadOutputCurrent() = 0;
+    virtual void slot_WriteOutputCurrent() = 0;
+    // OTP setting
+    virtual void slot_ReadNTCType() = 0;
+    void slot_P3NTCType10K();
+    void slot_P3NTCType33K();
+    void slot_P5HsliderStartPoint(int value);
+    void slot_P5SpinBoxStartPoint(int value);
+    void slot_P5HsliderEndPoint(int value);
+    void slot_P5SpinBoxEndPoint(int value);
+    virtual void slot_ReadOTP() = 0;
+    virtual void slot_WriteOTP() = 0;
+    // Constant lumen output
+    virtual void slot_ReadCLOState() = 0;
+    virtual void slot_ChangeCLOState() = 0;
+    virtual void slot_ReadCurrentTime() = 0;
+    virtual void slot_WriteCLOCurrentTime() = 0;
+    virtual void slot_ReadCLOSetting() = 0;
+    virtual void slot_WriteCLOSetting() = 0;
+    virtual void slot_CLOParaValueChanged(int value) = 0;
+    // Smart timer dimming
+    virtual void slot_ReadSTDMode() = 0;
+    virtual void slot_WriteSTDMode() = 0;
+    virtual void slot_ReadSTDData() = 0;
+    virtual void slot_WriteSTDData() = 0;
+    virtual void slot_STDTimeChange() = 0;
+    virtual void slot_SetSTDCurve() = 0;
+    // Firmware update
+    virtual void slot_ReadFirmwareInfo() = 0;
+    virtual void slot_FirmwareUpdate() = 0;
+    // Diagnostics and maintenance
+    virtual void slot_ReadDriverStatus() = 0;
+    virtual void slot_ReadProtectionStatus() = 0;
+    virtual void slot_ReadWorkHours() = 0;
+    // Configuration file
+    virtual void slot_actionSave() = 0;
+    virtual void slot_actionLoad() = 0;
+    // Page switch of the function list
+    virtual void slot_PageSignalAndSlot() = 0;
+
+    // --- result handlers of the output pages' chains both buses have ---
+    virtual void slotresult_ReadQuickConfig(int state) = 0;
+    virtual void slotresult_WriteQuickConfig(int state) = 0;
+    virtual void slotresult_ReadChannelMask(int state) = 0;
+    virtual void slotresult_P2Channel2Mask(int state) = 0;
+    virtual void slotresult_P2Channel3Mask(int state) = 0;
+    virtual void slotresult_P2Channel4Mask(int state) = 0;
+    virtual void slotresult_ReadOutputCurrent(int state) = 0;
+    virtual void slotresult_WriteOutputCurrent(int state) = 0;
+    virtual void slotresult_ReadNTCType(int state) = 0;
+    void slotresult_P3NTCType10K(int state);
+    void slotresult_P3NTCType33K(int state);
+    virtual void slotresult_ReadOTP(int state) = 0;
+    virtual void slotresult_WriteOTP(int state) = 0;
+
+protected:
+    virtual PageShape Shape() const = 0;
+    // Connects every page widget both buses have to its handler. Buttons answer released(), so
+    // only the user starts their chains; value signals also carry the program's own changes, which
+    // keeps the twin widgets of a value in step. The bus's wiring adds its own pages' widgets.
+    void WireSharedPages();
+    // The function list to the page switch.
+    void PageSignalAndSlot();
+
+    // --- start-up steps both buses take ---
+    // Function-list rows and page-stack indexes of the shared form.
+    enum Row { RowOverview = 0, RowChannel = 1, RowCurrent = 2, RowOTP = 3, RowRDM = 4, RowDALI = 5,
+               RowCLO = 6, RowSTD = 7, RowDiagnostics = 8, RowFirmware = 9 };
+    enum Page { PageInfo = 0, PageCurrent = 2, PageOTP = 3, PageRDM = 4, PageDALIConfig = 5, PageCLO = 6,
+                PageSTD = 7, PageUpdate = 8, PageChannelConfig = 9, PageDiagnostics = 10 };
+    static void SetRange(QSpinBox *box, int min, int max, int value);
+    static void SetRange(QSlider *slider, int min, int max, int value);
+    // Whether the connection is exempt from the family's feature gate: the model family or the
+    // variant named in the profile (an empty name exempts nothing).
+    bool isGateExempt(const QString &family, const QString &variant) const;
+    // Receiver guard: whoever still listens to the two Overview notices is cut off before the
+    // combo and the radios are refilled.
+    void CutStaleNotices();
+    // The update-only layout: only the Firmware update page, offering the given types.
+    void ShowUpdateOnlyPage(const QStringList &types);
+    // Current programming: the rows of the family's channels (and the all-channel row with the
+    // address mode), their ranges, the curve; allRanges also sets the range of the all-channel row.
+    void SetupCurrentControls(int min, int max, bool allRanges);
+    // The current programming page's twin widgets: a channel's slider, spin box and Overview box,
+    // and the all-channel row, kept at one value; the curve follows.
+    void CurrentMirrorChannel(int channel, int value, bool fromSlider);
+    void CurrentMirrorAll(int value, bool fromSlider);
+    // OTP setting: a point's slider, spin box and Overview box kept at one value (source 0 the
+    // slider, 1 the spin box, 2 the Overview box), the curve following; a chosen NTC radio
+    // starts the bus's write of the type, and its completion ends it.
+    void OTPMirror(bool start, int value, int source);
+    virtual void NTCChoice(bool tenK) = 0;
+    virtual void NTCChoiceResult(bool tenK, int state) = 0;
+    // OTP setting: the two NTC types, the start and end point ranges, the curve.
+    void SetupOTPPage();
+    // Smart timer dimming: the profile buttons wait for a mode read; resetMode selects mode 0.
+    void SetupSTDPage(bool resetMode);
+    // The metering cells of output channel 2, 3 or 4 on the Diagnostics page.
+    QList<QWidget *> MeteringRow(int channel) const;
+    // The start-up read's completion link, cut once it has answered or the controller ends.
+    QMetaObject::Connection m_startupRead;
+    void CutStartupRead();
+    // A failed start-up read: the status line says so and a connection still up is ended.
+    void EndFailedStartup();
+
 protected:
     // Status line plus a modal box with one OK button; titleTranslated selects the text pair
     // "Tip"/"提示" as the title, otherwise the title is "Tip" in both languages.
@@ -107,11 +280,12 @@ protected:
     QWidget *FormWindow() const;
 
 public:
-    // --- firmware update page: the update log (pages/update) ---
+    // --- firmware update page: the update log (pages/firmware) ---
     // Appends one line to the update log: "hh:mm:ss.zzz", one blank, the text.
     void DisplayFWUpdateInfo(const QString &text);
 
 private:
+    QMetaObject::Connection m_addrModeNotice;
     bool m_ended = false;
     bool m_chainRunning = false;
     QVector<QPair<QPointer<QObject>, bool>> m_savedStarters;
@@ -122,3 +296,54 @@ private:
     int m_baseLoopLevel = 0;                   // event-loop level the controller was built on
     void DeleteWhenUnwound();
 };
+
+// The shared page handlers, charts and output results as each bus controller declares its own definitions of them (in a
+// public section of the class).
+#define DRV_SHARED_PAGE_HANDLERS \
+    void slot_ReadAllDataAndStatus() override; \
+    void slot_ReadQuickConfig() override; \
+    void slot_WriteQuickConfig() override; \
+    void slot_ReadChannelMask() override; \
+    void slot_P2Channel2Mask(int state) override; \
+    void slot_P2Channel3Mask(int state) override; \
+    void slot_P2Channel4Mask(int state) override; \
+    void slot_ReadOutputCurrent() override; \
+    void slot_WriteOutputCurrent() override; \
+    void slot_ReadNTCType() override; \
+    void slot_ReadOTP() override; \
+    void slot_WriteOTP() override; \
+    void slot_ReadCLOState() override; \
+    void slot_ChangeCLOState() override; \
+    void slot_ReadCurrentTime() override; \
+    void slot_WriteCLOCurrentTime() override; \
+    void slot_ReadCLOSetting() override; \
+    void slot_WriteCLOSetting() override; \
+    void slot_CLOParaValueChanged(int value) override; \
+    void slot_ReadSTDMode() override; \
+    void slot_WriteSTDMode() override; \
+    void slot_ReadSTDData() override; \
+    void slot_WriteSTDData() override; \
+    void slot_STDTimeChange() override; \
+    void slot_SetSTDCurve() override; \
+    void slot_ReadFirmwareInfo() override; \
+    void slot_FirmwareUpdate() override; \
+    void slot_ReadDriverStatus() override; \
+    void slot_ReadProtectionStatus() override; \
+    void slot_ReadWorkHours() override; \
+    void slot_actionSave() override; \
+    void slot_actionLoad() override; \
+    void DrawCurrentCurve() override; \
+    void DrawOTPCurve() override; \
+    void DrawCLOCurve() override; \
+    void DrawSTDCurve() override; \
+    void slotresult_ReadQuickConfig(int state) override; \
+    void slotresult_WriteQuickConfig(int state) override; \
+    void slotresult_ReadChannelMask(int state) override; \
+    void slotresult_P2Channel2Mask(int state) override; \
+    void slotresult_P2Channel3Mask(int state) override; \
+    void slotresult_P2Channel4Mask(int state) override; \
+    void slotresult_ReadOutputCurrent(int state) override; \
+    void slotresult_WriteOutputCurrent(int state) override; \
+    void slotresult_ReadNTCType(int state) override; \
+    void slotresult_ReadOTP(int state) override; \
+    void slotresult_WriteOTP(int state) override;

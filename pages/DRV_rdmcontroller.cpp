@@ -8,7 +8,7 @@
 #include "DRV_uistyle.h"
 #include "DRV_versionchoose.h"
 #include "main_ui.h"
-#include "update/DRV_fwupdateflow.h"
+#include "firmware/DRV_fwupdateflow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,25 +31,6 @@ const char kLED1Sheet[] = "border-image: url(:/rc/rc/LED1.png);";
 const char kInitReadVersion[] = "Init_ReadVersion";
 constexpr int kFWVersionWait = 20;  // polls of 10 ms
 
-// Function-list rows.
-enum Row { RowOverview = 0, RowChannel = 1, RowCurrent = 2, RowOTP = 3, RowRDM = 4, RowDALI = 5,
-           RowCLO = 6, RowSTD = 7, RowDiagnostics = 8, RowFirmware = 9 };
-// Page-stack indexes.
-enum Page { PageInfo = 0, PageCurrent = 2, PageOTP = 3, PageRDM = 4, PageCLO = 6, PageSTD = 7,
-            PageUpdate = 8, PageChannelConfig = 9, PageDiagnostics = 10 };
-
-void setRange(QSpinBox *box, int min, int max, int value)
-{
-    box->setRange(min, max);
-    box->setValue(value);
-}
-
-void setRange(QSlider *slider, int min, int max, int value)
-{
-    slider->setRange(min, max);
-    slider->setValue(value);
-}
-
 void showWidgets(std::initializer_list<QWidget *> widgets, bool visible)
 {
     for (QWidget *w : widgets)
@@ -63,21 +44,16 @@ RDMPageController::RDMPageController(const RDMFamilyProfile &profile, Ui_MainWin
     : DriverPageController(customui, serialport, mode, infobuffer)
     , Profile(profile)
     , ChannelsState(QLatin1String(profile.id) == QLatin1String("178D") ? 5 : 15)
-    , OTPPoint(profile.otpPoint)
 {
     FirmwareVersion = profile.initialFirmwareVersion;
     OutputCurrent = profile.outputCurrent;
+    OTPPoint = profile.otpPoint;
 
     InitializeUI();
     PageSignalAndSlot();
 }
 
 RDMPageController::~RDMPageController() = default;
-
-QString RDMPageController::ModelFamily() const
-{
-    return ui->ComboBoxModelName->currentText();
-}
 
 void RDMPageController::ShowDebugInfo(const QString &strmsg)
 {
@@ -107,27 +83,12 @@ bool RDMPageController::isLowerFeatureLevel() const
     }
     if (FirmwareVersion > Profile.gateMax)
         return false;
-    if (!Profile.exemptFamily.isEmpty() && ModelFamily() == Profile.exemptFamily)
-        return false;
-    if (!Profile.exemptVariant.isEmpty() && DriverModelName == Profile.exemptVariant)
-        return false;
-    return true;
+    return !isGateExempt(Profile.exemptFamily, Profile.exemptVariant);
 }
 
-void RDMPageController::CutAddrModeNotice()
+DriverPageController::PageShape RDMPageController::Shape() const
 {
-    if (m_addrModeNotice) {
-        disconnect(m_addrModeNotice);
-        m_addrModeNotice = QMetaObject::Connection();
-    }
-}
-
-void RDMPageController::RestoreAddrModeNotice()
-{
-    if (!Profile.addressMode || isEnded() || m_addrModeNotice)
-        return;
-    m_addrModeNotice = connect(ui->P1ComBoxAddrMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                               &RDMPageController::slot_P1AddrModeChanged);
+    return {Profile.channels, Profile.addressMode, Profile.outputReadings};
 }
 
 void RDMPageController::EndController()
@@ -137,10 +98,7 @@ void RDMPageController::EndController()
     if (FWUpdate)
         FWUpdate->PageEnded();
     CutAddrModeNotice();
-    if (m_startupRead) {
-        disconnect(m_startupRead);
-        m_startupRead = QMetaObject::Connection();
-    }
+    CutStartupRead();
     DriverPageController::EndController();
 }
 
@@ -152,12 +110,8 @@ void RDMPageController::InitializeUI()
 
     // 1. Receiver guard: whoever still listens to the two Overview notices is cut off before the
     // combo and the radios are refilled.
-    if (p.addressMode) {
-        if (disconnect(ui->P1ComBoxAddrMode, SIGNAL(currentIndexChanged(int)), nullptr, nullptr)) {
-            disconnect(ui->P1RButtonNTCType10K, SIGNAL(clicked(bool)), nullptr, nullptr);
-            disconnect(ui->P1RButtonNTCType33K, SIGNAL(clicked(bool)), nullptr, nullptr);
-        }
-    }
+    if (p.addressMode)
+        CutStaleNotices();
 
     // 2. Function list and page stack.
     ui->ItemFunctions->setEnabled(true);
@@ -182,7 +136,7 @@ void RDMPageController::InitializeUI()
     SetupOTPPage();
     SetupRDMPage();
     SetupCLOPage();
-    SetupSTDPage();
+    SetupSTDPage(false);
     SetupDiagnostics();
 
     // 13. Wiring; the address-mode notice stays cut until the mode step has filled the combo.
@@ -194,11 +148,7 @@ void RDMPageController::InitializeUI()
         RunBroadcastSetup();
         RestoreAddrModeNotice();
     } else if (GUIMode == ModeUpdateOnly) {
-        ui->ItemFunctions->setEnabled(false);
-        ui->stackedWidget->setEnabled(true);
-        ui->stackedWidget->setCurrentIndex(PageUpdate);
-        ui->P9ComBoxUpdateDriverType->clear();
-        ui->P9ComBoxUpdateDriverType->addItems(p.firmwareTypesFor(DriverModelName));
+        ShowUpdateOnlyPage(p.firmwareTypesFor(DriverModelName));
         RestoreAddrModeNotice();
     } else {
         ui->P9ComBoxUpdateDriverType->clear();
@@ -291,9 +241,9 @@ void RDMPageController::SetupOverview()
     for (QSpinBox *b : boxes)
         b->setEnabled(false);
     if (p.addressMode)
-        setRange(ui->P1SpinBoxAllCurrent, min, max, OutputCurrent.value(0));
+        SetRange(ui->P1SpinBoxAllCurrent, min, max, OutputCurrent.value(0));
     for (int c = 0; c < n; ++c)
-        setRange(boxes[c], min, max, OutputCurrent.value(c));
+        SetRange(boxes[c], min, max, OutputCurrent.value(c));
 
     // NTC type and LED over-temperature; the NTC widgets are shown again here, the feature level
     // of 00A6 may hide them later.
@@ -307,8 +257,8 @@ void RDMPageController::SetupOverview()
     ui->P1CheckBoxLEDOTP->setChecked(false);
     ui->P1SpinBoxOTPStartPoint->setEnabled(false);
     ui->P1SpinBoxOTPEndPoint->setEnabled(false);
-    setRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
-    setRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
+    SetRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
+    SetRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
 }
 
 void RDMPageController::SetupChannelPage()
@@ -351,45 +301,9 @@ void RDMPageController::SetTwoChannelStripsLED1()
 void RDMPageController::SetupCurrentPage()
 {
     const RDMFamilyProfile &p = Profile;
-    const int n = p.channels;
     const int min = int(p.info->value(QStringLiteral("ProgrammableMinCurrent")));
     const int max = int(p.info->value(QStringLiteral("ProgrammableMaxCurrent")));
-
-    SetShown({ui->label_239, ui->P3HSliderProgramCurrentAll, ui->P3SpinBoxProgramCurrentValueAll, ui->label_240,
-              ui->line_15},
-             p.addressMode);
-    SetShown({ui->P3HSliderProgramCurrentCH01, ui->P3SpinBoxProgramCurrentValueCH01}, true);
-    SetShown({ui->label_264, ui->P3HSliderProgramCurrentCH02, ui->P3SpinBoxProgramCurrentValueCH02, ui->label_265},
-             n >= 2);
-    SetShown({ui->label_266, ui->P3HSliderProgramCurrentCH03, ui->P3SpinBoxProgramCurrentValueCH03, ui->label_268},
-             n >= 3);
-    SetShown({ui->label_269, ui->P3HSliderProgramCurrentCH04, ui->P3SpinBoxProgramCurrentValueCH04, ui->label_270},
-             n >= 4);
-
-    if (p.addressMode) {
-        setRange(ui->P3HSliderProgramCurrentAll, min, max, OutputCurrent.value(0));
-        setRange(ui->P3SpinBoxProgramCurrentValueAll, min, max, OutputCurrent.value(0));
-    }
-    QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
-                          ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
-    QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
-                         ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
-    for (int c = 0; c < n; ++c) {
-        setRange(sliders[c], min, max, OutputCurrent.value(c));
-        setRange(boxes[c], min, max, OutputCurrent.value(c));
-        sliders[c]->setStyleSheet(SliderEnable);
-    }
-    DrawCurrentCurve();
-}
-
-void RDMPageController::SetupOTPPage()
-{
-    SetShown(ui->P4RButtonNTCType100K, false);
-    setRange(ui->P4HSliderOTPStartPoint, 80, 110, OTPPoint[0]);
-    setRange(ui->P4SpinBoxNTCStartValue, 80, 110, OTPPoint[0]);
-    setRange(ui->P4HSliderOTPEndValue, 80, 120, OTPPoint[1]);
-    setRange(ui->P4SpinBoxNTCEndValue, 80, 120, OTPPoint[1]);
-    DrawOTPCurve();
+    SetupCurrentControls(min, max, p.addressMode);
 }
 
 void RDMPageController::SetupRDMPage()
@@ -429,13 +343,6 @@ void RDMPageController::SetupCLOPage()
     DrawCLOCurve();
 }
 
-void RDMPageController::SetupSTDPage()
-{
-    ui->P8ButtonReadSTD->setEnabled(false);
-    ui->P8ButtonWriteSTD->setEnabled(false);
-    DrawSTDCurve();
-}
-
 void RDMPageController::SetupDiagnostics()
 {
     const RDMFamilyProfile &p = Profile;
@@ -444,16 +351,10 @@ void RDMPageController::SetupDiagnostics()
     SetShown({ui->label_256, ui->label_258, ui->label_267, ui->P11LabelOutputVoltage, ui->label_257, ui->label_277,
               ui->P11LabelOutputCurrent, ui->label_278, ui->P11GroupBoxProrectionStatus},
              readings);
-    const std::initializer_list<QWidget *> rows[] = {
-        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
-         ui->label_280},
-        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
-         ui->label_282},
-        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
-         ui->label_284},
-    };
-    for (int ch = 2; ch <= 4; ++ch)
-        SetShown(rows[ch - 2], readings && ch <= n);
+    for (int ch = 2; ch <= 4; ++ch) {
+        for (QWidget *w : MeteringRow(ch))
+            SetShown(w, readings && ch <= n);
+    }
     QRadioButton *radios[] = {ui->P11RButtonCH01Pro, ui->P11RButtonCH02Pro, ui->P11RButtonCH03Pro,
                               ui->P11RButtonCH04Pro};
     for (int c = 0; c < 4; ++c)
@@ -468,16 +369,10 @@ void RDMPageController::ApplyLevelGate(bool lower)
     const int n = Profile.channels;
     ui->P5ButtonWriteStandby->setEnabled(!lower);
     ui->P5ButtonReadStandby->setEnabled(!lower);
-    const std::initializer_list<QWidget *> rows[] = {
-        {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272, ui->label_279, ui->P11LabelOutputCurrent_2,
-         ui->label_280},
-        {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274, ui->label_281, ui->P11LabelOutputCurrent_3,
-         ui->label_282},
-        {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276, ui->label_283, ui->P11LabelOutputCurrent_4,
-         ui->label_284},
-    };
-    for (int ch = 2; ch <= n; ++ch)
-        SetShown(rows[ch - 2], !lower);
+    for (int ch = 2; ch <= n; ++ch) {
+        for (QWidget *w : MeteringRow(ch))
+            SetShown(w, !lower);
+    }
     QRadioButton *radios[] = {ui->P11RButtonCH01Pro, ui->P11RButtonCH02Pro, ui->P11RButtonCH03Pro,
                               ui->P11RButtonCH04Pro};
     for (int c = 0; c < n; ++c)
@@ -530,10 +425,7 @@ void RDMPageController::StartFeatureLevelRead()
 
 void RDMPageController::slotresult_InitializeUI(int state)
 {
-    if (m_startupRead) {
-        disconnect(m_startupRead);
-        m_startupRead = QMetaObject::Connection();
-    }
+    CutStartupRead();
     if (isEnded())
         return;
     const bool ownStep = CMDType == QLatin1String(kInitReadVersion);
@@ -542,12 +434,7 @@ void RDMPageController::slotresult_InitializeUI(int state)
 
     const QByteArray answer = ToolSerial->AckData;
     if (state != 0 || (ownStep && answer.size() < 3)) {
-        ui->labelStatus->setText(TransCommFailed[LanType]);
-        // Only a connection that is still up is ended; after a lost tool the button reads Connect
-        // and a click would start a new attempt.
-        const QString text = ui->ButtonConnect->text();
-        if (text == TransDisconnect[true] || text == TransDisconnect[false])
-            ui->ButtonConnect->click();
+        EndFailedStartup();
         RestoreAddrModeNotice();
         return;
     }
@@ -656,79 +543,17 @@ void RDMPageController::InitializeUIBroadcast(int versionnum)
 
 void RDMPageController::FunctionSingalAndSlot()
 {
+    // The pages both buses have through the shared wiring, then the RDM pages' own.
     const RDMFamilyProfile &p = Profile;
-    const int n = p.channels;
     using C = RDMPageController;
     const auto valueChanged = QOverload<int>::of(&QSpinBox::valueChanged);
-    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    WireSharedPages();
 
-    // Overview.
-    connect(ui->P1ButtonReadAllData, &QPushButton::released, this, &C::slot_ReadAllDataAndStatus);
+    // Channel configuration: the address mode.
     if (p.addressMode) {
-        connect(ui->P1CheckBoxAddrMode, &QCheckBox::stateChanged, this, &C::slot_EnableAddrMode);
-        RestoreAddrModeNotice();
-        connect(ui->checkBoxCurrentAll, &QCheckBox::stateChanged, this, &C::slot_ChangeCurrent);
-        connect(ui->P1SpinBoxAllCurrent, valueChanged, this, &C::slot_P1CurrentAllChanged);
-    }
-    connect(ui->P1CheckBoxOutputCurrent, &QCheckBox::stateChanged, this, &C::slot_EnableCurrentProgramming);
-    {
-        QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
-                             ui->P1SpinBoxCH4Current};
-        void (C::*handlers[])(int) = {&C::slot_P1CurrentCH01Changed, &C::slot_P1CurrentCH02Changed,
-                                   &C::slot_P1CurrentCH03Changed, &C::slot_P1CurrentCH04Changed};
-        for (int c = 0; c < n; ++c)
-            connect(boxes[c], valueChanged, this, handlers[c]);
-    }
-    connect(ui->P1CheckBoxNTCType, &QCheckBox::stateChanged, this, &C::slot_EnableNTCType);
-    connect(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    connect(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    connect(ui->P1CheckBoxLEDOTP, &QCheckBox::stateChanged, this, &C::slot_EnableOTPPara);
-    connect(ui->P1SpinBoxOTPStartPoint, valueChanged, this, &C::slot_P1SpinBoxStartPoint);
-    connect(ui->P1SpinBoxOTPEndPoint, valueChanged, this, &C::slot_P1SpinBoxEndPoint);
-    connect(ui->P1ButtonReadQuickConfig, &QPushButton::released, this, &C::slot_ReadQuickConfig);
-    connect(ui->P1ButtonWriteQuickConfig, &QPushButton::released, this, &C::slot_WriteQuickConfig);
-
-    // Channel configuration.
-    if (p.addressMode) {
-        QCheckBox *masks[] = {ui->P10CheckBoxChannel2Mask, ui->P10CheckBoxChannel3Mask, ui->P10CheckBoxChannel4Mask};
-        void (C::*handlers[])(int) = {&C::slot_P2Channel2Mask, &C::slot_P2Channel3Mask, &C::slot_P2Channel4Mask};
-        for (int c = 2; c <= n; ++c)
-            connect(masks[c - 2], &QCheckBox::stateChanged, this, handlers[c - 2]);
         connect(ui->P10ButtonRDMModeWrite, &QPushButton::released, this, &C::slot_WriteAddrMode);
         connect(ui->P10ButtonRDMModeRead, &QPushButton::released, this, &C::slot_ReadAddrMode);
     }
-
-    // Current programming.
-    if (p.addressMode) {
-        connect(ui->P3HSliderProgramCurrentAll, &QSlider::valueChanged, this, &C::slot_CurrentProgramAllChange);
-        connect(ui->P3SpinBoxProgramCurrentValueAll, valueChanged, this, &C::slot_CurrentProgramAllSpinBox);
-    }
-    {
-        QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
-                              ui->P3HSliderProgramCurrentCH03, ui->P3HSliderProgramCurrentCH04};
-        QSpinBox *boxes[] = {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
-                             ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
-        void (C::*sliderHandlers[])(int) = {&C::slot_CurrentSliderCH1Chagned, &C::slot_CurrentSliderCH2Chagned,
-                                         &C::slot_CurrentSliderCH3Chagned, &C::slot_CurrentSliderCH4Chagned};
-        void (C::*boxHandlers[])(int) = {&C::slot_CurrentSpinCH1Changec, &C::slot_CurrentSpinCH2Changec,
-                                      &C::slot_CurrentSpinCH3Changec, &C::slot_CurrentSpinCH4Changec};
-        for (int c = 0; c < n; ++c) {
-            connect(sliders[c], &QSlider::valueChanged, this, sliderHandlers[c]);
-            connect(boxes[c], valueChanged, this, boxHandlers[c]);
-        }
-    }
-    connect(ui->P3ButtonCurrentPrgrammingWrite, &QPushButton::released, this, &C::slot_WriteOutputCurrent);
-    connect(ui->P3ButtonCurrentPrgrammingRead, &QPushButton::released, this, &C::slot_ReadOutputCurrent);
-
-    // OTP setting.
-    connect(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
-    connect(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
-    connect(ui->P4HSliderOTPStartPoint, &QSlider::valueChanged, this, &C::slot_P5HsliderStartPoint);
-    connect(ui->P4SpinBoxNTCStartValue, valueChanged, this, &C::slot_P5SpinBoxStartPoint);
-    connect(ui->P4HSliderOTPEndValue, &QSlider::valueChanged, this, &C::slot_P5HsliderEndPoint);
-    connect(ui->P4SpinBoxNTCEndValue, valueChanged, this, &C::slot_P5SpinBoxEndPoint);
-    connect(ui->P4ButtonOTPRead, &QPushButton::released, this, &C::slot_ReadOTP);
-    connect(ui->P4ButtonOTPWrite, &QPushButton::released, this, &C::slot_WriteOTP);
 
     // RDM configuration and standby.
     connect(ui->P5ButtonWriteRDMAddr, &QPushButton::released, this, &C::slot_WriteDMXAddr);
@@ -745,51 +570,6 @@ void RDMPageController::FunctionSingalAndSlot()
         connect(ui->P5ButtonReadStandby, &QPushButton::released, this, &C::slot_ReadStandbyDelayTime);
         connect(ui->P5ButtonWriteStandby, &QPushButton::released, this, &C::slot_WriteStandbyTime);
     }
-
-    // Constant lumen output.
-    connect(ui->P7CheckBoxCLOEnable, &QCheckBox::stateChanged, this, &C::slot_ChangeCLOState);
-    connect(ui->P7ButtonReadCLOCurrentTime, &QPushButton::released, this, &C::slot_ReadCurrentTime);
-    connect(ui->P7ButtonWriteCLOCurrentTime, &QPushButton::released, this, &C::slot_WriteCLOCurrentTime);
-    connect(ui->P7ButtonReadCLO, &QPushButton::released, this, &C::slot_ReadCLOSetting);
-    connect(ui->P7ButtonWriteCLO, &QPushButton::released, this, &C::slot_WriteCLOSetting);
-    for (QSpinBox *b : {ui->P7SpinBoxCLOHour1, ui->P7SpinBoxCLOHour2, ui->P7SpinBoxCLOHour3, ui->P7SpinBoxCLOHour4,
-                        ui->P7SpinBoxCLOHour5, ui->P7SpinBoxCLOHour6, ui->P7SpinBoxCLOHour7, ui->P7SpinBoxCLOHour8,
-                        ui->P7SpinBoxCLOPercent1, ui->P7SpinBoxCLOPercent2, ui->P7SpinBoxCLOPercent3,
-                        ui->P7SpinBoxCLOPercent4, ui->P7SpinBoxCLOPercent5, ui->P7SpinBoxCLOPercent6,
-                        ui->P7SpinBoxCLOPercent7, ui->P7SpinBoxCLOPercent8})
-        connect(b, valueChanged, this, &C::slot_CLOParaValueChanged);
-
-    // Smart timer dimming.
-    for (QTimeEdit *t : {ui->P8TimeEditSTDTime1, ui->P8TimeEditSTDTime2, ui->P8TimeEditSTDTime3,
-                         ui->P8TimeEditSTDTime4, ui->P8TimeEditSTDTime5})
-        connect(t, &QTimeEdit::timeChanged, this, &C::slot_STDTimeChange);
-    for (QSpinBox *b : {ui->P8SpinBoxSTDPercent1, ui->P8SpinBoxSTDPercent2, ui->P8SpinBoxSTDPercent3,
-                        ui->P8SpinBoxSTDPercent4, ui->P8SpinBoxSTDPercent5})
-        connect(b, valueChanged, this, &C::slot_STDTimeChange);
-    connect(ui->P8ComBoxSTDMode, indexChanged, this, &C::slot_SetSTDCurve);
-    connect(ui->P8ButtonReadSTDMode, &QPushButton::released, this, &C::slot_ReadSTDMode);
-    connect(ui->P8ButtonWriteSTDMode, &QPushButton::released, this, &C::slot_WriteSTDMode);
-    connect(ui->P8ButtonReadSTD, &QPushButton::released, this, &C::slot_ReadSTDData);
-    connect(ui->P8ButtonWriteSTD, &QPushButton::released, this, &C::slot_WriteSTDData);
-
-    // Firmware update.
-    connect(ui->P9ButtonReadInfo, &QPushButton::released, this, &C::slot_ReadFirmwareInfo);
-    connect(ui->P9ButtonFirmwareUpdate, &QPushButton::released, this, &C::slot_FirmwareUpdate);
-
-    // Diagnostics and maintenance.
-    connect(ui->P11ButtonRDMFeatureRead, &QPushButton::released, this, &C::slot_ReadDriverStatus);
-    if (p.outputReadings)
-        connect(ui->P11ButtonReadProtecionStatus, &QPushButton::released, this, &C::slot_ReadProtectionStatus);
-    connect(ui->P11ButtonReadOPHours, &QPushButton::released, this, &C::slot_ReadWorkHours);
-
-    // Toolbar.
-    connect(ui->actionSave, &QAction::triggered, this, &C::slot_actionSave);
-    connect(ui->actionLoad, &QAction::triggered, this, &C::slot_actionLoad);
-}
-
-void RDMPageController::PageSignalAndSlot()
-{
-    connect(ui->ItemFunctions, &QListWidget::itemSelectionChanged, this, &RDMPageController::slot_PageSignalAndSlot);
 }
 
 void RDMPageController::slot_PageSignalAndSlot()

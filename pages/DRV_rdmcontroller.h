@@ -38,11 +38,10 @@ public:
     const RDMFamilyProfile &Profile;
     quint16 DriverModelProductIndex = 0;  // as read from the driver by the read-all chain
     quint8 ChannelsState;                 // channel enable mask, bit n-1 for channel n
-    int *OTPPoint;                        // the class-wide pair [start, end] in °C
     QPointer<WinCheckFWChange> WinVersion; // the version dialog of the broadcast set-up
 
     // Status line plus a modal box with one OK button, titled as the family has it.
-    void ShowDebugInfo(const QString &strmsg);
+    void ShowDebugInfo(const QString &strmsg) override;
 
     // The feature level a firmware word read from the driver stands for: on 00A6 a driver of
     // product index 5854 is level 4, on 218A a word of 0 is level 1. Steps that read the word again
@@ -52,73 +51,20 @@ public:
     // modes (parameter 0), not the six DMX512 modes (parameter 65); also standby, per-channel
     // readings and protection stay closed on the families whose gate depends on the level.
     bool isLowerFeatureLevel() const;
-    // The model family of the connection bar.
-    QString ModelFamily() const;
 
     void InitializeUI();
     void FunctionSingalAndSlot();
-    void PageSignalAndSlot();
-
-    // --- charts (drawn by the page modules) ---
-    void DrawCurrentCurve();
-    void DrawOTPCurve();
-    void DrawCLOCurve();
-    void DrawSTDCurve();
 
 public slots:
     void slotresult_InitializeUI(int state);
     void InitializeUIBroadcast(int versionnum);
-    void slot_PageSignalAndSlot();
+    void slot_PageSignalAndSlot() override;
 
-    // --- page handlers; each page module (pages/<group>/) fills its own ---
-    // Overview and quick configuration
-    void slot_ReadAllDataAndStatus();
-    void slot_EnableAddrMode(int state);
-    void slot_P1AddrModeChanged(int index);
-    void slot_EnableCurrentProgramming(int state);
-    void slot_ChangeCurrent(int state);
-    void slot_P1CurrentAllChanged(int value);
-    void slot_P1CurrentCH01Changed(int value);
-    void slot_P1CurrentCH02Changed(int value);
-    void slot_P1CurrentCH03Changed(int value);
-    void slot_P1CurrentCH04Changed(int value);
-    void slot_EnableNTCType(int state);
-    void slot_NTCTypeClicked(bool checked);
-    void slot_EnableOTPPara(int state);
-    void slot_P1SpinBoxStartPoint(int value);
-    void slot_P1SpinBoxEndPoint(int value);
-    void slot_ReadQuickConfig();
-    void slot_WriteQuickConfig();
-    // Channel configuration
-    void slot_ReadChannelMask();
-    void slot_P2Channel2Mask(int state);
-    void slot_P2Channel3Mask(int state);
-    void slot_P2Channel4Mask(int state);
+    // --- page handlers: the shared ones (DriverPageController) and the RDM pages' own; each
+    // page folder under pages/ defines its own ---
+    // Channel configuration: the address mode
     void slot_WriteAddrMode();
     void slot_ReadAddrMode();
-    // Current programming
-    void slot_CurrentProgramAllChange(int value);
-    void slot_CurrentProgramAllSpinBox(int value);
-    void slot_CurrentSliderCH1Chagned(int value);
-    void slot_CurrentSliderCH2Chagned(int value);
-    void slot_CurrentSliderCH3Chagned(int value);
-    void slot_CurrentSliderCH4Chagned(int value);
-    void slot_CurrentSpinCH1Changec(int value);
-    void slot_CurrentSpinCH2Changec(int value);
-    void slot_CurrentSpinCH3Changec(int value);
-    void slot_CurrentSpinCH4Changec(int value);
-    void slot_ReadOutputCurrent();
-    void slot_WriteOutputCurrent();
-    // OTP setting
-    void slot_ReadNTCType();
-    void slot_P3NTCType10K();
-    void slot_P3NTCType33K();
-    void slot_P5HsliderStartPoint(int value);
-    void slot_P5SpinBoxStartPoint(int value);
-    void slot_P5HsliderEndPoint(int value);
-    void slot_P5SpinBoxEndPoint(int value);
-    void slot_ReadOTP();
-    void slot_WriteOTP();
     // RDM configuration and standby
     void slot_WriteDMXAddr();
     void slot_ReadDMXAddr();
@@ -129,50 +75,22 @@ public slots:
     void slot_StartLevelChanged(int value);
     void slot_ReadStandbyDelayTime();
     void slot_WriteStandbyTime();
-    // Constant lumen output
-    void slot_ReadCLOState();
-    void slot_ChangeCLOState();
-    void slot_ReadCurrentTime();
-    void slot_WriteCLOCurrentTime();
-    void slot_ReadCLOSetting();
-    void slot_WriteCLOSetting();
-    void slot_CLOParaValueChanged(int value);
-    // Smart timer dimming
-    void slot_STDTimeChange();
-    void slot_SetSTDCurve();
-    void slot_ReadSTDMode();
-    void slot_WriteSTDMode();
-    void slot_ReadSTDData();
-    void slot_WriteSTDData();
-    // Firmware update
-    void slot_ReadFirmwareInfo();
-    void slot_FirmwareUpdate();
-    // Diagnostics and maintenance
-    void slot_ReadDriverStatus();
-    void slot_ReadProtectionStatus();
-    void slot_ReadWorkHours();
-    // Configuration file
-    void slot_actionSave();
-    void slot_actionLoad();
 
 public:
-    // Cuts and restores the address-mode notice (Overview combo to slot_P1AddrModeChanged); the
-    // notice is never linked twice.
-    void CutAddrModeNotice();
-    void RestoreAddrModeNotice();
-    bool isAddrModeNoticeConnected() const { return bool(m_addrModeNotice); }
+    DRV_SHARED_PAGE_HANDLERS
 
     void EndController() override;
+
+protected:
+    PageShape Shape() const override;
 
 private:
     void SetupNameplate();
     void SetupOverview();
     void SetupChannelPage();
     void SetupCurrentPage();
-    void SetupOTPPage();
     void SetupRDMPage();
     void SetupCLOPage();
-    void SetupSTDPage();
     void SetupDiagnostics();
     void FillAddressModes(bool six);
     void ApplyLevelGate(bool lower);
@@ -183,11 +101,9 @@ private:
     void RunBroadcastSetup();
     void StartFeatureLevelRead();
 
-    QMetaObject::Connection m_addrModeNotice;
-    QMetaObject::Connection m_startupRead;
-    // --- dimdiag pages: RDM configuration (DMX512 address and startup level, tool dimming,
-    // standby) and diagnostics over RDM (power metering, protection status, operation hours);
-    // pages/dimdiag/ ---
+    // --- RDM configuration (DMX512 address and startup level, tool dimming, standby;
+    // pages/configuration) and diagnostics over RDM (power metering, protection status, operation
+    // hours; pages/diagnostics) ---
 public:
     int TempStatus = 0;                               // combined output-status byte on the lamps
     int TempStatus1 = 0, TempStatus2 = 0, TempStatus3 = 0, TempStatus4 = 0;
@@ -219,13 +135,13 @@ private:
     DeferredLevel *m_dimDeferred = nullptr; // a level changed while the link was taken
 
 
-    // --- firmware update page: the read-out and the update chain (pages/update) ---
+    // --- firmware update page: the read-out and the update chain (pages/firmware) ---
 public:
     FirmwareUpdateFlow *FWUpdate = nullptr; // made by the first press of either page button
 
 
     // --- output pages: quick configuration, channel configuration, current programming, OTP
-    // setting and their charts (pages/output2) ---
+    // setting (pages/overview, channels, current, otp) and their charts (pages/output) ---
 public:
     int TempState = 0;                       // mask being written by a channel toggle
     QPointer<QTimer> DelayTimer;             // read-back delay of the address-mode write
@@ -234,22 +150,9 @@ public:
     QPointer<QtCharts::QChart> OTPChart;
 
 public slots:
-    void slotresult_ReadQuickConfig(int state);
-    void slotresult_WriteQuickConfig(int state);
-    void slotresult_ReadChannelMask(int state);
-    void slotresult_P2Channel2Mask(int state);
-    void slotresult_P2Channel3Mask(int state);
-    void slotresult_P2Channel4Mask(int state);
     void slotresult_ReadAddrMode(int state);
     void slotresult_WriteAddrMode(int state);
     void slotresult_WriteAddrMode2();
-    void slotresult_ReadOutputCurrent(int state);
-    void slotresult_WriteOutputCurrent(int state);
-    void slotresult_ReadNTCType(int state);
-    void slotresult_P3NTCType10K(int state);
-    void slotresult_P3NTCType33K(int state);
-    void slotresult_ReadOTP(int state);
-    void slotresult_WriteOTP(int state);
 
 private:
     // Sends one tool frame as the next step of the running output chain.
@@ -260,8 +163,6 @@ private:
     // The step code of an output frame: a set (answerBytes 1) under the broadcast write rule, a
     // get failing also when its answer is shorter than answerBytes.
     int OutputStepState(int state, int answerBytes) const;
-    void CurrentMirrorChannel(int channel, int value, bool fromSlider);
-    void CurrentMirrorAll(int value, bool fromSlider);
     void SendCurrentGet(int channel);
     void SendCurrentSet(int channel, int mA);
     void SetChannelShown(int channel, bool on, bool controls);
@@ -269,8 +170,8 @@ private:
     void ChannelToggleResult(int channel, int state);
     void SetAddrModeIndexes(int index, bool overviewToo);
     void ApplyAddrModeView(int index);
-    void NTCChoice(bool tenK);
-    void NTCChoiceResult(bool tenK, int state);
+    void NTCChoice(bool tenK) override;
+    void NTCChoiceResult(bool tenK, int state) override;
     void SetNTCRadios(bool tenK, bool pagesToo);
     void OpenOutputProgress(const QString &text);
     void CloseOutputProgress();
@@ -286,7 +187,7 @@ private:
     int m_quickChannel = 0;                // channel of the running quick current step
     int m_writeChannel = 0;                // channel of the running current-page step
 
-    // --- rdmframe: read-all chain with its driver report, configuration file (pages/rdmframe) ---
+    // --- Read all with its driver report (pages/overview), configuration file (pages/configfile) ---
 public:
     // Values of the last read-all of this controller; none is cleared between runs.
     quint64 TempDriverID = 0;                 // 0x7FF6 * 2^32 + the device ID

@@ -8,7 +8,7 @@
 #include "DRV_pagefactory.h"
 #include "DRV_translation.h"
 #include "DriverBench.h"
-#include "frame/DRV_configfile.h"
+#include "configfile/DRV_configfile.h"
 
 #include <QAction>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 // Source encoding: UTF-8.
 // The configuration file layer on the form alone, for the layouts the DALI tests do not reach
 // (the RDM controllers' older keys, the trigger point that sets the end point, six-item lists).
-#include "frame/DRV_configfile.h"
+#include "configfile/DRV_configfile.h"
 #include "main_ui.h"
 
 #include <QComboBox>

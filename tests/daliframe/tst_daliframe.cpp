@@ -10,8 +10,8 @@
 #include "DriverBench.h"
 #include "SimDaliMultiBus.h"
 #include "SimDaliReadAll.h"
-#include "frame/DRV_configfile.h"
-#include "frame/DRV_drivesummary.h"
+#include "configfile/DRV_configfile.h"
+#include "overview/DRV_drivesummary.h"
 
 #include <QAction>
 #include <QListWidget>

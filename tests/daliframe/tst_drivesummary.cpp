@@ -1,6 +1,6 @@
 // Source encoding: UTF-8.
 // The driver summary's text and its record file.
-#include "frame/DRV_drivesummary.h"
+#include "overview/DRV_drivesummary.h"
 #include "DRV_translation.h"
 
 #include <QFile>

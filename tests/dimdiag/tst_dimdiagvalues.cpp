@@ -1,7 +1,7 @@
 // Texts and codes of the diagnostics value map and the dimming-parameter page.
 #include <QtTest>
 
-#include "dimdiag/FM_dimdiagvalues.h"
+#include "diagnostics/FM_dimdiagvalues.h"
 
 using namespace DimDiag;
 

@@ -4,7 +4,7 @@
 
 #include "DRV_info.h"
 #include "output/DRV_outputcharts.h"
-#include "output2/DRV_outputdata.h"
+#include "output/DRV_outputdata.h"
 
 #include <QChart>
 #include <QLineSeries>

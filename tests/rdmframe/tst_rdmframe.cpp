@@ -4,9 +4,9 @@
 #include <QtTest>
 
 #include "RdmBench.h"
-#include "frame/DRV_configfile.h"
-#include "frame/DRV_drivesummary.h"
-#include "rdmframe/DRV_rdmreport.h"
+#include "configfile/DRV_configfile.h"
+#include "overview/DRV_drivesummary.h"
+#include "overview/DRV_rdmreport.h"
 
 #include <QAction>
 #include <QListWidget>

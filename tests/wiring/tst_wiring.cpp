@@ -76,10 +76,10 @@ struct Shape {
     bool protection; // RDM: the protection-status read
 };
 
-// The links both buses make under the same names.
-template <class C>
+// The links both buses make under the same names: their handlers are the shared controller base's.
 QVector<Link> commonLinks(const Shape &s)
 {
+    using C = DriverPageController;
     QVector<Link> l;
     // Overview.
     l << link("P1ButtonReadAllData", released, &C::slot_ReadAllDataAndStatus);
@@ -172,7 +172,7 @@ QVector<Link> commonLinks(const Shape &s)
 QVector<Link> daliLinks(const Shape &s)
 {
     using C = DALIPageController;
-    QVector<Link> l = commonLinks<C>(s);
+    QVector<Link> l = commonLinks(s);
     if (s.addressMode) {
         l << link("P10ButtonRDMModeWrite", released, &C::slot_P10WriteAddrMode)
           << link("P10ButtonRDMModeRead", released, &C::slot_P10ReadAddrMoe);
@@ -193,14 +193,14 @@ QVector<Link> daliLinks(const Shape &s)
         l << link("P6ButtonWriteStandby", released, &C::slot_WriteStandbyDelayTime)
           << link("P6ButtonReadStandby", released, &C::slot_ReadStandbyTime);
     }
-    l << link("P11ButtonReadProtecionStatus", released, &C::slot_ReadProtectionStatus);
+    l << link("P11ButtonReadProtecionStatus", released, &DriverPageController::slot_ReadProtectionStatus);
     return l;
 }
 
 QVector<Link> rdmLinks(const Shape &s)
 {
     using C = RDMPageController;
-    QVector<Link> l = commonLinks<C>(s);
+    QVector<Link> l = commonLinks(s);
     if (s.addressMode) {
         l << link("P10ButtonRDMModeWrite", released, &C::slot_WriteAddrMode)
           << link("P10ButtonRDMModeRead", released, &C::slot_ReadAddrMode);
@@ -220,7 +220,7 @@ QVector<Link> rdmLinks(const Shape &s)
           << link("P5ButtonWriteStandby", released, &C::slot_WriteStandbyTime);
     }
     if (s.protection)
-        l << link("P11ButtonReadProtecionStatus", released, &C::slot_ReadProtectionStatus);
+        l << link("P11ButtonReadProtecionStatus", released, &DriverPageController::slot_ReadProtectionStatus);
     return l;
 }
 
@@ -327,14 +327,8 @@ private slots:
             QObject *w = host.findChild<QObject *>(l.widget);
             QVERIFY2(l.cut(w, c), qPrintable(QStringLiteral("%1 %2 reaches another handler").arg(l.widget, l.signal)));
         }
-        const bool pageSwitch =
-            dali ? QObject::disconnect(ui.ItemFunctions, &QListWidget::itemSelectionChanged,
-                                       qobject_cast<DALIPageController *>(c.data()),
-                                       &DALIPageController::slot_PageSignalAndSlot)
-                 : QObject::disconnect(ui.ItemFunctions, &QListWidget::itemSelectionChanged,
-                                       qobject_cast<RDMPageController *>(c.data()),
-                                       &RDMPageController::slot_PageSignalAndSlot);
-        QVERIFY(pageSwitch);
+        QVERIFY(QObject::disconnect(ui.ItemFunctions, &QListWidget::itemSelectionChanged, c.data(),
+                                    &DriverPageController::slot_PageSignalAndSlot));
 
         // With those links taken off, every signal of the form has the receivers it had before.
         const Census after = census(&host);

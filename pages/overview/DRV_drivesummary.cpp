@@ -1,10 +1,13 @@
 // Source encoding: UTF-8.
 #include "DRV_drivesummary.h"
 
+#include "DRV_pagecontroller.h"
 #include "DRV_translation.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTextCodec>
 
@@ -99,4 +102,27 @@ bool WriteDriverRecord(const QString &folder, const QString &fileName, const QSt
         return false;
     }
     return file.commit();
+}
+
+void RunDriverSummaryBox(DriverPageController *ctl, const QString &text, bool plainText, quint64 gtin, quint64 id,
+                         const std::function<void(const QString &)> &report)
+{
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Tip"));
+    if (plainText)
+        box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *save = box.addButton(TransSummarySave[ctl->LanType], QMessageBox::RejectRole);
+    // Escape or closing the box means OK: a record is written only when Save is pressed.
+    box.setEscapeButton(ok);
+    ctl->RunModal(&box);
+    if (ctl->isEnded() || box.clickedButton() != save)
+        return;
+
+    QString failed;
+    const QString folder = QDir::current().filePath(QStringLiteral("Profile"));
+    if (!WriteDriverRecord(folder, DriverRecordFileName(gtin, id), text, &failed))
+        report(TransRecordWriteFailed[ctl->LanType] + QDir::toNativeSeparators(failed));
 }

@@ -1,7 +1,8 @@
 // Source encoding: UTF-8.
-// RDM output pages, part one: the chain plumbing they share, the Current programming page (value
-// mirrors, per-channel read and write chains) and the output-current chart.
-#include "DRV_outputdata.h"
+// RDM output pages, part one: the chain plumbing they share, the Current programming page (per-channel
+// read and write chains; the value mirrors are both buses', DRV_currentmirrors.cpp) and the
+// output-current chart.
+#include "output/DRV_outputdata.h"
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_info.h"
@@ -9,6 +10,7 @@
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
+#include "DRV_currentwidgets.h"
 #include "main_ui.h"
 
 #include <QChart>
@@ -25,21 +27,6 @@ using namespace RDMOutput;
 namespace {
 
 constexpr int kCurrentWait = 10;  // answer polls of a current frame
-
-struct CurrentWidgets {
-    QSlider *slider[4];
-    QSpinBox *spin[4];
-    QSpinBox *quick[4];
-};
-
-CurrentWidgets currentWidgets(Ui_MainWindow *ui)
-{
-    return {{ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02, ui->P3HSliderProgramCurrentCH03,
-             ui->P3HSliderProgramCurrentCH04},
-            {ui->P3SpinBoxProgramCurrentValueCH01, ui->P3SpinBoxProgramCurrentValueCH02,
-             ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04},
-            {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current, ui->P1SpinBoxCH4Current}};
-}
 
 const QString kReadCurrent = QStringLiteral("ReadOutputCurrent");
 const QString kWriteCurrent = QStringLiteral("WriteCH0%1Current");
@@ -73,50 +60,6 @@ int RDMPageController::OutputStepState(int state, int answerBytes) const
         return BroadcastWriteState(state);
     return state == 0 && ToolSerial->AckData.size() >= answerBytes ? 0 : 1;
 }
-
-// ---------------------------------------------------------------- mirrors
-
-void RDMPageController::CurrentMirrorChannel(int channel, int value, bool fromSlider)
-{
-    if (channel >= Profile.channels)
-        return;
-    const CurrentWidgets w = currentWidgets(ui);
-    if (fromSlider)
-        w.spin[channel]->setValue(value);
-    else
-        w.slider[channel]->setValue(value);
-    w.quick[channel]->setValue(value);
-    DrawCurrentCurve();
-}
-
-void RDMPageController::CurrentMirrorAll(int value, bool fromSlider)
-{
-    if (!Profile.addressMode)
-        return;
-    const CurrentWidgets w = currentWidgets(ui);
-    ui->P1SpinBoxAllCurrent->setValue(value);
-    if (fromSlider)
-        ui->P3SpinBoxProgramCurrentValueAll->setValue(value);
-    else
-        ui->P3HSliderProgramCurrentAll->setValue(value);
-    for (int c = 0; c < Profile.channels; ++c)
-        w.slider[c]->setValue(value);
-    ui->P3HSliderProgramCurrentAll->setValue(value);
-    for (int c = 0; c < Profile.channels; ++c)
-        w.spin[c]->setValue(value);
-    DrawCurrentCurve();
-}
-
-void RDMPageController::slot_CurrentProgramAllChange(int value) { CurrentMirrorAll(value, true); }
-void RDMPageController::slot_CurrentProgramAllSpinBox(int value) { CurrentMirrorAll(value, false); }
-void RDMPageController::slot_CurrentSliderCH1Chagned(int value) { CurrentMirrorChannel(0, value, true); }
-void RDMPageController::slot_CurrentSliderCH2Chagned(int value) { CurrentMirrorChannel(1, value, true); }
-void RDMPageController::slot_CurrentSliderCH3Chagned(int value) { CurrentMirrorChannel(2, value, true); }
-void RDMPageController::slot_CurrentSliderCH4Chagned(int value) { CurrentMirrorChannel(3, value, true); }
-void RDMPageController::slot_CurrentSpinCH1Changec(int value) { CurrentMirrorChannel(0, value, false); }
-void RDMPageController::slot_CurrentSpinCH2Changec(int value) { CurrentMirrorChannel(1, value, false); }
-void RDMPageController::slot_CurrentSpinCH3Changec(int value) { CurrentMirrorChannel(2, value, false); }
-void RDMPageController::slot_CurrentSpinCH4Changec(int value) { CurrentMirrorChannel(3, value, false); }
 
 // ---------------------------------------------------------------- frames
 

@@ -4,7 +4,7 @@
 // the widgets that follow the addressing mode).
 #include "DRV_dalicontroller.h"
 #include "DRV_info.h"
-#include "DRV_outputmap.h"
+#include "output/DRV_outputmap.h"
 #include "DRV_progresswin.h"
 #include "WinProgrress_ui.h"
 #include "DRV_serialdrv.h"
@@ -104,71 +104,6 @@ void DALIPageController::ApplyAddrModeWidgets(int index)
 }
 
 // ---------------------------------------------------------------- item boxes
-
-void DALIPageController::slot_EnableAddrMode(int state)
-{
-    ui->P1ComBoxAddrMode->setEnabled(state != 0);
-}
-
-void DALIPageController::slot_P1AddrModeChanged(int)
-{
-    ShowDebugInfo(TextAddrModeNotice(LanType));
-}
-
-void DALIPageController::slot_EnableCurrentProgramming(int state)
-{
-    QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
-                         ui->P1SpinBoxCH4Current};
-    const int channels = MapFor(Profile).channels;
-    if (!Profile.addressMode) {  // one channel, no "All"
-        ui->P1SpinBoxCH1Current->setEnabled(state != 0);
-        return;
-    }
-    if (state == 0) {
-        ui->checkBoxCurrentAll->setEnabled(false);
-        ui->P1SpinBoxAllCurrent->setEnabled(false);
-        for (int c = 0; c < channels; ++c)
-            boxes[c]->setEnabled(false);
-        return;
-    }
-    ui->checkBoxCurrentAll->setEnabled(true);
-    const bool all = ui->checkBoxCurrentAll->isChecked();
-    ui->P1SpinBoxAllCurrent->setEnabled(all);
-    for (int c = 0; c < channels; ++c)
-        boxes[c]->setEnabled(!all);
-}
-
-void DALIPageController::slot_ChangeCurrent(int state)
-{
-    QSpinBox *boxes[] = {ui->P1SpinBoxCH1Current, ui->P1SpinBoxCH2Current, ui->P1SpinBoxCH3Current,
-                         ui->P1SpinBoxCH4Current};
-    const int channels = MapFor(Profile).channels;
-    ui->P1SpinBoxAllCurrent->setEnabled(state != 0);
-    for (int c = 0; c < channels; ++c)
-        boxes[c]->setEnabled(state == 0);
-    if (state != 0) {
-        const int value = ui->P1SpinBoxAllCurrent->value();
-        for (int c = 0; c < channels; ++c)
-            boxes[c]->setValue(value);
-    }
-}
-
-void DALIPageController::slot_EnableNTCType(int state)
-{
-    ui->P1RButtonNTCType10K->setEnabled(state != 0);
-    ui->P1RButtonNTCType33K->setEnabled(state != 0);
-}
-
-void DALIPageController::slot_NTCTypeClicked(bool)
-{
-    ShowDebugInfo(TextNTCNotice(LanType));
-}
-
-void DALIPageController::slot_EnableOTPPara(int state)
-{
-    ui->P1SpinBoxOTPStartPoint->setEnabled(state != 0);
-    ui->P1SpinBoxOTPEndPoint->setEnabled(state != 0);
-}
 
 // ---------------------------------------------------------------- read chain
 

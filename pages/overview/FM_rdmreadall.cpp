@@ -11,14 +11,12 @@
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
-#include "dimdiag/FM_dimdiagvalues.h"
-#include "frame/DRV_drivesummary.h"
+#include "diagnostics/FM_dimdiagvalues.h"
+#include "DRV_drivesummary.h"
 #include "main_ui.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -231,23 +229,6 @@ void RDMPageController::ShowAllDataAndStatus()
     const int flags[] = {TempOVP, TempSCP, TempACOVP, TempACUVP, TempDOTP, TempLOTP, TempOPP};
     for (int bit = 0; bit < DimDiag::ProtectionFlagCount; ++bit)
         d.status |= flags[bit] ? DimDiag::RdmStatusMask[bit] : 0;
-    const QString report = ComposeRdmReport(d, LanType);
-
-    QMessageBox box;
-    box.setWindowTitle(QStringLiteral("Tip"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(report);
-    box.setIcon(QMessageBox::NoIcon);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    QPushButton *save = box.addButton(TransSummarySave[LanType], QMessageBox::RejectRole);
-    // Escape or the window's close button means OK: a record is written only when Save is pressed.
-    box.setEscapeButton(ok);
-    RunModal(&box);
-    if (isEnded() || box.clickedButton() != save)
-        return;
-
-    QString failed;
-    const QString folder = QDir::current().filePath(QStringLiteral("Profile"));
-    if (!WriteDriverRecord(folder, DriverRecordFileName(DriverModelGTIN, TempDriverID), report, &failed))
-        ShowDebugInfo(TransRecordWriteFailed[LanType] + QDir::toNativeSeparators(failed));
+    RunDriverSummaryBox(this, ComposeRdmReport(d, LanType), true, DriverModelGTIN, TempDriverID,
+                        [this](const QString &text) { ShowDebugInfo(text); });
 }

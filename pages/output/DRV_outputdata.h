@@ -1,6 +1,6 @@
 #pragma once
 // What the output configuration pages share across buses: the building of the output-current and
-// LED over-temperature charts from the point lists of output/DRV_outputcharts.h; and for the RDM
+// LED over-temperature charts from the point lists of DRV_outputcharts.h; and for the RDM
 // controllers the per-family output layout (driver channel index, mask bits, address-mode
 // parameter, address-mode view), the frame patching of the RDM rows and the texts no text table
 // carries.
@@ -9,7 +9,7 @@
 // 40 channel enable mask, 55 NTC type (0 = 33K, else 10K; written 1 for 10K), 44 LED OTP points
 // (byte 5 sub-index 0 start / 1 end), 0 address mode (two modes), 65 DMX addressing mode (six).
 
-#include "output/DRV_outputmap.h"
+#include "DRV_outputmap.h"
 
 #include <QByteArray>
 #include <QObject>

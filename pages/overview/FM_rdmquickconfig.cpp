@@ -2,7 +2,7 @@
 // RDM output pages, part four: the Quick configuration group of the Overview: enabling and
 // linking of its items, its notices, the read run that fills it from the driver and the write
 // run of its checked items, both behind the busy dialog.
-#include "DRV_outputdata.h"
+#include "output/DRV_outputdata.h"
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_progresswin.h"
@@ -53,105 +53,6 @@ QSpinBox *quickBox(Ui_MainWindow *ui, int channel)
 } // namespace
 
 // ---------------------------------------------------------------- enabling and links
-
-void RDMPageController::slot_EnableAddrMode(int state)
-{
-    ui->P1ComBoxAddrMode->setEnabled(state != 0);
-}
-
-void RDMPageController::slot_EnableCurrentProgramming(int state)
-{
-    const bool on = state != 0;
-    if (!Profile.addressMode) {
-        ui->P1SpinBoxCH1Current->setEnabled(on);
-        return;
-    }
-    ui->checkBoxCurrentAll->setEnabled(on);
-    const bool all = ui->checkBoxCurrentAll->isChecked();
-    ui->P1SpinBoxAllCurrent->setEnabled(on && all);
-    for (int c = 0; c < Profile.channels; ++c)
-        quickBox(ui, c)->setEnabled(on && !all);
-}
-
-void RDMPageController::slot_ChangeCurrent(int state)
-{
-    const bool all = state != 0;
-    ui->P1SpinBoxAllCurrent->setEnabled(all);
-    for (int c = 0; c < Profile.channels; ++c)
-        quickBox(ui, c)->setEnabled(!all);
-    if (!all)
-        return;
-    const int value = ui->P1SpinBoxAllCurrent->value();
-    for (int c = 0; c < Profile.channels; ++c)
-        quickBox(ui, c)->setValue(value);
-}
-
-void RDMPageController::slot_P1CurrentAllChanged(int value)
-{
-    for (int c = 0; c < Profile.channels; ++c)
-        quickBox(ui, c)->setValue(value);
-    ui->P3HSliderProgramCurrentAll->setValue(value);
-}
-
-void RDMPageController::slot_P1CurrentCH01Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH01->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH01->setValue(value);
-}
-
-void RDMPageController::slot_P1CurrentCH02Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH02->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH02->setValue(value);
-}
-
-void RDMPageController::slot_P1CurrentCH03Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH03->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH03->setValue(value);
-}
-
-void RDMPageController::slot_P1CurrentCH04Changed(int value)
-{
-    ui->P3HSliderProgramCurrentCH04->setValue(value);
-    ui->P3SpinBoxProgramCurrentValueCH04->setValue(value);
-}
-
-void RDMPageController::slot_EnableNTCType(int state)
-{
-    ui->P1RButtonNTCType10K->setEnabled(state != 0);
-    ui->P1RButtonNTCType33K->setEnabled(state != 0);
-}
-
-void RDMPageController::slot_EnableOTPPara(int state)
-{
-    ui->P1SpinBoxOTPStartPoint->setEnabled(state != 0);
-    ui->P1SpinBoxOTPEndPoint->setEnabled(state != 0);
-}
-
-void RDMPageController::slot_P1SpinBoxStartPoint(int value)
-{
-    ui->P4HSliderOTPStartPoint->setValue(value);
-    ui->P4SpinBoxNTCStartValue->setValue(value);
-    DrawOTPCurve();
-}
-
-void RDMPageController::slot_P1SpinBoxEndPoint(int value)
-{
-    ui->P4SpinBoxNTCEndValue->setValue(value);
-    ui->P4HSliderOTPEndValue->setValue(value);
-    DrawOTPCurve();
-}
-
-void RDMPageController::slot_P1AddrModeChanged(int)
-{
-    ShowDebugInfo(TextAddrModeNotice(LanType));
-}
-
-void RDMPageController::slot_NTCTypeClicked(bool)
-{
-    ShowDebugInfo(TextNTCNotice(LanType));
-}
 
 // ---------------------------------------------------------------- busy dialog
 

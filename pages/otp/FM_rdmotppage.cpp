@@ -2,7 +2,7 @@
 // RDM output pages, part two: the OTP setting page (NTC type read on entry, confirmed NTC
 // writes, the coupling of the two over-temperature points, their read and write chains) and the
 // derating chart.
-#include "DRV_outputdata.h"
+#include "output/DRV_outputdata.h"
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_serialdrv.h"
@@ -127,41 +127,6 @@ void RDMPageController::NTCChoiceResult(bool tenK, int state)
     }
     SetNTCRadios(tenK, false);
     ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
-}
-
-void RDMPageController::slot_P3NTCType10K() { NTCChoice(true); }
-void RDMPageController::slot_P3NTCType33K() { NTCChoice(false); }
-void RDMPageController::slotresult_P3NTCType10K(int state) { NTCChoiceResult(true, state); }
-void RDMPageController::slotresult_P3NTCType33K(int state) { NTCChoiceResult(false, state); }
-
-// ---------------------------------------------------------------- point coupling
-
-void RDMPageController::slot_P5HsliderStartPoint(int value)
-{
-    ui->P1SpinBoxOTPStartPoint->setValue(value);
-    ui->P4SpinBoxNTCStartValue->setValue(value);
-    DrawOTPCurve();
-}
-
-void RDMPageController::slot_P5SpinBoxStartPoint(int value)
-{
-    ui->P1SpinBoxOTPStartPoint->setValue(value);
-    ui->P4HSliderOTPStartPoint->setValue(value);
-    DrawOTPCurve();
-}
-
-void RDMPageController::slot_P5HsliderEndPoint(int value)
-{
-    ui->P1SpinBoxOTPEndPoint->setValue(value);
-    ui->P4SpinBoxNTCEndValue->setValue(value);
-    DrawOTPCurve();
-}
-
-void RDMPageController::slot_P5SpinBoxEndPoint(int value)
-{
-    ui->P1SpinBoxOTPEndPoint->setValue(value);
-    ui->P4HSliderOTPEndValue->setValue(value);
-    DrawOTPCurve();
 }
 
 // ---------------------------------------------------------------- point read and write

@@ -12,7 +12,7 @@
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
 #include "FM_dalinormalfunc.h"
-#include "FM_dimdiagvalues.h"
+#include "diagnostics/FM_dimdiagvalues.h"
 #include "main_ui.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "DRV_rdmreport.h"
 
 #include "DRV_translation.h"
-#include "frame/DRV_drivesummary.h"
+#include "DRV_drivesummary.h"
 
 QString ComposeRdmReport(const RdmReportData &d, bool lan)
 {

@@ -2,7 +2,7 @@
 #include "DRV_outputdata.h"
 
 #include "DRV_info.h"
-#include "output/DRV_outputcharts.h"
+#include "DRV_outputcharts.h"
 #include "DRV_rdmprofile.h"
 #include "DRV_toolcmd.h"
 

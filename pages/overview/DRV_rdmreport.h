@@ -1,7 +1,7 @@
 #pragma once
 // The driver report of the RDM read-all chain: the values read, composed into one plain text in the
 // language of the page. The record in the Profile folder is written as on the DALI pages
-// (frame/DRV_drivesummary.h).
+// (DRV_drivesummary.h).
 
 #include <QString>
 #include <QtGlobal>

@@ -4,7 +4,7 @@
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_translation.h"
-#include "frame/DRV_configfile.h"
+#include "DRV_configfile.h"
 #include "main_ui.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
-#include "FM_dimdiagvalues.h"
+#include "diagnostics/FM_dimdiagvalues.h"
 #include "main_ui.h"
 
 #include <QComboBox>

@@ -7,6 +7,7 @@
 // the channel (250 + n - 1 for channel n, 0 clears the selection).
 #include "DRV_dalicontroller.h"
 
+#include "DRV_diagnostics.h"
 #include "DRV_progresswin.h"
 #include "DRV_scandali.h"
 #include "DRV_serialdrv.h"
@@ -59,27 +60,6 @@ const char kApparentPower[] = "ReadCurrentStatus_ApparentPower";
 const char kOVP[] = "ReadCurrentStatus_OVP";
 const char kSCP[] = "ReadCurrentStatus_SCP";
 
-QString outputState(int channel) // channel 1..4
-{
-    return channel == 1 ? QStringLiteral("ReadCurrentStatus_OutputVoltage")
-                        : QStringLiteral("ReadCurrentStatus_OutputVoltage%1").arg(channel - 1);
-}
-
-QList<QWidget *> channelCells(Ui_MainWindow *ui, int channel) // channel 2..4
-{
-    switch (channel) {
-    case 2:
-        return {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272,
-                ui->label_279, ui->P11LabelOutputCurrent_2, ui->label_280};
-    case 3:
-        return {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274,
-                ui->label_281, ui->P11LabelOutputCurrent_3, ui->label_282};
-    default:
-        return {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276,
-                ui->label_283, ui->P11LabelOutputCurrent_4, ui->label_284};
-    }
-}
-
 QLabel *voltageLabel(Ui_MainWindow *ui, int channel)
 {
     QLabel *labels[] = {ui->P11LabelOutputVoltage, ui->P11LabelOutputVoltage_2, ui->P11LabelOutputVoltage_3,
@@ -118,18 +98,6 @@ QPushButton *lamp(Ui_MainWindow *ui, int flag)
                             ui->P11ButtonStatusACUVP, ui->P11ButtonStatusDOTP, ui->P11ButtonStatusLOTP,
                             ui->P11ButtonStatusOPP};
     return lamps[flag];
-}
-
-// The checked protection radio: 0 "All", 1..4 one channel.
-int selectedChannel(Ui_MainWindow *ui)
-{
-    QRadioButton *radios[] = {ui->P11RButtonCH01Pro, ui->P11RButtonCH02Pro, ui->P11RButtonCH03Pro,
-                              ui->P11RButtonCH04Pro};
-    for (int c = 0; c < 4; ++c) {
-        if (radios[c]->isChecked())
-            return c + 1;
-    }
-    return 0;
 }
 
 } // namespace
@@ -262,7 +230,7 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
             }
             if (gate) {
                 for (int ch = 2; ch <= Profile.channels; ++ch) {
-                    for (QWidget *w : channelCells(ui, ch))
+                    for (QWidget *w : MeteringRow(ch))
                         w->hide();
                 }
             }
@@ -321,7 +289,7 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
         if (dp.channelSelection) {
             WriteDTR2(m_diagSelection, Timing::PageAnswerPolls);
             Timing::sleep(Timing::PageStepPauseMs);
-            CMDType = outputState(1);
+            CMDType = Diagnostics::outputState(1);
             DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIChannelAddr.value(0, Broadcast), 206, 18, 21);
         } else {
             CMDType = QLatin1String(kOVP);
@@ -342,14 +310,14 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
             CMDType = QLatin1String(kSCP);
             DALINormalFunction->ReadMemoryBank(206, 24);
         } else {
-            CMDType = outputState(1);
+            CMDType = Diagnostics::outputState(1);
             DALINormalFunction->ReadConsecutiveMemBank(206, 18, 21);
         }
         return;
     }
 
     for (int ch = 1; ch <= 4; ++ch) {
-        if (CMDType != outputState(ch))
+        if (CMDType != Diagnostics::outputState(ch))
             continue;
         const std::optional<quint32> volts = DimDiag::bigEndian(out, 0, 2);
         const std::optional<quint32> amps = DimDiag::bigEndian(out, 2, 2);
@@ -365,7 +333,7 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
         Timing::sleep(Timing::PageStepPauseMs);
         WriteDTR2(250 + ch, Timing::PageAnswerPolls);
         Timing::sleep(Timing::PageStepPauseMs);
-        CMDType = outputState(ch + 1);
+        CMDType = Diagnostics::outputState(ch + 1);
         if (ReadProgress)
             ReadProgress->slot_UpdateLabel(TransReadOutputPara[LanType]);
         DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIChannelAddr.value(ch, Broadcast), 206, 18, 21);
@@ -457,7 +425,7 @@ void DALIPageController::slotresult_ReadProtectionStatus(int state)
             QVector<quint8> values;
             for (int n = 1; n <= step.channel; ++n)
                 values.append(quint8(*fields[n - 1]));
-            TempOVPStatus = DimDiag::combineChannels(values, selectedChannel(ui));
+            TempOVPStatus = DimDiag::combineChannels(values, Diagnostics::selectedChannel(ui));
             lamp(ui, step.flag)->setEnabled(TempOVPStatus == 0);
         }
     } else {
@@ -473,7 +441,7 @@ void DALIPageController::slotresult_ReadProtectionStatus(int state)
 
 void DALIPageController::slot_ReadWorkHours()
 {
-    if (!BeginChain(QStringLiteral("ReadDeivceHours")))
+    if (!BeginChain(QLatin1String(Diagnostics::kDeviceHours)))
         return;
     ui->labelStatus->setText(TransReadHours[LanType]);
     ui->P11ButtonReadOPHours->setEnabled(false);
@@ -492,21 +460,8 @@ void DALIPageController::WorkHoursEnd(const QString &text)
 
 void DALIPageController::slotresult_ReadWorkHours(int state)
 {
-    if (isEnded())
-        return;
-    const bool device = CMDType == QLatin1String("ReadDeivceHours");
-    if (!device && CMDType != QLatin1String("ReadLampHours"))
-        return;
-    const std::optional<quint32> count = DimDiag::bigEndian(DALINormalFunction->OutputPara, 0, 4);
-    if (state != 0 || !count)
-        return WorkHoursEnd(TransCommFailed[LanType]);
-    const QString text = DimDiag::thousandthsText(*count, DimDiag::ScaleHours);
-    if (device) {
-        ui->P11LineEditRDMDeviceHours->setText(text);
-        CMDType = QStringLiteral("ReadLampHours");
-        DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 206, 14, 17);
-    } else {
-        ui->P11LineEditRDMLampHours->setText(text);
-        WorkHoursEnd(TransReadSuccessfully[LanType]);
-    }
+    Diagnostics::WorkHoursStep(
+        this, state, DimDiag::bigEndian(DALINormalFunction->OutputPara, 0, 4),
+        {[this] { DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 206, 14, 17); },
+         [this](const QString &text) { WorkHoursEnd(text); }});
 }

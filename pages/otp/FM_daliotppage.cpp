@@ -2,7 +2,7 @@
 // OTP setting page: the NTC type (read on page entry, written at once after a confirmation) and
 // the two LED over-temperature points with their mirrors to the Overview's boxes.
 #include "DRV_dalicontroller.h"
-#include "DRV_outputmap.h"
+#include "output/DRV_outputmap.h"
 #include "DRV_translation.h"
 #include "FM_dalinormalfunc.h"
 #include "main_ui.h"
@@ -52,30 +52,6 @@ void DALIPageController::slot_P4NTCTypePressed()
     m_p4TenKBeforeClick = ui->P4RButtonNTCType10K->isChecked();
 }
 
-void DALIPageController::slot_P3NTCType10K()
-{
-    NTCChoice(true);
-}
-
-void DALIPageController::slot_P3NTCType33K()
-{
-    NTCChoice(false);
-}
-
-void DALIPageController::slotresult_P3NTCType10K(int state)
-{
-    if (isEnded())
-        return;
-    NTCChoiceResult(true, state);
-}
-
-void DALIPageController::slotresult_P3NTCType33K(int state)
-{
-    if (isEnded())
-        return;
-    NTCChoiceResult(false, state);
-}
-
 void DALIPageController::NTCChoice(bool tenK)
 {
     QRadioButton *chosen = tenK ? ui->P4RButtonNTCType10K : ui->P4RButtonNTCType33K;
@@ -108,6 +84,8 @@ void DALIPageController::NTCChoice(bool tenK)
 
 void DALIPageController::NTCChoiceResult(bool tenK, int state)
 {
+    if (isEnded())
+        return;
     OutputUnlink();
     EndChain();
     if (BroadcastWriteState(state) != 0) {
@@ -116,66 +94,6 @@ void DALIPageController::NTCChoiceResult(bool tenK, int state)
     }
     (tenK ? ui->P1RButtonNTCType10K : ui->P1RButtonNTCType33K)->setChecked(true);
     ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
-}
-
-// ---------------------------------------------------------------- OTP point mirrors
-
-// source: 0 the page slider, 1 the page spin box, 2 the Overview box.
-void DALIPageController::OTPMirror(bool start, int value, int source)
-{
-    QSpinBox *quick = start ? ui->P1SpinBoxOTPStartPoint : ui->P1SpinBoxOTPEndPoint;
-    QSlider *slider = start ? ui->P4HSliderOTPStartPoint : ui->P4HSliderOTPEndValue;
-    QSpinBox *spin = start ? ui->P4SpinBoxNTCStartValue : ui->P4SpinBoxNTCEndValue;
-    switch (source) {
-    case 0:
-        quick->setValue(value);
-        spin->setValue(value);
-        break;
-    case 1:
-        quick->setValue(value);
-        slider->setValue(value);
-        break;
-    default:
-        if (start) {
-            slider->setValue(value);
-            spin->setValue(value);
-        } else {
-            spin->setValue(value);
-            slider->setValue(value);
-        }
-        break;
-    }
-    DrawOTPCurve();
-}
-
-void DALIPageController::slot_P5HsliderStartPoint(int value)
-{
-    OTPMirror(true, value, 0);
-}
-
-void DALIPageController::slot_P5SpinBoxStartPoint(int value)
-{
-    OTPMirror(true, value, 1);
-}
-
-void DALIPageController::slot_P5HsliderEndPoint(int value)
-{
-    OTPMirror(false, value, 0);
-}
-
-void DALIPageController::slot_P5SpinBoxEndPoint(int value)
-{
-    OTPMirror(false, value, 1);
-}
-
-void DALIPageController::slot_P1SpinBoxStartPoint(int value)
-{
-    OTPMirror(true, value, 2);
-}
-
-void DALIPageController::slot_P1SpinBoxEndPoint(int value)
-{
-    OTPMirror(false, value, 2);
 }
 
 // ---------------------------------------------------------------- OTP read and write

@@ -15,9 +15,7 @@
 #include "main_ui.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -426,22 +424,6 @@ void DALIPageController::ShowAllDataAndStatus()
     d.dotp = TempDOTP;
     d.lotp = TempLOTP;
     d.opp = TempOPP;
-    const QString summary = ComposeDriverSummary(d, LanType);
-
-    QMessageBox box;
-    box.setWindowTitle(QStringLiteral("Tip"));
-    box.setText(summary);
-    box.setIcon(QMessageBox::NoIcon);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    QPushButton *save = box.addButton(TransSummarySave[LanType], QMessageBox::RejectRole);
-    // Escape or closing the box means OK: a record is written only when Save is pressed.
-    box.setEscapeButton(ok);
-    RunModal(&box);
-    if (isEnded() || box.clickedButton() != save)
-        return;
-
-    QString failed;
-    const QString folder = QDir::current().filePath(QStringLiteral("Profile"));
-    if (!WriteDriverRecord(folder, DriverRecordFileName(DriverModelGTIN, TempDriverID), summary, &failed))
-        ShowDebugInfo(TransRecordWriteFailed[LanType] + QDir::toNativeSeparators(failed));
+    RunDriverSummaryBox(this, ComposeDriverSummary(d, LanType), false, DriverModelGTIN, TempDriverID,
+                        [this](const QString &text) { ShowDebugInfo(text); });
 }

@@ -2,7 +2,7 @@
 // Channel configuration page: the channel-enable mask (read on page entry, one confirmed toggle
 // at a time) and the addressing mode with the controller's DALI target addresses.
 #include "DRV_dalicontroller.h"
-#include "DRV_outputmap.h"
+#include "output/DRV_outputmap.h"
 #include "DRV_timing.h"
 #include "DRV_translation.h"
 #include "DRV_uistyle.h"
@@ -31,11 +31,13 @@ QCheckBox *maskBox(Ui_MainWindow *ui, int channel)
     return channel >= 0 && channel < 4 ? boxes[channel] : nullptr;
 }
 
-using ToggleSlot = void (DALIPageController::*)(int);
+// The mask handlers as the shared wiring links them (by the controller base's members).
+using ToggleSlot = void (DriverPageController::*)(int);
 ToggleSlot toggleSlot(int channel)
 {
-    const ToggleSlot handlers[] = {nullptr, &DALIPageController::slot_P2Channel2Mask,
-                                &DALIPageController::slot_P2Channel3Mask, &DALIPageController::slot_P2Channel4Mask};
+    const ToggleSlot handlers[] = {nullptr, &DriverPageController::slot_P2Channel2Mask,
+                                   &DriverPageController::slot_P2Channel3Mask,
+                                   &DriverPageController::slot_P2Channel4Mask};
     return handlers[channel];
 }
 
@@ -206,9 +208,9 @@ void DALIPageController::ChannelToggle(int channel)
         checked[c] = maskBox(ui, c)->isChecked();
     TempState = MaskFromChecked(map, checked);
     Timing::sleep(Timing::MaskWritePauseMs);
-    const ToggleSlot results[] = {nullptr, &DALIPageController::slotresult_P2Channel2Mask,
-                                  &DALIPageController::slotresult_P2Channel3Mask,
-                                  &DALIPageController::slotresult_P2Channel4Mask};
+    void (DALIPageController::*const results[])(int) = {nullptr, &DALIPageController::slotresult_P2Channel2Mask,
+                                                        &DALIPageController::slotresult_P2Channel3Mask,
+                                                        &DALIPageController::slotresult_P2Channel4Mask};
     OutputLink(results[channel]);
     DALINormalFunction->WriteMemoryBank(MaskBank, MaskLocation, TempState);
 }

@@ -4,6 +4,7 @@
 // frame per step, no busy dialog; every read is one chain of the controller.
 #include "DRV_rdmcontroller.h"
 
+#include "DRV_diagnostics.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
@@ -26,42 +27,10 @@ const char kACVoltage[] = "ReadCurrentStatus_ACVoltage";
 const char kActivePower[] = "ReadCurrentStatus_ActivePower";
 const char kApparentPower[] = "ReadCurrentStatus_ApparentPower";
 
-QString outputState(int channel) // channel 1..4
-{
-    return channel == 1 ? QStringLiteral("ReadCurrentStatus_OutputVoltage")
-                        : QStringLiteral("ReadCurrentStatus_OutputVoltage%1").arg(channel - 1);
-}
-
 // Output channels read by power metering and protection (none on the families without them).
 int outputChannels(const RDMFamilyProfile &p)
 {
     return p.outputReadings ? p.channels : 0;
-}
-
-QList<QWidget *> channelCells(Ui_MainWindow *ui, int channel) // channel 2..4
-{
-    switch (channel) {
-    case 2:
-        return {ui->label_271, ui->P11LabelOutputVoltage_2, ui->label_272,
-                ui->label_279, ui->P11LabelOutputCurrent_2, ui->label_280};
-    case 3:
-        return {ui->label_273, ui->P11LabelOutputVoltage_3, ui->label_274,
-                ui->label_281, ui->P11LabelOutputCurrent_3, ui->label_282};
-    default:
-        return {ui->label_275, ui->P11LabelOutputVoltage_4, ui->label_276,
-                ui->label_283, ui->P11LabelOutputCurrent_4, ui->label_284};
-    }
-}
-
-int selectedChannel(Ui_MainWindow *ui)
-{
-    QRadioButton *radios[] = {ui->P11RButtonCH01Pro, ui->P11RButtonCH02Pro, ui->P11RButtonCH03Pro,
-                              ui->P11RButtonCH04Pro};
-    for (int c = 0; c < 4; ++c) {
-        if (radios[c]->isChecked())
-            return c + 1;
-    }
-    return 0;
 }
 
 } // namespace
@@ -103,7 +72,7 @@ void RDMPageController::slotresult_ReadDriverStatus(int state)
                           && !(!Profile.exemptVariant.isEmpty() && DriverModelName == Profile.exemptVariant);
         if (gate) {
             for (int ch = 2; ch <= outputs; ++ch) {
-                for (QWidget *w : channelCells(ui, ch))
+                for (QWidget *w : MeteringRow(ch))
                     w->hide();
             }
         }
@@ -139,7 +108,7 @@ void RDMPageController::slotresult_ReadDriverStatus(int state)
         }
         if (outputs == 0)
             return RdmEnd(TransReadSuccessfully[LanType]);
-        CMDType = outputState(1);
+        CMDType = Diagnostics::outputState(1);
         SendStatusFrame(CMDRDMReadOutputPara, RdmGet, Timing::PageShortAnswerPolls);
         return;
     }
@@ -148,7 +117,7 @@ void RDMPageController::slotresult_ReadDriverStatus(int state)
     QLabel *amps[] = {ui->P11LabelOutputCurrent, ui->P11LabelOutputCurrent_2, ui->P11LabelOutputCurrent_3,
                       ui->P11LabelOutputCurrent_4};
     for (int ch = 1; ch <= outputs; ++ch) {
-        if (CMDType != outputState(ch))
+        if (CMDType != Diagnostics::outputState(ch))
             continue;
         const std::optional<quint32> v = DimDiag::bigEndian(a, 1, 2);
         const std::optional<quint32> i = DimDiag::bigEndian(a, 3, 2);
@@ -158,7 +127,7 @@ void RDMPageController::slotresult_ReadDriverStatus(int state)
         amps[ch - 1]->setText(DimDiag::thousandthsText(*i, DimDiag::ScaleMilli));
         if (ch >= outputs)
             return RdmEnd(TransReadSuccessfully[LanType]);
-        CMDType = outputState(ch + 1);
+        CMDType = Diagnostics::outputState(ch + 1);
         SendStatusFrame(CMDRDMReadOutputPara, RdmGet + ch, Timing::PageShortAnswerPolls);
         return;
     }
@@ -204,7 +173,7 @@ void RDMPageController::slotresult_ReadProtectionStatus(int state)
     QVector<quint8> values;
     for (int n = 0; n < channels; ++n)
         values.append(quint8(*fields[n]));
-    TempStatus = DimDiag::combineChannels(values, selectedChannel(ui));
+    TempStatus = DimDiag::combineChannels(values, Diagnostics::selectedChannel(ui));
     showprotectionstatus(TempStatus);
     RdmEnd(TransReadSuccessfully[LanType]);
 }
@@ -213,7 +182,7 @@ void RDMPageController::slotresult_ReadProtectionStatus(int state)
 
 void RDMPageController::slot_ReadWorkHours()
 {
-    if (!BeginChain(QStringLiteral("ReadDeivceHours")))
+    if (!BeginChain(QLatin1String(Diagnostics::kDeviceHours)))
         return;
     ui->labelStatus->setText(TransReadHours[LanType]);
     RdmListen(&RDMPageController::slotresult_ReadWorkHours);
@@ -222,22 +191,10 @@ void RDMPageController::slot_ReadWorkHours()
 
 void RDMPageController::slotresult_ReadWorkHours(int state)
 {
-    if (isEnded())
-        return;
-    const bool device = CMDType == QLatin1String("ReadDeivceHours");
-    if (!device && CMDType != QLatin1String("ReadLampHours"))
-        return;
-    const std::optional<quint32> count = DimDiag::bigEndian(ToolSerial->AckData, 1, 4);
-    if (state != 0 || !count)
-        return RdmEnd(TransCommFailed[LanType]);
-    const QString text = DimDiag::thousandthsText(*count, DimDiag::ScaleHours);
-    if (device) {
-        ui->P11LineEditRDMDeviceHours->setText(text);
-        CMDType = QStringLiteral("ReadLampHours");
-        Timing::sleep(Timing::PageStepPauseMs);
-        ToolSerial->SerialWrite(CMDRDMReadLampHours, Timing::PageShortAnswerPolls);
-    } else {
-        ui->P11LineEditRDMLampHours->setText(text);
-        RdmEnd(TransReadSuccessfully[LanType]);
-    }
+    Diagnostics::WorkHoursStep(this, state, DimDiag::bigEndian(ToolSerial->AckData, 1, 4),
+                               {[this] {
+                                    Timing::sleep(Timing::PageStepPauseMs);
+                                    ToolSerial->SerialWrite(CMDRDMReadLampHours, Timing::PageShortAnswerPolls);
+                                },
+                                [this](const QString &text) { RdmEnd(text); }});
 }

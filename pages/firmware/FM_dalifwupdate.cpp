@@ -3,22 +3,12 @@
 #include "DRV_dalicontroller.h"
 #include "DRV_fwupdateflow.h"
 
-#include "main_ui.h"
-
-#include <QPushButton>
-
 void DALIPageController::WireFirmwarePage()
 {
-    if (!FWUpdate) {
-        const FirmwareUpdateModel *model = FirmwareUpdateModel::forController(QLatin1String(Profile.className));
-        if (!model)
-            return;
+    if (FWUpdate)
+        return;
+    if (const FirmwareUpdateModel *model = FirmwareUpdateModel::forController(QLatin1String(Profile.className)))
         FWUpdate = new FirmwareUpdateFlow(this, *model, this);
-    }
-    connect(ui->P9ButtonReadInfo, &QPushButton::released, this, &DALIPageController::slot_ReadFirmwareInfo,
-            Qt::UniqueConnection);
-    connect(ui->P9ButtonFirmwareUpdate, &QPushButton::released, this, &DALIPageController::slot_FirmwareUpdate,
-            Qt::UniqueConnection);
 }
 
 void DALIPageController::slot_ReadFirmwareInfo()

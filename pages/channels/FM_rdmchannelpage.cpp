@@ -2,7 +2,7 @@
 // RDM output pages, part three: the Channel configuration page: the channel enable mask (read
 // on entry, confirmed writes per channel box) and the address mode (read, and the write with its
 // delayed read-back), with the address-mode view of the other pages.
-#include "DRV_outputdata.h"
+#include "output/DRV_outputdata.h"
 #include "DRV_rdmcontroller.h"
 
 #include "DRV_serialdrv.h"
@@ -44,9 +44,10 @@ const QString kAddrRead = QStringLiteral("WriteAddrMode_Read");
 const char kLED[3][40] = {"border-image: url(:/rc/rc/LED1.png);", "border-image: url(:/rc/rc/LED2.png);",
                           "border-image: url(:/rc/rc/LED3.png);"};
 
-using Toggle = void (RDMPageController::*)(int);
-const Toggle kToggles[3] = {&RDMPageController::slot_P2Channel2Mask, &RDMPageController::slot_P2Channel3Mask,
-                            &RDMPageController::slot_P2Channel4Mask};
+// The mask handlers as the shared wiring links them (by the controller base's members).
+using Toggle = void (DriverPageController::*)(int);
+const Toggle kToggles[3] = {&DriverPageController::slot_P2Channel2Mask, &DriverPageController::slot_P2Channel3Mask,
+                            &DriverPageController::slot_P2Channel4Mask};
 
 QCheckBox *maskBox(Ui_MainWindow *ui, int channel)
 {

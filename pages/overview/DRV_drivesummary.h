@@ -5,6 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
+class DriverPageController;
+
 struct DriverSummaryData {
     quint64 gtin = 0;
     quint64 id = 0;
@@ -42,3 +46,10 @@ QByteArray DriverRecordBytes(const QString &summary);
 // a record that could not be written completely leaves an earlier record of that name as it was.
 bool WriteDriverRecord(const QString &folder, const QString &fileName, const QString &summary,
                        QString *failedPath);
+
+// The box of a successful read-all on either bus, run modally on the controller: "Tip", the text,
+// OK and Save; Escape or the window's close button means OK. Save writes the text as the record
+// of the driver (gtin, id) in the Profile folder of the working directory; a failed write is shown
+// through report. plainText shows the text as plain text whatever it holds.
+void RunDriverSummaryBox(DriverPageController *ctl, const QString &text, bool plainText, quint64 gtin, quint64 id,
+                         const std::function<void(const QString &)> &report);
