@@ -26,7 +26,7 @@
 #include "FuzzCheck.h"
 #include "SimBootloader.h"
 #include "SimTool.h"
-#include "dimdiag/FM_dimdiagvalues.h"
+#include "diagnostics/FM_dimdiagvalues.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

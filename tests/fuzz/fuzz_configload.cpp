@@ -7,7 +7,7 @@
 // - loading the same file again changes nothing more;
 // - what Save then writes, Load reads back to the same widget values.
 #include "FuzzCheck.h"
-#include "frame/DRV_configfile.h"
+#include "configfile/DRV_configfile.h"
 #include "main_ui.h"
 
 #include <QApplication>
