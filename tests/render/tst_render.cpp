@@ -32,7 +32,8 @@ using QtCharts::QChartView;
 
 namespace {
 
-// initStyleOption is protected; the tests need the option the widget paints with.
+// initStyleOption is protected; the tests need the option the widget paints with. The peeks only
+// name the member (a pointer to it is taken through them), they never stand for a widget.
 struct ButtonPeek : QPushButton { using QPushButton::initStyleOption; };
 struct CheckPeek : QCheckBox { using QCheckBox::initStyleOption; };
 struct RadioPeek : QRadioButton { using QRadioButton::initStyleOption; };
@@ -113,13 +114,13 @@ void checkButton(QStringList &faults, QAbstractButton *b)
     QStyleOptionButton opt;
     QStyle::SubElement contents;
     if (auto *p = qobject_cast<QPushButton *>(b)) {
-        static_cast<ButtonPeek *>(p)->initStyleOption(&opt);
+        (p->*(&ButtonPeek::initStyleOption))(&opt);
         contents = QStyle::SE_PushButtonContents;
     } else if (auto *c = qobject_cast<QCheckBox *>(b)) {
-        static_cast<CheckPeek *>(c)->initStyleOption(&opt);
+        (c->*(&CheckPeek::initStyleOption))(&opt);
         contents = QStyle::SE_CheckBoxContents;
     } else if (auto *r = qobject_cast<QRadioButton *>(b)) {
-        static_cast<RadioPeek *>(r)->initStyleOption(&opt);
+        (r->*(&RadioPeek::initStyleOption))(&opt);
         contents = QStyle::SE_RadioButtonContents;
     } else {
         return;
@@ -135,7 +136,7 @@ void checkGroupTitle(QStringList &faults, QGroupBox *box)
     if (box->title().isEmpty())
         return;
     QStyleOptionGroupBox opt;
-    static_cast<GroupPeek *>(box)->initStyleOption(&opt);
+    (box->*(&GroupPeek::initStyleOption))(&opt);
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
     fit(faults, box, box->title(), textSize(box->font(), box->title()), label & box->rect());
 }
@@ -145,7 +146,7 @@ void checkCombo(QStringList &faults, QComboBox *combo)
     if (combo->currentText().isEmpty())
         return;
     QStyleOptionComboBox opt;
-    static_cast<ComboPeek *>(combo)->initStyleOption(&opt);
+    (combo->*(&ComboPeek::initStyleOption))(&opt);
     QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
     if (!opt.currentIcon.isNull())
         room.setLeft(room.left() + opt.iconSize.width() + 4);
@@ -180,9 +181,9 @@ void checkListRows(QStringList &faults, QListView *list)
         const QModelIndex index = list->model()->index(row, 0);
         if (list->isRowHidden(row))
             continue;
-        QStyleOptionViewItem opt = static_cast<ListPeek *>(list)->viewOptions();
+        QStyleOptionViewItem opt = (list->*(&ListPeek::viewOptions))();
         opt.rect = list->visualRect(index);
-        static_cast<DelegatePeek *>(delegate)->initStyleOption(&opt, index);
+        (delegate->*(&DelegatePeek::initStyleOption))(&opt, index);
         QRect room = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, list);
         room.adjust(margin, 0, -margin, 0);
         room = room.intersected(list->viewport()->rect());
@@ -495,7 +496,7 @@ private slots:
         box->setChecked(true);
         QCoreApplication::processEvents();
         QStyleOptionButton opt;
-        static_cast<CheckPeek *>(box)->initStyleOption(&opt);
+        (box->*(&CheckPeek::initStyleOption))(&opt);
         const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
         const QImage image = box->grab().toImage();
         int white = 0, blue = 0;

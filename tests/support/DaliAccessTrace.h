@@ -68,17 +68,25 @@ inline QStringList DaliAccesses(const QList<QByteArray> &frames)
 class BusyDialogTexts : public QObject
 {
 public:
-    explicit BusyDialogTexts(DALIPageController *c) : m_c(c) { qApp->installEventFilter(this); }
+    // The busy dialog is a window of its own: it is found among the top-level windows, never
+    // through the controller, which may be half destroyed while its last events are delivered.
+    explicit BusyDialogTexts(DALIPageController *) { qApp->installEventFilter(this); }
     ~BusyDialogTexts() override { qApp->removeEventFilter(this); }
     QStringList texts;
 
 protected:
     bool eventFilter(QObject *, QEvent *) override
     {
-        if (!m_c || !m_c->ReadProgress)
+        const QLabel *label = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<WinProgress *>(w) && w->isVisible()) {
+                label = w->findChild<QLabel *>(QStringLiteral("label_27"));
+                break;
+            }
+        }
+        if (!label)
             return false;
-        const QLabel *label = m_c->ReadProgress->findChild<QLabel *>(QStringLiteral("label_27"));
-        const QString text = label ? label->text() : QString();
+        const QString text = label->text();
         if (text != m_last && text != QLatin1String("Reading driver information...."))
             texts << text;
         m_last = text;
@@ -86,6 +94,5 @@ protected:
     }
 
 private:
-    QPointer<DALIPageController> m_c;
     QString m_last;
 };
