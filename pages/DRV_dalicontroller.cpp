@@ -27,13 +27,12 @@
 namespace {
 
 const char kLED1Sheet[] = "border-image: url(:/rc/rc/LED1.png);";
-const char kInitReadVersion[] = "Init_ReadVersion";
 
 } // namespace
 
 DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_MainWindow *customui,
                                        SerialPort *serialport, int mode, const QVariantList &infobuffer)
-    : DriverPageController(customui, serialport, mode, infobuffer)
+    : DriverPageController(profile, customui, serialport, mode, infobuffer)
     , Profile(profile)
     , DALINormalFunction(new ModuleDALInormal(serialport, this))
     , DALIDriverAddr(infobuffer.value(3, 255).toInt())
@@ -43,9 +42,7 @@ DALIPageController::DALIPageController(const DALIFamilyProfile &profile, Ui_Main
 {
     // Without an identified driver no answer tells whether a memory write reached the drivers.
     DALINormalFunction->BroadcastWrites = isBroadcast();
-    OTPPoint = profile.otpPoint;
     FirmwareVersion = profile.initialFirmwareVersion;
-    OutputCurrent = profile.outputCurrent;
     for (int c = 0; c < profile.channels; ++c)
         DALIChannelAddr.insert(c, 255);
 
@@ -113,50 +110,26 @@ void DALIPageController::InitializeUI()
     if (p.addressMode)
         ui->P10ButtonRDMModeRead->setEnabled(true);
 
-    // 4. Nameplate.
-    const BasicInfoTable &info = *p.info;
-    ui->P1GroupBoxBasicInfo_2->setTitle(TransP1BasicInfo[LanType] + QStringLiteral("(") + ModelFamily()
-                                        + QStringLiteral(")"));
-    ui->P1LabelDriverFig->setStyleSheet(*p.picture);
-    ui->P1LabelACInput->setText(info.acInputText());
-    ui->P1LabelEffciency->setText(info.efficiencyText());
-    ui->P1LabelOutputVoltage->setText(info.outputVoltageText());
-    ui->P1LabelOutputCurrent->setText(info.outputCurrentText());
-    ui->P1LabelPower->setText(QString::fromUtf8(LanType ? p.powerEN : p.powerCN));
+    // 4 to 15. Nameplate, configuration files, pages, wiring, mode step.
+    SetupFormAndMode(p.resetSTDMode);
+}
 
-    // 5. Configuration files.
-    ui->actionLoad->setEnabled(true);
-    ui->actionSave->setEnabled(true);
+void DALIPageController::RunBroadcastSetup()
+{
+    InitializeUIBroadcast();
+}
 
-    // 6 to 13. Pages.
-    SetupOverview();
-    SetupChannelPage();
-    SetupCurrentPage();
-    SetupOTPPage();
-    SetupDALIConfigPage();
-    SetupCLOPage();
-    SetupSTDPage(Profile.resetSTDMode);
-    SetupDiagnostics();
+QStringList DALIPageController::ModeFirmwareTypes(bool updateOnly) const
+{
+    return updateOnly ? Profile.firmwareTypesFor(DriverModelName) : QStringList{DriverModelName};
+}
 
-    // 14. Wiring; the address-mode notice stays cut until the mode step has set the combo.
-    FunctionSingalAndSlot();
-    CutAddrModeNotice();
-
-    // 15. Mode step.
-    if (GUIMode == ModeBroadcast) {
-        InitializeUIBroadcast();
+void DALIPageController::StartNormalMode()
+{
+    if (Profile.access == DALIFamilyProfile::StartupAccess::None)
         RestoreAddrModeNotice();
-    } else if (GUIMode == ModeUpdateOnly) {
-        ShowUpdateOnlyPage(p.firmwareTypesFor(DriverModelName));
-        RestoreAddrModeNotice();
-    } else {
-        ui->P9ComBoxUpdateDriverType->clear();
-        ui->P9ComBoxUpdateDriverType->addItem(DriverModelName);
-        if (p.access == DALIFamilyProfile::StartupAccess::None)
-            RestoreAddrModeNotice();
-        else
-            StartupRead();
-    }
+    else
+        StartupRead();
 }
 
 void DALIPageController::SetupOverview()
@@ -170,7 +143,6 @@ void DALIPageController::SetupOverview()
     SetShown({ui->label_Outputcurrent4Channel_8, ui->P1SpinBoxCH2Current}, p.channels >= 2);
     SetShown({ui->label_Outputcurrent4Channel_9, ui->P1SpinBoxCH3Current}, p.channels >= 3);
     SetShown({ui->label_Outputcurrent4Channel_10, ui->P1SpinBoxCH4Current}, p.channels >= 4);
-    SetShown({ui->P1CheckBoxNTCType, ui->P1RButtonNTCType10K, ui->P1RButtonNTCType33K, ui->P4GroupBoxNTCType}, true);
 
     ui->P1CheckBoxAddrMode->setChecked(false);
     ui->P1ComBoxAddrMode->setEnabled(false);
@@ -190,28 +162,14 @@ void DALIPageController::SetupOverview()
         SetRange(boxes[c], min, max, OutputCurrent.value(c));
         boxes[c]->setEnabled(false);
     }
-
-    ui->P1CheckBoxNTCType->setChecked(false);
-    ui->P1RButtonNTCType10K->setEnabled(false);
-    ui->P1RButtonNTCType33K->setEnabled(false);
-
-    ui->P1CheckBoxLEDOTP->setChecked(false);
-    SetRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
-    SetRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
-    ui->P1SpinBoxOTPStartPoint->setEnabled(false);
-    ui->P1SpinBoxOTPEndPoint->setEnabled(false);
+    SetupOverviewNTCAndOTP();
 }
 
 void DALIPageController::SetupChannelPage()
 {
     const DALIFamilyProfile &p = Profile;
-    if (!p.addressMode)
+    if (!SetupChannelMasks(p.channelDrawing))
         return;  // the Channel configuration page is not offered
-    SetShown(ui->P10CheckBoxChannel2Mask, p.channels >= 2);
-    SetShown(ui->P10CheckBoxChannel3Mask, p.channels >= 3);
-    SetShown(ui->P10CheckBoxChannel4Mask, p.channels >= 4);
-    if (p.channelDrawing >= 0)
-        ui->stackedWidgetChannel->setCurrentIndex(p.channelDrawing);
     ui->P10ComBoxAddrMode->clear();
     ui->P10ComBoxAddrMode->addItems(TransP10TwoModes[LanType]);
     ui->P10ComBoxAddrMode->setCurrentIndex(0);
@@ -238,7 +196,7 @@ void DALIPageController::SetupCurrentPage()
     SetupCurrentControls(min, max, true);
 }
 
-void DALIPageController::SetupDALIConfigPage()
+void DALIPageController::SetupConfigurationPage()
 {
     ui->P11RButtonAllDimPara->setChecked(true);
     SetShown({ui->P11RButtonAllDimPara, ui->P11RButtonCH01DimPara, ui->P11RButtonCH02DimPara,
@@ -305,7 +263,7 @@ void DALIPageController::ApplyFeatureGate(bool lower)
 void DALIPageController::StartupRead()
 {
     const DALIFamilyProfile &p = Profile;
-    if (!BeginChain(QLatin1String(kInitReadVersion)))
+    if (!BeginStartupRead())
         return;
     if (p.access == DALIFamilyProfile::StartupAccess::ProbeRead) {
         const QByteArray answer = DALINormalFunction->ReadMemorybankAbort(8, 11);
@@ -321,12 +279,9 @@ void DALIPageController::StartupRead()
 
 void DALIPageController::slotresult_InitializeUI(int state)
 {
-    CutStartupRead();
-    if (isEnded())
+    bool ownChain = false;
+    if (!TakeStartupAnswer(ownChain))
         return;
-    const bool ownChain = CMDType == QLatin1String(kInitReadVersion);
-    if (ownChain)
-        EndChain();
 
     if (state != 0 || (ownChain && DALINormalFunction->OutputPara.isEmpty())) {
         EndFailedStartup();
@@ -370,73 +325,28 @@ void DALIPageController::FunctionSingalAndSlot()
     // Every interactive widget the family has reaches exactly one handler of this controller: the
     // pages both buses have through the shared wiring, then the DALI pages' own.
     using C = DALIPageController;
-    const DALIFamilyProfile &p = Profile;
+    const bool addr = Profile.addressMode, standby = Profile.standby;
     WireSharedPages();
-
-    // Channel configuration: the address mode.
-    if (p.addressMode) {
-        connect(ui->P10ButtonRDMModeWrite, &QPushButton::released, this, &C::slot_P10WriteAddrMode);
-        connect(ui->P10ButtonRDMModeRead, &QPushButton::released, this, &C::slot_P10ReadAddrMoe);
-    }
 
     // OTP setting: the radios' press, before their click.
     for (QRadioButton *r : {ui->P4RButtonNTCType10K, ui->P4RButtonNTCType33K})
         connect(r, &QRadioButton::pressed, this, &C::slot_P4NTCTypePressed);
 
-    // DALI configuration.
-    connect(ui->P6ButtonSetPowerOnLevel, &QPushButton::released, this, &C::slot_SetPowerOnLevel);
-    connect(ui->P6ButtonSetSysFailLevel, &QPushButton::released, this, &C::slot_SetSysFailLevel);
-    connect(ui->P6ButtonSetDimCurve, &QPushButton::released, this, &C::slot_SetDimCurve);
-    connect(ui->P6ButtonSetFadeTime, &QPushButton::released, this, &C::slot_SetFadeTime);
-    connect(ui->P6ButtonSetExFadeTime, &QPushButton::released, this, &C::slot_SetExFadeTime);
-    connect(ui->P6ButtonSetFadeRate, &QPushButton::released, this, &C::slot_SetFadeRate);
-    connect(ui->P6ButtonReadAllDimPara, &QPushButton::released, this, &C::slot_ReadAllDimPara);
-    connect(ui->P6ButtonWriteAllDimPara, &QPushButton::released, this, &C::slot_WriteAllDimPara);
+    // DALI configuration: the direct dimming level, then the buttons with those of the channel
+    // page's address mode.
     connect(ui->P6HSliderDimLevel, &QSlider::valueChanged, this, &C::slot_Dimming);
     connect(ui->P6SpinBoxDimLevel, QOverload<int>::of(&QSpinBox::valueChanged), this, &C::slot_Dimming);
-    if (p.standby) {
-        connect(ui->P6ButtonWriteStandby, &QPushButton::released, this, &C::slot_WriteStandbyDelayTime);
-        connect(ui->P6ButtonReadStandby, &QPushButton::released, this, &C::slot_ReadStandbyTime);
-    }
+    WireReleases<C>({
+        {addr ? ui->P10ButtonRDMModeWrite : nullptr, &C::slot_P10WriteAddrMode},
+        {addr ? ui->P10ButtonRDMModeRead : nullptr, &C::slot_P10ReadAddrMoe},
+        {ui->P6ButtonSetPowerOnLevel, &C::slot_SetPowerOnLevel}, {ui->P6ButtonSetSysFailLevel, &C::slot_SetSysFailLevel},
+        {ui->P6ButtonSetDimCurve, &C::slot_SetDimCurve}, {ui->P6ButtonSetFadeTime, &C::slot_SetFadeTime},
+        {ui->P6ButtonSetExFadeTime, &C::slot_SetExFadeTime}, {ui->P6ButtonSetFadeRate, &C::slot_SetFadeRate},
+        {ui->P6ButtonReadAllDimPara, &C::slot_ReadAllDimPara}, {ui->P6ButtonWriteAllDimPara, &C::slot_WriteAllDimPara},
+        {standby ? ui->P6ButtonWriteStandby : nullptr, &C::slot_WriteStandbyDelayTime},
+        {standby ? ui->P6ButtonReadStandby : nullptr, &C::slot_ReadStandbyTime},
+    });
 
     // Firmware update: the page's flow.
     WireFirmwarePage();
-}
-
-void DALIPageController::slot_PageSignalAndSlot()
-{
-    if (isEnded())
-        return;
-    const int row = ui->ItemFunctions->currentRow();
-    switch (row) {
-    case RowOverview: ui->stackedWidget->setCurrentIndex(PageInfo); break;
-    case RowCurrent: ui->stackedWidget->setCurrentIndex(PageCurrent); break;
-    case RowDALI: ui->stackedWidget->setCurrentIndex(PageDALIConfig); break;
-    case RowDiagnostics: ui->stackedWidget->setCurrentIndex(PageDiagnostics); break;
-    case RowFirmware: ui->stackedWidget->setCurrentIndex(PageUpdate); break;
-    case RowChannel:
-        if (!Profile.addressMode)
-            break;
-        ui->ItemFunctions->setEnabled(false);
-        ui->stackedWidget->setCurrentIndex(PageChannelConfig);
-        slot_ReadChannelMask();
-        break;
-    case RowOTP:
-        ui->ItemFunctions->setEnabled(false);
-        ui->stackedWidget->setCurrentIndex(PageOTP);
-        slot_ReadNTCType();
-        break;
-    case RowCLO:
-        ui->ItemFunctions->setEnabled(false);
-        ui->stackedWidget->setCurrentIndex(PageCLO);
-        slot_ReadCLOState();
-        break;
-    case RowSTD:
-        ui->ItemFunctions->setEnabled(false);
-        ui->stackedWidget->setCurrentIndex(PageSTD);
-        slot_ReadSTDMode();
-        break;
-    default:
-        break;
-    }
 }

@@ -72,11 +72,10 @@ public:
 
     void InitializeUI();
     void InitializeUIBroadcast();
-    void FunctionSingalAndSlot();
+    void FunctionSingalAndSlot() override;
 
 public slots:
     void slotresult_InitializeUI(int state);
-    void slot_PageSignalAndSlot() override;
 
     // --- page handlers: the shared ones (DriverPageController) and the DALI pages' own; each
     // page folder under pages/ defines its own ---
@@ -111,12 +110,7 @@ protected:
     PageShape Shape() const override;
 
 private:
-    void SetupOverview();
-    void SetupChannelPage();
-    void SetupCurrentPage();
-    void SetupDALIConfigPage();
-    void SetupCLOPage();
-    void SetupDiagnostics();
+    DRV_FORM_SETUP_STEPS
     void ApplyFeatureGate(bool lower);
     void StartupRead();
 
@@ -236,7 +230,6 @@ private:
     int m_dimSent = 0;                     // DTR0 byte of the running single write
     int m_dimStep = 0;                     // step of the running read-all / write-all chain
     QVector<QPair<QString, int>> m_writeAllSteps; // state, DTR0 byte (-1: the row as it stands)
-    bool m_inDimming = false;              // a partner widget update is under way
     DeferredLevel *m_dimDeferred = nullptr; // a level changed while the link was taken
     QMetaObject::Connection m_diagLink;    // result handler of the running diagnostics chain
     QMetaObject::Connection m_scanProgress;

@@ -2,13 +2,11 @@
 // The model profile of each DALI page controller family: everything in which the seven DALI
 // controllers differ. The controller base reads nothing else of its class.
 
-#include <QString>
+#include "DRV_familyprofile.h"
+
 #include <QStringList>
-#include <QVector>
 
-class BasicInfoTable;
-
-struct DALIFamilyProfile {
+struct DALIFamilyProfile : FamilyProfile {
     // How the normal-mode start-up reaches the driver.
     enum class StartupAccess {
         None,       // nothing is sent
@@ -16,14 +14,6 @@ struct DALIFamilyProfile {
         ReadOnly,   // the address-mode read alone; the feature level is fixed
     };
 
-    const char *id;           // product index in four hexadecimal digits, "2164"
-    const char *className;    // "MainWindow2164DALI"
-    int channels;             // 1 to 4
-    const BasicInfoTable *info;
-    const QString *picture;   // model picture style sheet of the Overview
-    QVector<int> outputCurrent;
-    const char *powerEN;      // nameplate power line
-    const char *powerCN;
     int channelDrawing;       // stackedWidgetChannel index at start-up; -1 none
     QStringList cloChannels;  // items of the CLO channel list
     bool resetSTDMode;        // STD mode list set to its first item
@@ -42,7 +32,6 @@ struct DALIFamilyProfile {
     int protectionRadios;     // per-channel protection radios CH01.. shown (0: none, nor "All")
     QStringList firmwareTypes;      // firmware type list of update and broadcast mode
     bool firmwareTypeByVariant;     // list is {KAMRO variant, SIVEN variant}: one of them by name
-    int *otpPoint;            // the class-wide LED OTP pair [start, end]
 
     // The firmware types offered in update and broadcast mode for a passed variant.
     QStringList firmwareTypesFor(const QString &variant) const;
@@ -50,13 +39,7 @@ struct DALIFamilyProfile {
 };
 
 namespace DALIProfiles {
-const DALIFamilyProfile &p1741();
-const DALIFamilyProfile &p1767();
-const DALIFamilyProfile &p1786();
-const DALIFamilyProfile &p178D();
-const DALIFamilyProfile &p2164();
-const DALIFamilyProfile &p2175();
-const DALIFamilyProfile &p218A();
-// Every profile, in the order above.
+// One profile per family, and every profile in this order.
+const DALIFamilyProfile &p1741(), &p1767(), &p1786(), &p178D(), &p2164(), &p2175(), &p218A();
 QVector<const DALIFamilyProfile *> all();
 } // namespace DALIProfiles

@@ -1,6 +1,8 @@
 // Source encoding: UTF-8.
 #include "DRV_pagecontroller.h"
 
+#include "DRV_familyprofile.h"
+#include "DRV_info.h"
 #include "DRV_progresswin.h"
 #include "DRV_serialdrv.h"
 #include "DRV_translation.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -28,17 +31,22 @@
 namespace {
 // How often an ended controller looks whether the modal runs above it have returned.
 constexpr int kUnwindPollMs = 50;
+// The step name of the start-up read.
+const char kInitReadVersion[] = "Init_ReadVersion";
 } // namespace
 
-DriverPageController::DriverPageController(Ui_MainWindow *customui, SerialPort *serialport, int mode,
-                                           const QVariantList &info)
+DriverPageController::DriverPageController(const FamilyProfile &family, Ui_MainWindow *customui,
+                                           SerialPort *serialport, int mode, const QVariantList &info)
     : QMainWindow(nullptr)
+    , Family(family)
     , ui(customui)
     , ToolSerial(serialport)
     , LanType(info.value(0).toBool())
     , DriverModelName(info.value(1).toString())
     , DriverModelGTIN(info.value(2).toULongLong())
     , GUIMode(mode)
+    , OutputCurrent(family.outputCurrent)
+    , OTPPoint(family.otpPoint)
     , m_baseLoopLevel(QThread::currentThread()->loopLevel())
 {
 }
@@ -379,7 +387,87 @@ void DriverPageController::PageSignalAndSlot()
             &DriverPageController::slot_PageSignalAndSlot);
 }
 
+void DriverPageController::slot_PageSignalAndSlot()
+{
+    if (isEnded())
+        return;
+    const int row = ui->ItemFunctions->currentRow();
+    const QListWidgetItem *item = ui->ItemFunctions->item(row);
+    if (!item || item->isHidden())
+        return;
+    // The entry reads of four pages lock the list until their first answer.
+    auto enter = [this](int page, void (DriverPageController::*read)()) {
+        ui->ItemFunctions->setEnabled(false);
+        ui->stackedWidget->setCurrentIndex(page);
+        (this->*read)();
+    };
+    switch (row) {
+    case RowOverview: ui->stackedWidget->setCurrentIndex(PageInfo); break;
+    case RowCurrent: ui->stackedWidget->setCurrentIndex(PageCurrent); break;
+    case RowRDM: ui->stackedWidget->setCurrentIndex(PageRDM); break;
+    case RowDALI: ui->stackedWidget->setCurrentIndex(PageDALIConfig); break;
+    case RowDiagnostics: ui->stackedWidget->setCurrentIndex(PageDiagnostics); break;
+    case RowFirmware: ui->stackedWidget->setCurrentIndex(PageUpdate); break;
+    case RowChannel:
+        if (Shape().addressMode)
+            enter(PageChannelConfig, &DriverPageController::slot_ReadChannelMask);
+        break;
+    case RowOTP: enter(PageOTP, &DriverPageController::slot_ReadNTCType); break;
+    case RowCLO: enter(PageCLO, &DriverPageController::slot_ReadCLOState); break;
+    case RowSTD: enter(PageSTD, &DriverPageController::slot_ReadSTDMode); break;
+    default: break;
+    }
+}
+
 // ---------------------------------------------------------------- shared start-up steps
+
+void DriverPageController::SetupFormAndMode(bool resetSTDMode)
+{
+    // Nameplate and configuration files.
+    SetupNameplate();
+    ui->actionLoad->setEnabled(true);
+    ui->actionSave->setEnabled(true);
+
+    // Pages.
+    SetupOverview();
+    SetupChannelPage();
+    SetupCurrentPage();
+    SetupOTPPage();
+    SetupConfigurationPage();
+    SetupCLOPage();
+    SetupSTDPage(resetSTDMode);
+    SetupDiagnostics();
+
+    // Wiring; the address-mode notice stays cut until the mode step has set the combo.
+    FunctionSingalAndSlot();
+    CutAddrModeNotice();
+
+    // Mode step.
+    if (GUIMode == ModeBroadcast) {
+        RunBroadcastSetup();
+        RestoreAddrModeNotice();
+    } else if (GUIMode == ModeUpdateOnly) {
+        ShowUpdateOnlyPage(ModeFirmwareTypes(true));
+        RestoreAddrModeNotice();
+    } else {
+        ui->P9ComBoxUpdateDriverType->clear();
+        ui->P9ComBoxUpdateDriverType->addItems(ModeFirmwareTypes(false));
+        StartNormalMode();
+    }
+}
+
+void DriverPageController::SetupNameplate()
+{
+    const BasicInfoTable &info = *Family.info;
+    ui->P1GroupBoxBasicInfo_2->setTitle(TransP1BasicInfo[LanType] + QStringLiteral("(") + ModelFamily()
+                                        + QStringLiteral(")"));
+    ui->P1LabelDriverFig->setStyleSheet(*Family.picture);
+    ui->P1LabelACInput->setText(info.acInputText());
+    ui->P1LabelEffciency->setText(info.efficiencyText());
+    ui->P1LabelOutputVoltage->setText(info.outputVoltageText());
+    ui->P1LabelOutputCurrent->setText(info.outputCurrentText());
+    ui->P1LabelPower->setText(QString::fromUtf8(LanType ? Family.powerEN : Family.powerCN));
+}
 
 QString DriverPageController::ModelFamily() const
 {
@@ -470,6 +558,40 @@ void DriverPageController::SetupOTPPage()
     DrawOTPCurve();
 }
 
+void DriverPageController::SetupOverviewNTCAndOTP()
+{
+    SetShown({ui->P1CheckBoxNTCType, ui->P1RButtonNTCType10K, ui->P1RButtonNTCType33K, ui->P4GroupBoxNTCType}, true);
+    ui->P1CheckBoxNTCType->setChecked(false);
+    ui->P1RButtonNTCType10K->setEnabled(false);
+    ui->P1RButtonNTCType33K->setEnabled(false);
+    ui->P1CheckBoxLEDOTP->setChecked(false);
+    SetRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
+    SetRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
+    ui->P1SpinBoxOTPStartPoint->setEnabled(false);
+    ui->P1SpinBoxOTPEndPoint->setEnabled(false);
+}
+
+bool DriverPageController::SetupChannelMasks(int drawing)
+{
+    const PageShape shape = Shape();
+    if (!shape.addressMode)
+        return false;
+    SetShown(ui->P10CheckBoxChannel2Mask, shape.channels >= 2);
+    SetShown(ui->P10CheckBoxChannel3Mask, shape.channels >= 3);
+    SetShown(ui->P10CheckBoxChannel4Mask, shape.channels >= 4);
+    if (drawing >= 0)
+        ui->stackedWidgetChannel->setCurrentIndex(drawing);
+    return true;
+}
+
+void DriverPageController::EndChannelMaskRead()
+{
+    EndChain();
+    ui->P10GroupBoxChannelState->setEnabled(true);
+    ui->P10CheckBoxChannel1Mask->setEnabled(false);
+    ui->ItemFunctions->setEnabled(true);
+}
+
 QList<QWidget *> DriverPageController::MeteringRow(int channel) const
 {
     switch (channel) {
@@ -493,6 +615,22 @@ void DriverPageController::CutStartupRead()
         disconnect(m_startupRead);
         m_startupRead = QMetaObject::Connection();
     }
+}
+
+bool DriverPageController::BeginStartupRead()
+{
+    return BeginChain(QLatin1String(kInitReadVersion));
+}
+
+bool DriverPageController::TakeStartupAnswer(bool &ownStep)
+{
+    CutStartupRead();
+    if (isEnded())
+        return false;
+    ownStep = CMDType == QLatin1String(kInitReadVersion);
+    if (ownStep)
+        EndChain();
+    return true;
 }
 
 void DriverPageController::EndFailedStartup()

@@ -7,14 +7,20 @@
 // timers. The main window builds one at each connection and ends it with EndController() before
 // it builds the next one or when the user disconnects.
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 #include <QVector>
 
 #include <initializer_list>
+#include <utility>
+
+struct FamilyProfile;
 
 class QDialog;
 class QSlider;
@@ -35,9 +41,13 @@ public:
     static constexpr int ModeBroadcast = 255;
 
     // info: [0] language flag, [1] model variant name, [2] GTIN (DALI) or product index (RDM),
-    // further entries are the bus's own (the DALI address byte).
-    DriverPageController(Ui_MainWindow *customui, SerialPort *serialport, int mode, const QVariantList &info);
+    // further entries are the bus's own (the DALI address byte). The family gives the output
+    // currents and the OTP pair; the profile outlives the controller.
+    DriverPageController(const FamilyProfile &family, Ui_MainWindow *customui, SerialPort *serialport, int mode,
+                         const QVariantList &info);
     ~DriverPageController() override;
+
+    const FamilyProfile &Family;
 
     Ui_MainWindow *ui;
     SerialPort *ToolSerial;
@@ -193,8 +203,9 @@ public slots:
     // Configuration file
     virtual void slot_actionSave() = 0;
     virtual void slot_actionLoad() = 0;
-    // Page switch of the function list
-    virtual void slot_PageSignalAndSlot() = 0;
+    // Page switch of the function list: the chosen row's page; the channel, OTP, CLO and STD pages
+    // lock the list and read their entry values.
+    void slot_PageSignalAndSlot();
 
     // --- result handlers of the output pages' chains both buses have ---
     virtual void slotresult_ReadQuickConfig(int state) = 0;
@@ -219,6 +230,50 @@ protected:
     void WireSharedPages();
     // The function list to the page switch.
     void PageSignalAndSlot();
+    // A new single-shot timer of this controller that calls the handler of the bus controller C
+    // once ms have passed; the timer before (if any) is deleted.
+    template <class C>
+    QTimer *NewDelay(QTimer *before, int ms, void (C::*handler)())
+    {
+        if (before)
+            before->deleteLater();
+        auto *timer = new QTimer(this);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, static_cast<C *>(this), handler);
+        timer->start(ms);
+        return timer;
+    }
+    // Links each button's release to its handler on the bus controller C; a row without a button
+    // (a control the family does not have) is left out.
+    template <class C>
+    void WireReleases(std::initializer_list<std::pair<QAbstractButton *, void (C::*)()>> rows)
+    {
+        for (const auto &row : rows) {
+            if (row.first)
+                connect(row.first, &QAbstractButton::released, static_cast<C *>(this), row.second);
+        }
+    }
+
+    // --- the form set-up ---
+    // The steps both buses take after their own first ones (function list, page stack, Read
+    // buttons): nameplate, configuration files, every page from the profile, the widget wiring and
+    // last the mode step: the broadcast set-up, the update-only layout or the normal-mode start.
+    // The address-mode notice stays cut from the wiring until the mode step has set the combo.
+    void SetupFormAndMode(bool resetSTDMode);
+    virtual void SetupOverview() = 0;
+    virtual void SetupChannelPage() = 0;
+    virtual void SetupCurrentPage() = 0;
+    virtual void SetupConfigurationPage() = 0; // the DALI or RDM configuration page
+    virtual void SetupCLOPage() = 0;
+    virtual void SetupDiagnostics() = 0;
+    virtual void FunctionSingalAndSlot() = 0;
+    virtual void RunBroadcastSetup() = 0;
+    // The firmware types of the update-only page (updateOnly) or of normal mode.
+    virtual QStringList ModeFirmwareTypes(bool updateOnly) const = 0;
+    // Normal mode's last step: the start-up read, or the address-mode notice back at once.
+    virtual void StartNormalMode() = 0;
+    // The Overview's nameplate from the family.
+    void SetupNameplate();
 
     // --- start-up steps both buses take ---
     // Function-list rows and page-stack indexes of the shared form.
@@ -249,8 +304,25 @@ protected:
     void OTPMirror(bool start, int value, int source);
     virtual void NTCChoice(bool tenK) = 0;
     virtual void NTCChoiceResult(bool tenK, int state) = 0;
+    // The start of a chosen NTC type's write: only a click that left the chosen radio checked
+    // counts; the engineer confirms it, and the write's chain begins. A click that is not taken
+    // (another chain runs, Cancel) gives the radios back the type the page showed before it
+    // (wasTenK). True when the chain has begun.
+    bool BeginNTCChoice(bool tenK, bool wasTenK);
+    // Shows a type read from the driver on the Overview's NTC radios and, with otpPageToo, on the
+    // OTP page's; nothing is written (the radios' click handlers are cut meanwhile).
+    void ShowNTCType(bool tenK, bool otpPageToo);
     // OTP setting: the two NTC types, the start and end point ranges, the curve.
     void SetupOTPPage();
+    // The Overview's NTC type and LED over-temperature rows: shown, unticked, their values off,
+    // the points' ranges and the family's pair.
+    void SetupOverviewNTCAndOTP();
+    // The channel page's mask boxes of the family's channels and its drawing (-1: as it stands);
+    // false, with nothing changed, when the family has no address mode (no channel page).
+    bool SetupChannelMasks(int drawing);
+    // The channel page's entry read has answered: its chain ends, and the mask group and the
+    // function list come back (channel 1's box stays off: channel 1 is always on).
+    void EndChannelMaskRead();
     // Smart timer dimming: the profile buttons wait for a mode read; resetMode selects mode 0.
     void SetupSTDPage(bool resetMode);
     // The metering cells of output channel 2, 3 or 4 on the Diagnostics page.
@@ -258,6 +330,11 @@ protected:
     // The start-up read's completion link, cut once it has answered or the controller ends.
     QMetaObject::Connection m_startupRead;
     void CutStartupRead();
+    // The start-up read runs as a chain of its own: the page buttons wait for its answer.
+    bool BeginStartupRead();
+    // The start-up read's answer has come: its link is cut and, when the running chain is the
+    // read's own (ownStep), that chain ends. False once the controller has ended.
+    bool TakeStartupAnswer(bool &ownStep);
     // A failed start-up read: the status line says so and a connection still up is ended.
     void EndFailedStartup();
 
@@ -347,3 +424,15 @@ private:
     void slotresult_ReadNTCType(int state) override; \
     void slotresult_ReadOTP(int state) override; \
     void slotresult_WriteOTP(int state) override;
+
+// The form set-up steps each bus controller defines (in a private section of the class).
+#define DRV_FORM_SETUP_STEPS \
+    void SetupOverview() override; \
+    void SetupChannelPage() override; \
+    void SetupCurrentPage() override; \
+    void SetupConfigurationPage() override; \
+    void SetupCLOPage() override; \
+    void SetupDiagnostics() override; \
+    void RunBroadcastSetup() override; \
+    QStringList ModeFirmwareTypes(bool updateOnly) const override; \
+    void StartNormalMode() override;

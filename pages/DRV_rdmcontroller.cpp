@@ -28,7 +28,6 @@
 namespace {
 
 const char kLED1Sheet[] = "border-image: url(:/rc/rc/LED1.png);";
-const char kInitReadVersion[] = "Init_ReadVersion";
 constexpr int kFWVersionWait = 20;  // polls of 10 ms
 
 void showWidgets(std::initializer_list<QWidget *> widgets, bool visible)
@@ -41,13 +40,11 @@ void showWidgets(std::initializer_list<QWidget *> widgets, bool visible)
 
 RDMPageController::RDMPageController(const RDMFamilyProfile &profile, Ui_MainWindow *customui,
                                      SerialPort *serialport, int mode, const QVariantList &infobuffer)
-    : DriverPageController(customui, serialport, mode, infobuffer)
+    : DriverPageController(profile, customui, serialport, mode, infobuffer)
     , Profile(profile)
     , ChannelsState(QLatin1String(profile.id) == QLatin1String("178D") ? 5 : 15)
 {
     FirmwareVersion = profile.initialFirmwareVersion;
-    OutputCurrent = profile.outputCurrent;
-    OTPPoint = profile.otpPoint;
 
     InitializeUI();
     PageSignalAndSlot();
@@ -124,43 +121,24 @@ void RDMPageController::InitializeUI()
     // 3. Read buttons; an earlier broadcast controller may have disabled them.
     SetReadButtonsEnabled(true);
 
-    // 4. Nameplate, configuration files.
-    SetupNameplate();
-    ui->actionLoad->setEnabled(true);
-    ui->actionSave->setEnabled(true);
+    // 4 to 14. Nameplate, configuration files, pages, wiring, mode step.
+    SetupFormAndMode(false);
+}
 
-    // 5 to 12. Pages.
-    SetupOverview();
-    SetupChannelPage();
-    SetupCurrentPage();
-    SetupOTPPage();
-    SetupRDMPage();
-    SetupCLOPage();
-    SetupSTDPage(false);
-    SetupDiagnostics();
+QStringList RDMPageController::ModeFirmwareTypes(bool updateOnly) const
+{
+    return updateOnly ? Profile.firmwareTypesFor(DriverModelName) : Profile.normalFirmwareTypes(DriverModelName);
+}
 
-    // 13. Wiring; the address-mode notice stays cut until the mode step has filled the combo.
-    FunctionSingalAndSlot();
-    CutAddrModeNotice();
-
-    // 14. Mode step.
-    if (GUIMode == ModeBroadcast) {
-        RunBroadcastSetup();
-        RestoreAddrModeNotice();
-    } else if (GUIMode == ModeUpdateOnly) {
-        ShowUpdateOnlyPage(p.firmwareTypesFor(DriverModelName));
-        RestoreAddrModeNotice();
-    } else {
-        ui->P9ComBoxUpdateDriverType->clear();
-        ui->P9ComBoxUpdateDriverType->addItems(p.normalFirmwareTypes(DriverModelName));
-        if (p.readsLevel()) {
-            StartFeatureLevelRead();
-        } else {
-            if (p.setupModes == RDMFamilyProfile::SetupModes::Six)
-                FillAddressModes(true);
-            RestoreAddrModeNotice();
-        }
+void RDMPageController::StartNormalMode()
+{
+    if (Profile.readsLevel()) {
+        StartFeatureLevelRead();
+        return;
     }
+    if (Profile.setupModes == RDMFamilyProfile::SetupModes::Six)
+        FillAddressModes(true);
+    RestoreAddrModeNotice();
 }
 
 void RDMPageController::SetReadButtonsEnabled(bool enabled, const QStringList &except)
@@ -176,19 +154,6 @@ void RDMPageController::SetReadButtonsEnabled(bool enabled, const QStringList &e
             continue;
         b->setEnabled(except.contains(b->objectName()) ? !enabled : enabled);
     }
-}
-
-void RDMPageController::SetupNameplate()
-{
-    const BasicInfoTable &info = *Profile.info;
-    ui->P1GroupBoxBasicInfo_2->setTitle(TransP1BasicInfo[LanType] + QStringLiteral("(") + ModelFamily()
-                                        + QStringLiteral(")"));
-    ui->P1LabelDriverFig->setStyleSheet(*Profile.picture);
-    ui->P1LabelACInput->setText(info.acInputText());
-    ui->P1LabelEffciency->setText(info.efficiencyText());
-    ui->P1LabelOutputVoltage->setText(info.outputVoltageText());
-    ui->P1LabelOutputCurrent->setText(info.outputCurrentText());
-    ui->P1LabelPower->setText(QString::fromUtf8(LanType ? Profile.powerEN : Profile.powerCN));
 }
 
 void RDMPageController::FillAddressModes(bool six)
@@ -245,33 +210,16 @@ void RDMPageController::SetupOverview()
     for (int c = 0; c < n; ++c)
         SetRange(boxes[c], min, max, OutputCurrent.value(c));
 
-    // NTC type and LED over-temperature; the NTC widgets are shown again here, the feature level
-    // of 00A6 may hide them later.
-    showWidgets({ui->P1CheckBoxNTCType, ui->P1RButtonNTCType10K, ui->P1RButtonNTCType33K, ui->P4GroupBoxNTCType},
-               true);
-    ui->P1CheckBoxNTCType->setEnabled(true);
-    ui->P4GroupBoxNTCType->setEnabled(true);
-    ui->P1CheckBoxNTCType->setChecked(false);
-    ui->P1RButtonNTCType10K->setEnabled(false);
-    ui->P1RButtonNTCType33K->setEnabled(false);
-    ui->P1CheckBoxLEDOTP->setChecked(false);
-    ui->P1SpinBoxOTPStartPoint->setEnabled(false);
-    ui->P1SpinBoxOTPEndPoint->setEnabled(false);
-    SetRange(ui->P1SpinBoxOTPStartPoint, 80, 110, OTPPoint[0]);
-    SetRange(ui->P1SpinBoxOTPEndPoint, 80, 120, OTPPoint[1]);
+    // NTC type and LED over-temperature; the feature level of 00A6 may hide the NTC widgets later.
+    SetupOverviewNTCAndOTP();
 }
 
 void RDMPageController::SetupChannelPage()
 {
     const RDMFamilyProfile &p = Profile;
-    if (!p.addressMode)
+    if (!SetupChannelMasks(p.channelDrawing))
         return;  // the page's row is hidden
-    SetShown(ui->P10CheckBoxChannel2Mask, p.channels >= 2);
-    SetShown(ui->P10CheckBoxChannel3Mask, p.channels >= 3);
-    SetShown(ui->P10CheckBoxChannel4Mask, p.channels >= 4);
     ui->P10CheckBoxChannel1Mask->setEnabled(false);
-    if (p.channelDrawing >= 0)
-        ui->stackedWidgetChannel->setCurrentIndex(p.channelDrawing);
     switch (p.setupModes) {
     case RDMFamilyProfile::SetupModes::Two:
         ui->P10ComBoxAddrMode->clear();
@@ -306,7 +254,7 @@ void RDMPageController::SetupCurrentPage()
     SetupCurrentControls(min, max, p.addressMode);
 }
 
-void RDMPageController::SetupRDMPage()
+void RDMPageController::SetupConfigurationPage()
 {
     const RDMFamilyProfile &p = Profile;
     const int n = p.channels;
@@ -417,7 +365,7 @@ void RDMPageController::ApplyNTCChoice()
 void RDMPageController::StartFeatureLevelRead()
 {
     // The read counts as a chain: the page buttons wait for its answer.
-    if (!BeginChain(QLatin1String(kInitReadVersion)))
+    if (!BeginStartupRead())
         return;
     m_startupRead = connect(ToolSerial, &SerialPort::SigOPState, this, &RDMPageController::slotresult_InitializeUI);
     ToolSerial->SerialWrite(CMDRDMReadFWVersion, kFWVersionWait);
@@ -425,12 +373,9 @@ void RDMPageController::StartFeatureLevelRead()
 
 void RDMPageController::slotresult_InitializeUI(int state)
 {
-    CutStartupRead();
-    if (isEnded())
+    bool ownStep = false;
+    if (!TakeStartupAnswer(ownStep))
         return;
-    const bool ownStep = CMDType == QLatin1String(kInitReadVersion);
-    if (ownStep)
-        EndChain();
 
     const QByteArray answer = ToolSerial->AckData;
     if (state != 0 || (ownStep && answer.size() < 3)) {
@@ -544,61 +489,26 @@ void RDMPageController::InitializeUIBroadcast(int versionnum)
 void RDMPageController::FunctionSingalAndSlot()
 {
     // The pages both buses have through the shared wiring, then the RDM pages' own.
-    const RDMFamilyProfile &p = Profile;
     using C = RDMPageController;
+    const bool addr = Profile.addressMode, standby = Profile.standby;
     const auto valueChanged = QOverload<int>::of(&QSpinBox::valueChanged);
     WireSharedPages();
 
-    // Channel configuration: the address mode.
-    if (p.addressMode) {
-        connect(ui->P10ButtonRDMModeWrite, &QPushButton::released, this, &C::slot_WriteAddrMode);
-        connect(ui->P10ButtonRDMModeRead, &QPushButton::released, this, &C::slot_ReadAddrMode);
-    }
-
-    // RDM configuration and standby.
-    connect(ui->P5ButtonWriteRDMAddr, &QPushButton::released, this, &C::slot_WriteDMXAddr);
-    connect(ui->P5ButtonReadRDMAddr, &QPushButton::released, this, &C::slot_ReadDMXAddr);
-    connect(ui->P5ButtonWriteDMXDLevel, &QPushButton::released, this, &C::slot_WriteDMXStartupLevel);
-    connect(ui->P5ButtonReadDMXDLevel, &QPushButton::released, this, &C::slot_ReadDMXStartupLevel);
+    // RDM configuration and standby, with the channel page's address-mode buttons.
+    WireReleases<C>({
+        {addr ? ui->P10ButtonRDMModeWrite : nullptr, &C::slot_WriteAddrMode},
+        {addr ? ui->P10ButtonRDMModeRead : nullptr, &C::slot_ReadAddrMode},
+        {ui->P5ButtonWriteRDMAddr, &C::slot_WriteDMXAddr}, {ui->P5ButtonReadRDMAddr, &C::slot_ReadDMXAddr},
+        {ui->P5ButtonWriteDMXDLevel, &C::slot_WriteDMXStartupLevel},
+        {ui->P5ButtonReadDMXDLevel, &C::slot_ReadDMXStartupLevel},
+        {standby ? ui->P5ButtonReadStandby : nullptr, &C::slot_ReadStandbyDelayTime},
+        {standby ? ui->P5ButtonWriteStandby : nullptr, &C::slot_WriteStandbyTime},
+    });
+    // The tool's dimming level, and the first channel's address and level that the others follow.
     connect(ui->P5HSliderLevel, &QSlider::valueChanged, this, &C::slot_DMXDimming);
     connect(ui->P5SpinBoxDimminglevel, valueChanged, this, &C::slot_DMXDimming);
-    if (p.addressMode) {
+    if (addr) {
         connect(ui->P5SpinBoxAddressCH01, valueChanged, this, &C::slot_DMXAddrChanged);
         connect(ui->P5SpinBoxDefaultlevelCH01, valueChanged, this, &C::slot_StartLevelChanged);
-    }
-    if (p.standby) {
-        connect(ui->P5ButtonReadStandby, &QPushButton::released, this, &C::slot_ReadStandbyDelayTime);
-        connect(ui->P5ButtonWriteStandby, &QPushButton::released, this, &C::slot_WriteStandbyTime);
-    }
-}
-
-void RDMPageController::slot_PageSignalAndSlot()
-{
-    if (isEnded())
-        return;
-    const int row = ui->ItemFunctions->currentRow();
-    const QListWidgetItem *item = ui->ItemFunctions->item(row);
-    if (!item || item->isHidden())
-        return;
-    // The entry reads of four pages lock the list until their first answer.
-    auto enter = [this](int page, void (RDMPageController::*read)()) {
-        ui->ItemFunctions->setEnabled(false);
-        ui->stackedWidget->setCurrentIndex(page);
-        (this->*read)();
-    };
-    switch (row) {
-    case RowOverview: ui->stackedWidget->setCurrentIndex(PageInfo); break;
-    case RowCurrent: ui->stackedWidget->setCurrentIndex(PageCurrent); break;
-    case RowRDM: ui->stackedWidget->setCurrentIndex(PageRDM); break;
-    case RowDiagnostics: ui->stackedWidget->setCurrentIndex(PageDiagnostics); break;
-    case RowFirmware: ui->stackedWidget->setCurrentIndex(PageUpdate); break;
-    case RowChannel:
-        if (Profile.addressMode)
-            enter(PageChannelConfig, &RDMPageController::slot_ReadChannelMask);
-        break;
-    case RowOTP: enter(PageOTP, &RDMPageController::slot_ReadNTCType); break;
-    case RowCLO: enter(PageCLO, &RDMPageController::slot_ReadCLOState); break;
-    case RowSTD: enter(PageSTD, &RDMPageController::slot_ReadSTDMode); break;
-    default: break;
     }
 }

@@ -53,12 +53,11 @@ public:
     bool isLowerFeatureLevel() const;
 
     void InitializeUI();
-    void FunctionSingalAndSlot();
+    void FunctionSingalAndSlot() override;
 
 public slots:
     void slotresult_InitializeUI(int state);
     void InitializeUIBroadcast(int versionnum);
-    void slot_PageSignalAndSlot() override;
 
     // --- page handlers: the shared ones (DriverPageController) and the RDM pages' own; each
     // page folder under pages/ defines its own ---
@@ -85,20 +84,13 @@ protected:
     PageShape Shape() const override;
 
 private:
-    void SetupNameplate();
-    void SetupOverview();
-    void SetupChannelPage();
-    void SetupCurrentPage();
-    void SetupRDMPage();
-    void SetupCLOPage();
-    void SetupDiagnostics();
+    DRV_FORM_SETUP_STEPS
     void FillAddressModes(bool six);
     void ApplyLevelGate(bool lower);
     void ApplyChannelView();
     void SetTwoChannelStripsLED1();   // the two-channel drawing's strips both LED1
     void ApplyNTCChoice();
     void SetReadButtonsEnabled(bool enabled, const QStringList &except = {});
-    void RunBroadcastSetup();
     void StartFeatureLevelRead();
 
     // --- RDM configuration (DMX512 address and startup level, tool dimming, standby;
@@ -131,7 +123,6 @@ private:
 
     QMetaObject::Connection m_rdmLink;  // result handler of the running page chain
     int m_rdmRow = 0;                   // channel row (0-based) of the frame in flight
-    bool m_inDimming = false;           // a partner widget update is under way
     DeferredLevel *m_dimDeferred = nullptr; // a level changed while the link was taken
 
 

@@ -2,13 +2,11 @@
 // The model profile of each RDM page controller family: everything in which the seven RDM
 // controllers differ. The controller base reads nothing else of its class.
 
-#include <QString>
+#include "DRV_familyprofile.h"
+
 #include <QStringList>
-#include <QVector>
 
-class BasicInfoTable;
-
-struct RDMFamilyProfile {
+struct RDMFamilyProfile : FamilyProfile {
     // Address-mode lists the form set-up fills into both address-mode combos.
     enum class SetupModes {
         None,     // the family has no address mode (its widgets are hidden)
@@ -24,14 +22,6 @@ struct RDMFamilyProfile {
         AddrMode,   // address-mode list, standby, per-channel readings and protection
     };
 
-    const char *id;            // "2164"
-    const char *className;     // "MainWindow2164RDM"
-    int channels;              // 1 to 4
-    const BasicInfoTable *info;
-    const QString *picture;    // model picture style sheet of the Overview
-    QVector<int> outputCurrent;
-    const char *powerEN;       // nameplate power line
-    const char *powerCN;
     bool addressMode;          // address mode, "All" current, channel page (false: one channel)
     bool allChecked;           // "All" box of the quick configuration at set-up
     SetupModes setupModes;
@@ -57,7 +47,6 @@ struct RDMFamilyProfile {
     QString firmwareTypeOther;      // ... and the one type for any other variant (empty: none)
     bool normalTypesFromList;       // normal mode offers the list, not only the variant
     bool broadcastShowsMetering;    // broadcast shows the channel 1 and 2 metering rows
-    int *otpPoint;                  // the class-wide LED OTP pair [start, end]
     bool viewLampsOn = false;       // the single-address view also lights the three lamps
     bool setupLeavesCLORead = false; // the set-up leaves the CLO profile Read as it stands
 
@@ -71,13 +60,7 @@ struct RDMFamilyProfile {
 };
 
 namespace RDMProfiles {
-const RDMFamilyProfile &p00A6();
-const RDMFamilyProfile &p00AA();
-const RDMFamilyProfile &p1786();
-const RDMFamilyProfile &p178D();
-const RDMFamilyProfile &p2164();
-const RDMFamilyProfile &p2175();
-const RDMFamilyProfile &p218A();
-// Every profile, in the order above.
+// One profile per family, and every profile in this order.
+const RDMFamilyProfile &p00A6(), &p00AA(), &p1786(), &p178D(), &p2164(), &p2175(), &p218A();
 QVector<const RDMFamilyProfile *> all();
 } // namespace RDMProfiles

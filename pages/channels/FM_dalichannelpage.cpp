@@ -113,11 +113,8 @@ void DALIPageController::slotresult_ReadChannelMask(int state)
     if (isEnded())
         return;
     OutputUnlink();
-    EndChain();
-    ui->P10GroupBoxChannelState->setEnabled(true);
+    EndChannelMaskRead();
     ui->P10CheckBoxChannel1Mask->setChecked(true);
-    ui->P10CheckBoxChannel1Mask->setEnabled(false);
-    ui->ItemFunctions->setEnabled(true);
     const QVector<int> &out = DALINormalFunction->OutputPara;
     if (state != 0 || out.isEmpty())
         return;
@@ -311,12 +308,8 @@ void DALIPageController::slotresult_P10WriteAddrMode(int state)
         CMDType == QLatin1String("WriteAddrMode_Write") && isBroadcast() && BroadcastWriteState(state) != 0;
     if (CMDType == QLatin1String("WriteAddrMode_Write") && !writeLost) {
         CMDType = QStringLiteral("WriteAddrMode_Delay");
-        if (TempDelayTimer)
-            TempDelayTimer->deleteLater();
-        TempDelayTimer = new QTimer(this);
-        TempDelayTimer->setSingleShot(true);
-        connect(TempDelayTimer, &QTimer::timeout, this, &DALIPageController::slotresult_P10WriteAddrModeTimer);
-        TempDelayTimer->start(Timing::ms(Timing::AddrModeReadBackDelayMs));
+        TempDelayTimer = NewDelay(TempDelayTimer, Timing::ms(Timing::AddrModeReadBackDelayMs),
+                                  &DALIPageController::slotresult_P10WriteAddrModeTimer);
         return;
     }
     if (CMDType != QLatin1String("WriteAddrMode_Read") && !writeLost)

@@ -123,10 +123,7 @@ void RDMPageController::slotresult_ReadChannelMask(int state)
     if (CMDType != kReadMask)
         return;
     OutputUnlink();
-    EndChain();
-    ui->P10GroupBoxChannelState->setEnabled(true);
-    ui->P10CheckBoxChannel1Mask->setEnabled(false);
-    ui->ItemFunctions->setEnabled(true);
+    EndChannelMaskRead();
     if (OutputStepState(state, 2) != 0)
         return;  // an entry read fails silently
     ChannelsState = quint8(ToolSerial->AckData.at(1));
@@ -300,12 +297,8 @@ void RDMPageController::slotresult_WriteAddrMode(int state)
     const bool writeLost = CMDType == kAddrWrite && isBroadcast() && BroadcastWriteState(state) != 0;
     if (CMDType == kAddrWrite && !writeLost) {
         CMDType = kAddrDelay;
-        if (DelayTimer)
-            DelayTimer->deleteLater();
-        DelayTimer = new QTimer(this);
-        DelayTimer->setSingleShot(true);
-        connect(DelayTimer, &QTimer::timeout, this, &RDMPageController::slotresult_WriteAddrMode2);
-        DelayTimer->start(Timing::ms(Timing::RDMAddrModeReadBackDelayMs));
+        DelayTimer = NewDelay(DelayTimer.data(), Timing::ms(Timing::RDMAddrModeReadBackDelayMs),
+                              &RDMPageController::slotresult_WriteAddrMode2);
         return;
     }
     if (CMDType != kAddrRead && !writeLost)

@@ -5,6 +5,9 @@
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 
+#include <QSlider>
+#include <QSpinBox>
+
 DeferredLevel::DeferredLevel(DriverPageController *controller, Sender send)
     : QObject(controller), m_controller(controller), m_send(std::move(send))
 {
@@ -28,6 +31,25 @@ void DeferredLevel::drop()
 {
     m_level = -1;
     m_timer.stop();
+}
+
+bool DeferredLevel::follow(QSpinBox *box, QSlider *slider, int level)
+{
+    if (m_following || m_controller->isEnded())
+        return false;
+    m_following = true;
+    box->setValue(level);
+    slider->setValue(level);
+    m_following = false;
+    // A chain owns the link while it runs: the level is shown now and sent once the chain has
+    // ended, without covering the chain's outcome in the status line.
+    if (!linkFree()) {
+        keep(level);
+        return false;
+    }
+    drop();
+    m_send(level);
+    return true;
 }
 
 void DeferredLevel::retry()

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QTimer>
 
+class QSlider;
+class QSpinBox;
+
 #include <functional>
 
 class DriverPageController;
@@ -25,11 +28,17 @@ public:
     void drop();
     bool pending() const { return m_level >= 0; }
 
+    // A change of the page's level slider or spin box: both show the level, which goes out now or,
+    // while the link is taken, once it is free. The partner widget's echo of the change, and any
+    // change once the controller has ended, send nothing. True when the level went out now.
+    bool follow(QSpinBox *box, QSlider *slider, int level);
+
 private:
     void retry();
 
     DriverPageController *m_controller;
     Sender m_send;
     int m_level = -1;
+    bool m_following = false; // the partner widget is being set
     QTimer m_timer;
 };

@@ -399,27 +399,14 @@ void DALIPageController::slotresult_WriteAllDimPara(int state)
 void DALIPageController::slot_Dimming(int value)
 {
     // Setting the partner widget comes back here with the same level: one frame per change.
-    if (m_inDimming || isEnded())
-        return;
-    m_inDimming = true;
-    ui->P6SpinBoxDimLevel->setValue(value);
-    ui->P6HSliderDimLevel->setValue(value);
-    m_inDimming = false;
-    auto send = [this](int level) {
-        CMDDALIDAPC[1] = char(level & 0xFF);
-        ToolSerial->SerialWriteAbort(CMDDALIDAPC, Timing::PageShortAnswerPolls);
-    };
-    if (!m_dimDeferred)
-        m_dimDeferred = new DeferredLevel(this, send);
-    // A chain owns the link while it runs: the level is shown now and sent once the chain has
-    // ended, without covering the chain's outcome in the status line.
-    if (!m_dimDeferred->linkFree()) {
-        m_dimDeferred->keep(value);
-        return;
+    if (!m_dimDeferred) {
+        m_dimDeferred = new DeferredLevel(this, [this](int level) {
+            CMDDALIDAPC[1] = char(level & 0xFF);
+            ToolSerial->SerialWriteAbort(CMDDALIDAPC, Timing::PageShortAnswerPolls);
+        });
     }
-    m_dimDeferred->drop();
-    send(value);
-    ui->labelStatus->setText(TransDimming[LanType] + QString::number(value));
+    if (m_dimDeferred->follow(ui->P6SpinBoxDimLevel, ui->P6HSliderDimLevel, value))
+        ui->labelStatus->setText(TransDimming[LanType] + QString::number(value));
 }
 
 // ---------------------------------------------------------------- standby delay time

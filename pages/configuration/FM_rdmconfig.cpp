@@ -163,13 +163,14 @@ void RDMPageController::DmxStep(int chain, int state)
     DmxSend(chain);
 }
 
+// Each button's chain and its step handler.
 void RDMPageController::slot_WriteDMXAddr() { DmxStart(WriteAddr); }
-void RDMPageController::slot_ReadDMXAddr() { DmxStart(ReadAddr); }
-void RDMPageController::slot_WriteDMXStartupLevel() { DmxStart(WriteLevel); }
-void RDMPageController::slot_ReadDMXStartupLevel() { DmxStart(ReadLevel); }
 void RDMPageController::slotresult_WriteDMXAddr(int state) { DmxStep(WriteAddr, state); }
+void RDMPageController::slot_ReadDMXAddr() { DmxStart(ReadAddr); }
 void RDMPageController::slotresult_ReadDMXAddr(int state) { DmxStep(ReadAddr, state); }
+void RDMPageController::slot_WriteDMXStartupLevel() { DmxStart(WriteLevel); }
 void RDMPageController::slotresult_WriteDMXStartupLevel(int state) { DmxStep(WriteLevel, state); }
+void RDMPageController::slot_ReadDMXStartupLevel() { DmxStart(ReadLevel); }
 void RDMPageController::slotresult_ReadDMXStartupLevel(int state) { DmxStep(ReadLevel, state); }
 
 void RDMPageController::slot_DMXAddrChanged(int value)
@@ -194,27 +195,15 @@ void RDMPageController::slot_StartLevelChanged(int value)
 void RDMPageController::slot_DMXDimming(int level)
 {
     // Setting the partner widget comes back here with the same level: one frame per change.
-    if (m_inDimming || isEnded())
-        return;
-    m_inDimming = true;
-    ui->P5SpinBoxDimminglevel->setValue(level);
-    ui->P5HSliderLevel->setValue(level);
-    m_inDimming = false;
-    auto send = [this](int value) {
-        CMDRDMToolDimming[3] = char(value);
-        ToolCmdSetChecksum(CMDRDMToolDimming);
-        ToolSerial->SerialWriteAbort(CMDRDMToolDimming, Timing::PageShortAnswerPolls);
-    };
-    if (!m_dimDeferred)
-        m_dimDeferred = new DeferredLevel(this, send);
-    // A chain owns the link while it runs: the level is shown now and sent once the chain has
-    // ended, without covering the chain's outcome in the status line.
-    if (!m_dimDeferred->linkFree()) {
-        m_dimDeferred->keep(ui->P5SpinBoxDimminglevel->value());
-        return;
+    if (!m_dimDeferred) {
+        m_dimDeferred = new DeferredLevel(this, [this](int value) {
+            CMDRDMToolDimming[3] = char(value);
+            ToolCmdSetChecksum(CMDRDMToolDimming);
+            ToolSerial->SerialWriteAbort(CMDRDMToolDimming, Timing::PageShortAnswerPolls);
+        });
     }
-    m_dimDeferred->drop();
-    send(ui->P5SpinBoxDimminglevel->value());
+    if (!m_dimDeferred->follow(ui->P5SpinBoxDimminglevel, ui->P5HSliderLevel, level))
+        return;
     const QString shown = QString::number(quint8(CMDRDMToolDimming.at(3)));
     ui->labelStatus->setText(LanType ? QStringLiteral("Dim to level: ") + shown
                                      : QString::fromUtf8("調光至阶数: ") + shown);

@@ -37,13 +37,7 @@ void DALIPageController::slotresult_ReadNTCType(int state)
     const QVector<int> &out = DALINormalFunction->OutputPara;
     if (state != 0 || out.isEmpty())
         return;
-    ScopedUnlink a(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
-    ScopedUnlink b(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
-    ScopedUnlink c(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_P3NTCType10K);
-    ScopedUnlink d(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_P3NTCType33K);
-    const bool is33K = out.at(0) == NTC33K;
-    (is33K ? ui->P1RButtonNTCType33K : ui->P1RButtonNTCType10K)->setChecked(true);
-    (is33K ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K)->setChecked(true);
+    ShowNTCType(out.at(0) != NTC33K, true);
 }
 
 // A press comes before the click moves the radios: it notes the type the page showed.
@@ -54,30 +48,8 @@ void DALIPageController::slot_P4NTCTypePressed()
 
 void DALIPageController::NTCChoice(bool tenK)
 {
-    QRadioButton *chosen = tenK ? ui->P4RButtonNTCType10K : ui->P4RButtonNTCType33K;
-    QRadioButton *other = tenK ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K;
-    if (!chosen->isChecked())
+    if (!BeginNTCChoice(tenK, m_p4TenKBeforeClick))
         return;
-    // A click that is not taken gives the page back the type it showed before it; a click on
-    // the radio that was already checked leaves it checked.
-    const bool wasTenK = m_p4TenKBeforeClick;
-    auto takeBack = [&] {
-        if (wasTenK != tenK)
-            other->setChecked(true);
-    };
-    if (isChainRunning()) {
-        takeBack();  // one sequence at a time
-        return;
-    }
-    QMessageBox question;
-    question.setText((tenK ? TransNTCType10K : TransNTCType33K)[LanType]);
-    question.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.setEscapeButton(QMessageBox::Cancel);
-    if (question.exec() != QMessageBox::Yes || !BeginChain(QStringLiteral("WriteNTCType"))) {
-        takeBack();
-        return;
-    }
     OutputLink(tenK ? &DALIPageController::slotresult_P3NTCType10K : &DALIPageController::slotresult_P3NTCType33K);
     DALINormalFunction->WriteMemoryBank(NTCBank, NTCLocation, tenK ? NTC10K : NTC33K);
 }

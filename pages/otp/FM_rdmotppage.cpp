@@ -41,16 +41,9 @@ const QString kWriteOTPEnd = QStringLiteral("WriteOTP_EndPoint");
 
 void RDMPageController::SetNTCRadios(bool tenK, bool pagesToo)
 {
-    using C = RDMPageController;
-    ScopedUnlink q10(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    ScopedUnlink q33(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_NTCTypeClicked);
-    (tenK ? ui->P1RButtonNTCType10K : ui->P1RButtonNTCType33K)->setChecked(true);
-    if (!pagesToo)
-        return;
-    ScopedUnlink p10(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &C::slot_P3NTCType10K);
-    ScopedUnlink p33(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &C::slot_P3NTCType33K);
-    (tenK ? ui->P4RButtonNTCType10K : ui->P4RButtonNTCType33K)->setChecked(true);
-    m_p4TenK = tenK;
+    ShowNTCType(tenK, pagesToo);
+    if (pagesToo)
+        m_p4TenK = tenK;
 }
 
 bool RDMPageController::P4TenKChecked() const
@@ -80,35 +73,8 @@ void RDMPageController::slotresult_ReadNTCType(int state)
 
 void RDMPageController::NTCChoice(bool tenK)
 {
-    QRadioButton *chosen = tenK ? ui->P4RButtonNTCType10K : ui->P4RButtonNTCType33K;
-    QRadioButton *other = tenK ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K;
-    if (!chosen->isChecked())
+    if (!BeginNTCChoice(tenK, m_p4TenK))
         return;
-    // What the page showed before the click (the click has already moved the radios).
-    const bool wasTenK = m_p4TenK;
-    auto restore = [&] {
-        if (wasTenK == tenK)
-            return;
-        if (tenK) {
-            ScopedUnlink u(other, &QRadioButton::clicked, this, &RDMPageController::slot_P3NTCType33K);
-            other->setChecked(true);
-        } else {
-            ScopedUnlink u(other, &QRadioButton::clicked, this, &RDMPageController::slot_P3NTCType10K);
-            other->setChecked(true);
-        }
-    };
-    if (isChainRunning()) {
-        restore();  // one operation at a time: the click is not taken
-        return;
-    }
-    QMessageBox box;
-    box.setText(tenK ? TransNTCType10K[LanType] : TransNTCType33K[LanType]);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Yes || !BeginChain(kWriteNTC)) {
-        restore();
-        return;
-    }
     m_p4TenK = tenK;
     OutputLink(tenK ? &RDMPageController::slotresult_P3NTCType10K : &RDMPageController::slotresult_P3NTCType33K);
     PatchByte(CMDRDMWriteNTCType, 5, tenK ? 1 : 0);

@@ -173,15 +173,7 @@ void DALIPageController::slotresult_ReadQuickConfig(int state)
     } else if (CMDType == QLatin1String("ReadQuickConfig_NTCType")) {
         if (out.isEmpty())
             return fail();
-        {
-            ScopedUnlink a(ui->P1RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
-            ScopedUnlink b(ui->P1RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_NTCTypeClicked);
-            ScopedUnlink c(ui->P4RButtonNTCType10K, &QRadioButton::clicked, this, &DALIPageController::slot_P3NTCType10K);
-            ScopedUnlink d(ui->P4RButtonNTCType33K, &QRadioButton::clicked, this, &DALIPageController::slot_P3NTCType33K);
-            const bool is33K = out.at(0) == NTC33K;
-            (is33K ? ui->P1RButtonNTCType33K : ui->P1RButtonNTCType10K)->setChecked(true);
-            (is33K ? ui->P4RButtonNTCType33K : ui->P4RButtonNTCType10K)->setChecked(true);
-        }
+        ShowNTCType(out.at(0) != NTC33K, true);
         Timing::sleep(Timing::ChainStepPauseMs);
         CMDType = QStringLiteral("ReadQuickConfig_OTPPara");
         DALINormalFunction->ReadConsecutiveMemBank(OTPBank, OTPFirstLocation, OTPLastLocation);

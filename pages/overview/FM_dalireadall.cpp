@@ -6,6 +6,7 @@
 
 #include "DRV_drivesummary.h"
 #include "DRV_progresswin.h"
+#include "DRV_readallvalues.h"
 #include "DRV_scandali.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
@@ -402,20 +403,8 @@ void DALIPageController::ReadAllFinish()
 
 void DALIPageController::ShowAllDataAndStatus()
 {
-    DriverSummaryData d;
-    d.gtin = DriverModelGTIN;
-    d.id = TempDriverID;
-    d.firmware = FirmwareVersion;
-    d.acVoltage = TempACVoltage;
-    d.acCurrent = TempACCurrent;
-    d.activePower = TempActivePower;
-    d.apparentPower = TempApparentPower;
-    const quint32 voltage[] = {TempCH01Voltage, TempCH02Voltage, TempCH03Voltage, TempCH04Voltage};
-    const quint32 current[] = {TempCH01Current, TempCH02Current, TempCH03Current, TempCH04Current};
-    for (int c = 0; c < 4; ++c) {
-        d.chVoltage[c] = voltage[c];
-        d.chCurrent[c] = current[c];
-    }
+    DriverSummaryData d{DriverModelGTIN, TempDriverID};
+    CopyReadAllValues(*this, d);
     d.channelLines = ReadsPerChannel() ? qBound(1, Profile.channels, 4) : 1;
     d.ovp = TempOVP;
     d.scp = TempSCP;

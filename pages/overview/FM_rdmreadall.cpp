@@ -7,6 +7,7 @@
 
 #include "DRV_progresswin.h"
 #include "DRV_rdmreport.h"
+#include "DRV_readallvalues.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
@@ -211,20 +212,8 @@ void RDMPageController::ReadAllFinish()
 
 void RDMPageController::ShowAllDataAndStatus()
 {
-    RdmReportData d;
-    d.productIndex = DriverModelProductIndex;
-    d.driverID = TempDriverID;
-    d.firmware = FirmwareVersion;
-    d.acVoltage = TempACVoltage;
-    d.acCurrent = TempACCurrent;
-    d.activePower = TempActivePower;
-    d.apparentPower = TempApparentPower;
-    const quint16 voltage[] = {TempCH01Voltage, TempCH02Voltage, TempCH03Voltage, TempCH04Voltage};
-    const quint16 current[] = {TempCH01Current, TempCH02Current, TempCH03Current, TempCH04Current};
-    for (int c = 0; c < 4; ++c) {
-        d.chVoltage[c] = voltage[c];
-        d.chCurrent[c] = current[c];
-    }
+    RdmReportData d{DriverModelProductIndex, TempDriverID};
+    CopyReadAllValues(*this, d);
     d.channels = ReadAllChannels();
     const int flags[] = {TempOVP, TempSCP, TempACOVP, TempACUVP, TempDOTP, TempLOTP, TempOPP};
     for (int bit = 0; bit < DimDiag::ProtectionFlagCount; ++bit)
