@@ -154,6 +154,8 @@ private:
     // The step code of an output frame: a set (answerBytes 1) under the broadcast write rule, a
     // get failing also when its answer is shorter than answerBytes.
     int OutputStepState(int state, int answerBytes) const;
+    // Ends the running output chain: its result link cut, its controls back, the status line set.
+    void OutputEnd(const QString &status);
     void SendCurrentGet(int channel);
     void SendCurrentSet(int channel, int mA);
     void SetChannelShown(int channel, bool on, bool controls);

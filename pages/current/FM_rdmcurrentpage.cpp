@@ -61,6 +61,13 @@ int RDMPageController::OutputStepState(int state, int answerBytes) const
     return state == 0 && ToolSerial->AckData.size() >= answerBytes ? 0 : 1;
 }
 
+void RDMPageController::OutputEnd(const QString &status)
+{
+    OutputUnlink();
+    EndChain();
+    ui->labelStatus->setText(status);
+}
+
 // ---------------------------------------------------------------- frames
 
 void RDMPageController::SendCurrentGet(int channel)
@@ -93,12 +100,8 @@ void RDMPageController::slotresult_ReadOutputCurrent(int state)
 {
     if (!CMDType.startsWith(kReadCurrent))
         return;
-    if (OutputStepState(state, 3) != 0) {
-        OutputUnlink();
-        EndChain();
-        ui->labelStatus->setText(TransCommFailed[LanType]);
-        return;
-    }
+    if (OutputStepState(state, 3) != 0)
+        return OutputEnd(TransCommFailed[LanType]);
     const QByteArray &a = ToolSerial->AckData;
     const int value = quint8(a.at(1)) << 8 | quint8(a.at(2));
     const int c = m_writeChannel;
@@ -112,9 +115,7 @@ void RDMPageController::slotresult_ReadOutputCurrent(int state)
         SendCurrentGet(c + 1);
         return;
     }
-    OutputUnlink();
-    EndChain();
-    ui->labelStatus->setText(TransReadSuccessfully[LanType]);
+    OutputEnd(TransReadSuccessfully[LanType]);
 }
 
 // ---------------------------------------------------------------- write chain
@@ -133,12 +134,8 @@ void RDMPageController::slotresult_WriteOutputCurrent(int state)
 {
     if (CMDType != kWriteCurrent.arg(m_writeChannel + 1))
         return;
-    if (OutputStepState(state, 1) != 0) {
-        OutputUnlink();
-        EndChain();
-        ui->labelStatus->setText(TransCommFailed[LanType]);
-        return;
-    }
+    if (OutputStepState(state, 1) != 0)
+        return OutputEnd(TransCommFailed[LanType]);
     const int c = m_writeChannel;
     if (c + 1 < Profile.channels) {
         m_writeChannel = c + 1;
@@ -148,9 +145,7 @@ void RDMPageController::slotresult_WriteOutputCurrent(int state)
         SendCurrentSet(c + 1, currentWidgets(ui).spin[c + 1]->value());
         return;
     }
-    OutputUnlink();
-    EndChain();
-    ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+    OutputEnd(TransWriteSuccessfully[LanType]);
 }
 
 // ---------------------------------------------------------------- chart

@@ -110,12 +110,8 @@ void RDMPageController::slotresult_ReadOTP(int state)
 {
     if (CMDType != kReadOTPStart && CMDType != kReadOTPEnd)
         return;
-    if (OutputStepState(state, 3) != 0) {
-        OutputUnlink();
-        EndChain();
-        ui->labelStatus->setText(TransCommFailed[LanType]);
-        return;
-    }
+    if (OutputStepState(state, 3) != 0)
+        return OutputEnd(TransCommFailed[LanType]);
     const int value = quint8(ToolSerial->AckData.at(2));
     if (CMDType == kReadOTPStart) {
         ui->P4SpinBoxNTCStartValue->setValue(value);
@@ -124,9 +120,7 @@ void RDMPageController::slotresult_ReadOTP(int state)
         return;
     }
     ui->P4SpinBoxNTCEndValue->setValue(value);
-    OutputUnlink();
-    EndChain();
-    ui->labelStatus->setText(TransReadSuccessfully[LanType]);
+    OutputEnd(TransReadSuccessfully[LanType]);
 }
 
 void RDMPageController::slot_WriteOTP()
@@ -143,12 +137,8 @@ void RDMPageController::slotresult_WriteOTP(int state)
 {
     if (CMDType != kWriteOTPStart && CMDType != kWriteOTPEnd)
         return;
-    if (OutputStepState(state, 1) != 0) {
-        OutputUnlink();
-        EndChain();
-        ui->labelStatus->setText(TransCommFailed[LanType]);
-        return;
-    }
+    if (OutputStepState(state, 1) != 0)
+        return OutputEnd(TransCommFailed[LanType]);
     if (CMDType == kWriteOTPStart) {
         CMDType = kWriteOTPEnd;
         Timing::sleep(Timing::OutputNextStepPauseMs);
@@ -156,9 +146,7 @@ void RDMPageController::slotresult_WriteOTP(int state)
         OutputSend(CMDRDMWriteOTP, kFrameWait);
         return;
     }
-    OutputUnlink();
-    EndChain();
-    ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+    OutputEnd(TransWriteSuccessfully[LanType]);
 }
 
 // ---------------------------------------------------------------- chart
