@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimeEdit>
 
 QT_CHARTS_USE_NAMESPACE
@@ -284,6 +285,9 @@ void STDPage::slotresult_ReadSTDMode(int state)
         return;
     }
     Ui_MainWindow *ui = m_ctl->ui;
+    // The page entry locked the list until the first answer; the frames still to come keep the
+    // link to themselves through the chain guard, which holds every other chain's starter.
+    ui->ItemFunctions->setEnabled(true);
     const QString step = m_ctl->CMDType;
     int byte = 0;
     if (state != 0 || !m_bus.answerByte(&byte)) {
@@ -291,12 +295,15 @@ void STDPage::slotresult_ReadSTDMode(int state)
         return;
     }
     const bool dali = m_bus.isDali();
-    if (step == QLatin1String("ReadSTDMode1") && dali) {
-        const int index = STDValues::daliModeIndex(byte);
-        if (index >= 0) {
+    // A mode byte that no item stands for leaves the list as it is, and the schedule buttons
+    // follow the item the list shows; the shift is read all the same.
+    const auto takeMode = [ui, this](int index) {
+        if (index >= 0)
             ui->P8ComBoxSTDMode->setCurrentIndex(index); // a new index loads its presets now
-            m_scheduleButtons = index != 0;
-        }
+        m_scheduleButtons = ui->P8ComBoxSTDMode->currentIndex() != 0;
+    };
+    if (step == QLatin1String("ReadSTDMode1") && dali) {
+        takeMode(STDValues::daliModeIndex(byte));
         PageChainPause();
         m_ctl->CMDType = QStringLiteral("ReadSTDMID");
         m_bus.dali()->ReadMemoryBank(STDBank, ShiftLocation);
@@ -313,13 +320,7 @@ void STDPage::slotresult_ReadSTDMode(int state)
             m_bus.serial()->SerialWrite(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
         }
     } else if (step == QLatin1String("ReadSTDMode2") && !dali) {
-        // Modes 0..2 are the three timers; a byte without an item leaves the list as it is and
-        // the read fails: the page cannot show what the driver holds.
-        if (byte > 2) {
-            endModeChain(false, false);
-            return;
-        }
-        ui->P8ComBoxSTDMode->setCurrentIndex(byte + 1);
+        takeMode(byte <= 2 ? byte + 1 : -1); // modes 0..2 are the three timers
         PageChainPause();
         m_ctl->CMDType = QStringLiteral("ReadSTDMID");
         m_bus.serial()->SerialWrite(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
@@ -407,6 +408,10 @@ void STDPage::endModeChain(bool ok, bool write)
         ui->P8ButtonReadSTDMode->setEnabled(true);
     }
     showStatus(!ok ? TransCommFailed[lan] : (write ? TransWriteSuccessfully[lan] : TransReadSuccessfully[lan]));
+    // The list came back at the read's first answer: a page chosen while the last frames were on
+    // the link found the link taken, and its entry read runs now.
+    if (!write && ui->stackedWidget->currentWidget() != ui->pageSTD)
+        m_ctl->slot_PageSignalAndSlot();
 }
 
 // ---------------------------------------------------------------- schedule

@@ -506,7 +506,9 @@ private slots:
         QTest::newRow("disable") << 1 << 3 << 0 << 0 << false << 0;
         QTest::newRow("midnight") << 1 << 2 << 226 << 2 << true << -30;
         QTest::newRow("ratio") << 0 << 5 << 127 << 3 << true << 120;
-        QTest::newRow("unknown byte") << 1 << 4 << 200 << 1 << false << -56;
+        // A byte without an item leaves the list; the schedule buttons follow the item shown.
+        QTest::newRow("unknown byte, list on Fixed timer") << 1 << 4 << 200 << 1 << true << -56;
+        QTest::newRow("unknown byte, list on Disable") << 0 << 255 << 200 << 0 << false << -56;
     }
     void stdModeRead()
     {

@@ -10,8 +10,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+
+#include <functional>
 
 namespace {
 
@@ -19,6 +22,8 @@ constexpr int CLOFlagParam = 22;
 constexpr int STDEnableParam = 26;
 constexpr int STDShiftParam = 30;
 constexpr int STDModeParam = 31;
+constexpr int NTCTypeParam = 55;
+constexpr int RowOTP = 3;
 constexpr int RowCLO = 6;
 constexpr int RowSTD = 7;
 
@@ -66,6 +71,36 @@ QList<QWidget *> flagControls(Ui_MainWindow *ui)
     return {ui->P7ComBoxCLOChannel, ui->P7LineEditCLOCurrentTimes1, ui->P7ButtonReadCLOCurrentTime,
             ui->P7ButtonWriteCLOCurrentTime, ui->P7CLOSetting};
 }
+
+// Calls back once, the first time the list becomes enabled again after being disabled.
+class ListBackWatcher : public QObject
+{
+public:
+    ListBackWatcher(QWidget *list, std::function<void()> onBack) : m_list(list), m_onBack(std::move(onBack))
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_list && e->type() == QEvent::EnabledChange) {
+            if (!m_list->isEnabled())
+                m_wasOff = true;
+            else if (m_wasOff && m_onBack) {
+                auto call = std::move(m_onBack);
+                m_onBack = nullptr;
+                call();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_list;
+    std::function<void()> m_onBack;
+    bool m_wasOff = false;
+};
 
 bool idle(DriverBench &bench)
 {
@@ -165,22 +200,22 @@ private slots:
             QVERIFY2(w->isEnabled() == (written == 1), qPrintable(w->objectName()));
     }
 
-    // An RDM timer mode byte without an item of the mode list fails the entry read: the list
-    // stays as it was and the status says so; a known byte reads as before.
+    // An RDM timer mode byte without an item of the mode list leaves the list as it is, as on DALI:
+    // the shift is still read, the read succeeds, and the schedule buttons follow the item shown.
     void stdEntryModeByte_data()
     {
+        QTest::addColumn<int>("startIndex");
         QTest::addColumn<int>("modeByte");
         QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("ratio rescale timer") << 2 << 3 << true;
-        QTest::newRow("3, no item") << 3 << 1 << false;
-        QTest::newRow("255, no item") << 255 << 1 << false;
+        QTest::newRow("ratio rescale timer") << 1 << 2 << 3;
+        QTest::newRow("3, no item, list on Disable") << 0 << 3 << 0;
+        QTest::newRow("255, no item, list on Fixed timer") << 1 << 255 << 1;
     }
     void stdEntryModeByte()
     {
+        QFETCH(int, startIndex);
         QFETCH(int, modeByte);
         QFETCH(int, index);
-        QFETCH(bool, ok);
         RdmBench bench;
         SimLumenTimer::addRdmParameters(bench.device);
         bench.device.setFirmwareVersion(0x0102);
@@ -191,16 +226,80 @@ private slots:
         QVERIFY(bench.connectRDM(QStringLiteral("KAMRO-A46RKx"), 0x2164));
         QVERIFY(idle(bench));
         Ui_MainWindow *ui = bench.ui();
-        ui->P8ComBoxSTDMode->setCurrentIndex(1);
+        ui->P8ComBoxSTDMode->setCurrentIndex(startIndex);
         ui->P8SpinBoxSTDMidnightShift->setValue(0);
 
         clickRow(ui, RowSTD);
         QVERIFY(idle(bench));
         QCOMPARE(ui->stackedWidget->currentIndex(), 7);
         QCOMPARE(ui->P8ComBoxSTDMode->currentIndex(), index);
-        QCOMPARE(ui->labelStatus->text(), ok ? TransReadSuccessfully[true] : TransCommFailed[true]);
-        QCOMPARE(ui->P8SpinBoxSTDMidnightShift->value(), ok ? 30 : 0);
+        QCOMPARE(ui->labelStatus->text(), TransReadSuccessfully[true]);
+        QCOMPARE(ui->P8SpinBoxSTDMidnightShift->value(), 30);
+        QCOMPARE(bench.device.getCount(STDShiftParam), 1);
+        QCOMPARE(ui->P8ButtonReadSTD->isEnabled(), index != 0);
+        QCOMPARE(ui->P8ButtonWriteSTD->isEnabled(), index != 0);
         QVERIFY(ui->P8ButtonReadSTDMode->isEnabled());
+    }
+
+    // The smart timer entry read gives the list back at its first answer. A page chosen while the
+    // mode and shift frames are still on the link sends nothing meanwhile; its entry read follows
+    // once the smart timer read has ended.
+    void stdEntryListBackAtFirstAnswer()
+    {
+        RdmBench bench;
+        SimLumenTimer::addRdmParameters(bench.device);
+        bench.device.setFirmwareVersion(0x0102);
+        bench.device.setByte(STDEnableParam, 1);
+        bench.device.setByte(STDModeParam, 1);
+        bench.device.setByte(STDShiftParam, 0xE2);
+        bench.device.setByte(NTCTypeParam, 0);
+        QVERIFY(bench.start());
+        QVERIFY(bench.connectRDM(QStringLiteral("KAMRO-A46RKx"), 0x2164));
+        QVERIFY(idle(bench));
+        Ui_MainWindow *ui = bench.ui();
+        ui->P4RButtonNTCType10K->setChecked(true);
+        bench.device.clearAccesses();
+
+        // At the moment the list comes back, the engineer picks the OTP setting page.
+        struct Seen {
+            bool chainRunning = false;
+            int modeGets = -1, shiftGets = -1, ntcGets = -1;
+            int page = -1;
+        } atBack, afterClick;
+        ListBackWatcher watcher(ui->ItemFunctions, [&] {
+            auto *c = qobject_cast<DriverPageController *>(bench.win->RDMWindow);
+            atBack = {c && c->isChainRunning(), bench.device.getCount(STDModeParam),
+                      bench.device.getCount(STDShiftParam), bench.device.getCount(NTCTypeParam), -1};
+            QTimer::singleShot(0, ui->ItemFunctions, [&, c] {
+                clickRow(ui, RowOTP);
+                afterClick = {c && c->isChainRunning(), bench.device.getCount(STDModeParam),
+                              bench.device.getCount(STDShiftParam), bench.device.getCount(NTCTypeParam),
+                              ui->stackedWidget->currentIndex()};
+            });
+        });
+        clickRow(ui, RowSTD);
+        QVERIFY(QTest::qWaitFor([&] { return afterClick.page >= 0; }, 30000));
+        QVERIFY(idle(bench));
+
+        // Back after the enable answer, before the mode was asked.
+        QVERIFY(atBack.chainRunning);
+        QCOMPARE(atBack.modeGets, 0);
+        QCOMPARE(atBack.shiftGets, 0);
+        // The OTP page is shown at once; its read waits for the link.
+        QVERIFY(afterClick.chainRunning);
+        QCOMPARE(afterClick.page, 3);
+        QCOMPARE(afterClick.ntcGets, 0);
+        QCOMPARE(afterClick.shiftGets, 0);
+        // The smart timer read ran to its end, then the OTP page's own read.
+        QCOMPARE(ui->P8ComBoxSTDMode->currentIndex(), 2);
+        QCOMPARE(ui->P8SpinBoxSTDMidnightShift->value(), -30);
+        QCOMPARE(bench.device.getCount(STDShiftParam), 1);
+        QCOMPARE(bench.device.getCount(NTCTypeParam), 1);
+        const QList<SimRdmDevice::Access> order = bench.device.accesses();
+        QCOMPARE(order.last().param, NTCTypeParam);
+        QVERIFY(ui->P4RButtonNTCType33K->isChecked());
+        QCOMPARE(ui->stackedWidget->currentIndex(), 3);
+        QVERIFY(ui->ItemFunctions->isEnabled());
     }
 };
 
