@@ -150,7 +150,8 @@ void RDMPageController::SetReadButtonsEnabled(bool enabled, const QStringList &e
                            ui->P7ButtonReadCLO, ui->P8ButtonReadSTDMode, ui->P8ButtonReadSTD}) {
         if (enabled && (b == ui->P7ButtonReadCLOCurrentTime || b == ui->P8ButtonReadSTD))
             continue;  // the set-up of their pages decides
-        if (enabled && b == ui->P7ButtonReadCLO && Profile.setupLeavesCLORead)
+        if (enabled && Profile.setupLeavesLumenTimerReads
+            && (b == ui->P7ButtonReadCLO || b == ui->P8ButtonReadSTDMode))
             continue;
         b->setEnabled(except.contains(b->objectName()) ? !enabled : enabled);
     }

@@ -395,11 +395,13 @@ private slots:
         for (QPushButton *b : {ui->P1ButtonReadAllData, ui->P1ButtonReadQuickConfig, ui->P10ButtonRDMModeRead,
                                ui->P11ButtonRDMFeatureRead, ui->P11ButtonReadProtecionStatus, ui->P11ButtonReadOPHours,
                                ui->P3ButtonCurrentPrgrammingRead, ui->P4ButtonOTPRead, ui->P5ButtonReadRDMAddr,
-                               ui->P5ButtonReadDMXDLevel, ui->P5ButtonReadStandby, ui->P8ButtonReadSTDMode})
+                               ui->P5ButtonReadDMXDLevel, ui->P5ButtonReadStandby})
             // (the protection and standby groups of 00A6 are hidden; their buttons are enabled in them)
             QVERIFY2(!b->testAttribute(Qt::WA_ForceDisabled), qPrintable(b->objectName()));
-        // 00A6 leaves the CLO profile Read as the broadcast controller before it left it.
-        QVERIFY(ui->P7ButtonReadCLO->testAttribute(Qt::WA_ForceDisabled));
+        // 00A6 leaves the CLO profile Read and the STD mode Read as the broadcast controller before
+        // it left them.
+        for (QPushButton *b : {ui->P7ButtonReadCLO, ui->P8ButtonReadSTDMode, ui->P8ButtonReadSTD})
+            QVERIFY2(b->testAttribute(Qt::WA_ForceDisabled), qPrintable(b->objectName()));
         QVERIFY(!ui->P7ButtonReadCLOCurrentTime->isEnabled());
         QCOMPARE(ui->P7ButtonWriteCLOCurrentTime->text(), QStringLiteral("Clear"));
 
@@ -415,6 +417,7 @@ private slots:
         QVERIFY(bench.disconnect());
         QVERIFY(bench.connectRDM("KAMRO-A41LRx", 0x178D));
         QVERIFY(bench.settled());
+        QVERIFY(!ui->P8ButtonReadSTDMode->testAttribute(Qt::WA_ForceDisabled)); // the other families enable it
         QCOMPARE(ui->P4SpinBoxNTCStartValue->value(), 110);
         QCOMPARE(ui->P1SpinBoxOTPEndPoint->value(), 120);
     }
