@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QWindow>
@@ -77,6 +78,13 @@ void WinProgress::slot_UpdateProgressBar(int percent)
 void WinProgress::slot_UpdateLabel(const QString &strmsg)
 {
     ui->label_27->setText(strmsg);
+    // A longer text widens the dialog at once (never narrower than its form); it stays centred.
+    if (layout())
+        layout()->activate();
+    if (isVisible()) {
+        if (QWidget *window = MainWindowToCentreOn())
+            CentreOn(window);
+    }
 }
 
 void WinProgress::slot_CloseWin()
@@ -125,6 +133,8 @@ void WinProgress::setVisible(bool visible)
         return;
     if (visible && !isVisible()) {
         // Centred on the main window where it stands now, and kept above it by the window system.
+        if (layout())
+            layout()->activate(); // the size its text needs, before it is placed
         if (QWidget *window = MainWindowToCentreOn()) {
             CentreOn(window);
             create();

@@ -253,10 +253,8 @@ void FirmwareUpdateFlow::slot_ReadFirmwareInfo()
     SerialPort *link = m_page->ToolSerial;
 
     if (scan) {
-        WinProgress *progress = new WinProgress(lan);
+        WinProgress *progress = m_page->NewBusyDialog(TransCheckDALIAddr[lan]);
         ReadProgress = progress;
-        progress->ui->progressBar->setRange(0, 0);
-        progress->slot_UpdateLabel(TransCheckDALIAddr[lan]);
         Log(TransStatus90[lan]);
         m_page->CMDType = QLatin1String(kCheckAddr);
         auto *worker = new ThreadScanAllDALIDrivers(link, m_dali->DALIDriverAddr, Model.scanChannels);
@@ -270,10 +268,6 @@ void FirmwareUpdateFlow::slot_ReadFirmwareInfo()
                 QObject::disconnect(worker, &ThreadScanAllDALIDrivers::SigProcess, progress, nullptr);
         }, Qt::QueuedConnection);
         worker->start();
-        if (QWidget *window = m_page->ui->centralwidget ? m_page->ui->centralwidget->window() : nullptr) {
-            progress->adjustSize();
-            progress->move(window->geometry().center() - progress->rect().center());
-        }
         m_page->RunModal(progress);
         progress->deleteLater();
         return;

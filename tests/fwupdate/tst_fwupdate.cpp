@@ -7,6 +7,8 @@
 
 #include "DRV_translation.h"
 
+#include <QLabel>
+
 namespace {
 
 using Kind = SimBootloader::Kind;
@@ -54,6 +56,44 @@ bool anyRateFrame(const QList<QByteArray> &frames)
             return true;
     return false;
 }
+
+// Where the busy dialog stood for each text it showed (its last place while the text was up),
+// and whether the text had the room it needs; looked at before every event the application
+// delivers.
+class BusyDialogPlaces : public QObject
+{
+public:
+    struct Place {
+        QRect geometry;
+        QSize minimum;       // what its layout needs
+        QPoint windowCentre; // of the main window's frame
+        bool textFits = false;
+    };
+    explicit BusyDialogPlaces(QWidget *mainWindow) : m_main(mainWindow) { qApp->installEventFilter(this); }
+    ~BusyDialogPlaces() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+    QHash<QString, Place> places;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<WinProgress *>(w) || !w->isVisible())
+                continue;
+            const QLabel *label = w->findChild<QLabel *>(QStringLiteral("label_27"));
+            const QString text = label->text();
+            if (!texts.contains(text))
+                texts << text;
+            places[text] = {w->geometry(), w->minimumSize(), m_main->frameGeometry().center(),
+                            label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text)};
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_main;
+};
 
 } // namespace
 
@@ -194,6 +234,38 @@ private slots:
         QVERIFY(read >= 0);
         if (!busyDialog)
             QVERIFY(dtr2 >= 0 && dtr2 < read);
+    }
+
+    // The firmware-information busy dialog keeps its form's size, and every step text, the long
+    // ones of the bus search included, shows in full with the dialog on the main window's centre.
+    void readOutBusyDialogStaysCentred()
+    {
+        FwBench fw;
+        QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
+        fw.bench.win->move(130, 90);
+        BusyDialogPlaces seen(fw.bench.win.get());
+        QVERIFY(fw.press(fw.ui()->P9ButtonReadInfo));
+        QCOMPARE(fw.pilot->progressDialogs, 1);
+        QVERIFY(seen.texts.size() >= 3);
+        QCOMPARE(seen.texts.first(), TransCheckDALIAddr[true]);
+        const QString opening = QStringLiteral("Start assigning DALI short addresses for multiple addresses mode");
+        QVERIFY(seen.texts.contains(opening));
+        QVERIFY(seen.places.value(opening).geometry.width() > 286); // wider than the form
+        // The form's 286 x 77, grown only where the contents need more (the fonts of the system).
+        const QSize form(286, 77);
+        const BusyDialogPlaces::Place first = seen.places.value(seen.texts.first());
+        QCOMPARE(first.geometry.size(), form.expandedTo(first.minimum));
+        for (const QString &text : qAsConst(seen.texts)) {
+            const BusyDialogPlaces::Place p = seen.places.value(text);
+            QVERIFY2(p.textFits, qPrintable(text));
+            // Never smaller than the form; a longer text widens it, a shorter one leaves it so.
+            QVERIFY2(p.geometry.width() >= qMax(form.width(), p.minimum.width())
+                         && p.geometry.height() == form.expandedTo(p.minimum).height(),
+                     qPrintable(text));
+            const QPoint off = p.geometry.center() - p.windowCentre;
+            QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+                     qPrintable(QStringLiteral("%1: %2, %3 off").arg(text).arg(off.x()).arg(off.y())));
+        }
     }
 
     // A whole update from a local HEX file: the image arrives byte for byte, the information
