@@ -4,6 +4,7 @@
 #include "DRV_translation.h"
 #include "WinDownloading_ui.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
 
 WinDownloading::WinDownloading(bool lantype, QWidget *parent)
@@ -30,6 +31,7 @@ void WinDownloading::startdownload()
     connect(ThreadDownloading, &ThreadDownloadFile::SigStatus, this, &WinDownloading::slot_progress);
     connect(ThreadDownloading, &ThreadDownloadFile::SigResult, this, &WinDownloading::slot_result);
     m_busy = true;
+    m_hiddenWhileBusy = false;
     ThreadDownloading->start();
 }
 
@@ -75,9 +77,39 @@ void WinDownloading::stopDownloading()
 
 void WinDownloading::reject()
 {
-    if (m_busy)
+    if (m_busy) {
+        m_hiddenWhileBusy = true;
+        hide();
         return;
+    }
     QDialog::reject();
+}
+
+int WinDownloading::exec()
+{
+    QPointer<WinDownloading> self(this);
+    QDialog::exec();
+    if (!self)
+        return QDialog::Rejected;
+    if (m_hiddenWhileBusy && m_busy) {
+        QEventLoop wait;
+        m_wait = &wait;
+        connect(this, &WinDownloading::SigResult, &wait, &QEventLoop::quit);
+        connect(this, &QObject::destroyed, &wait, &QEventLoop::quit);
+        wait.exec();
+        if (!self)
+            return QDialog::Rejected;
+        m_wait = nullptr;
+    }
+    m_hiddenWhileBusy = false;
+    return result();
+}
+
+void WinDownloading::done(int r)
+{
+    if (m_wait)
+        m_wait->quit();
+    QDialog::done(r);
 }
 
 void WinDownloading::detachWorker()

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+class QEventLoop;
 class ThreadDownloadFile;
 class Ui_WinDownloading;
 
@@ -42,12 +43,19 @@ public slots:
     void slot_result(bool state);
     void stopDownloading();
 
-    // Escape and the frame's close button do nothing while a download runs; Abort ends it.
+    // Escape and the frame's close button hide the dialog while a download runs: the download
+    // goes on, its result box still comes up and SigResult still follows. Abort ends it.
     void reject() override;
+    // The caller's modal run lasts until the result also when the user hid the dialog, so that the
+    // caller carries on as after a shown dialog's result; closing the dialog ends it as well.
+    int exec() override;
+    void done(int r) override;
 
 private:
     void detachWorker();
 
     Ui_WinDownloading *ui;
     bool m_busy = false;
+    bool m_hiddenWhileBusy = false;
+    QEventLoop *m_wait = nullptr; // the run that waits for the result of a hidden dialog
 };

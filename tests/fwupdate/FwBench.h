@@ -166,6 +166,8 @@ struct DialogPilot : QObject {
     QString file;          // local file to pick; empty cancels the file dialog
     int paraValue = 0;     // mode << 4 | rate for the parameter dialog
     bool escapeParams = false;
+    bool hideDownload = false;  // Escape on the download dialog as soon as it is up
+    bool downloadHidden = false; // it went away while its download still ran
     QStringList boxTexts;  // every message box, in order
     QStringList paraLabels; // version, size, checksum the parameter dialog showed
     bool paraRateEnabled = true;
@@ -235,6 +237,17 @@ struct DialogPilot : QObject {
                 if (p->ui->ComBoxUpdatingMode->isEnabled())
                     p->ui->ComBoxUpdatingMode->setCurrentIndex(v & 0x0F);
                 p->ui->ButtonUpdatingConfirm->click();
+            });
+        } else if (auto *download = qobject_cast<WinDownloading *>(w)) {
+            handled = w;
+            if (!hideDownload)
+                return;
+            QPointer<WinDownloading> p(download);
+            QTimer::singleShot(0, [this, p] {
+                if (!p || !p->isBusy())
+                    return;
+                QTest::keyClick(p.data(), Qt::Key_Escape);
+                downloadHidden = !p->isVisible() && p->isBusy();
             });
         } else if (qobject_cast<WinProgress *>(w)) {
             handled = w;

@@ -431,18 +431,29 @@ private slots:
     {
         QTest::addColumn<int>("fileStatus");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("downloaded") << 200 << "KAMRO-A43LCA_S01E20.hex";
-        QTest::newRow("download fails: the link's password is refused") << 403 << "KAMRO-A43LCA_S01E20.hex";
+        QTest::addColumn<bool>("hidden"); // the download dialog hidden with Escape while it runs
+        QTest::newRow("downloaded") << 200 << "KAMRO-A43LCA_S01E20.hex" << false;
+        QTest::newRow("downloaded, its dialog hidden") << 200 << "KAMRO-A43LCA_S01E20.hex" << true;
+        QTest::newRow("download fails: the link's password is refused") << 403 << "KAMRO-A43LCA_S01E20.hex"
+                                                                         << false;
         // The download folder holds the settings: a file named after one is never stored.
-        QTest::newRow("download fails: the file is named lan.ini") << 0 << "LAN.ini";
+        QTest::newRow("download fails: the file is named lan.ini") << 0 << "LAN.ini" << false;
     }
     void downloadThenFlash()
     {
         QFETCH(int, fileStatus);
         QFETCH(QString, fileName);
+        QFETCH(bool, hidden);
         FwBench fw;
         QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
         QVERIFY(fw.startServer());
+        if (hidden) {
+            TestHttpsServer::Switches slow;
+            slow.slowChunkBytes = 200;
+            slow.slowChunkDelayMs = 50;
+            fw.server->setSwitches(slow);
+            fw.pilot->hideDownload = true;
+        }
         const QByteArray lanBefore = "[General]\nLanguage=1\n";
         QFile lan(QStringLiteral("Profile/lan.ini"));
         QVERIFY(QDir().mkpath(QStringLiteral("Profile")) && lan.open(QIODevice::WriteOnly));
@@ -461,6 +472,7 @@ private slots:
         const QStringList offers = fw.pilot->boxTexts.filter(QStringLiteral("Choose latest firmware"));
         QCOMPARE(offers.size(), 1);
         QVERIFY(offers.first().startsWith(QStringLiteral("Latest firmware version: S01E20\nChange history:")));
+        QCOMPARE(fw.pilot->downloadHidden, hidden);
         if (fileStatus == 200) {
             QCOMPARE(fw.target.bl.flashedImage(), image);
             QVERIFY(log.contains(TransStatus102[true]));

@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(dlg.form()->progressBar->value(), 0);
     }
 
-    // While busy, Escape and closing do nothing; Abort reports 1 at once, shows no box, and nothing
-    // of the worker reaches the dialog afterwards. The stopped transfer leaves no file.
+    // Abort reports 1 at once, shows no box, and nothing of the worker reaches the dialog
+    // afterwards. The stopped transfer leaves no file.
     void abortEndsTheDownloadAtOnce()
     {
         TestHttpsServer::Switches sw;
@@ -231,11 +231,6 @@ private slots:
         dlg.show();
         QTRY_VERIFY_WITH_TIMEOUT(dlg.form()->progressBar->value() > 0, 20000);
 
-        QTest::keyClick(&dlg, Qt::Key_Escape);
-        dlg.close();
-        QVERIFY(dlg.isVisible());
-        QVERIFY(result.isEmpty());
-
         QPointer<ThreadDownloadFile> worker = dlg.ThreadDownloading;
         QTest::mouseClick(dlg.form()->ButtonAbort, Qt::LeftButton);
         QCOMPARE(result.size(), 1);
@@ -250,6 +245,53 @@ private slots:
         QVERIFY(clicker.seen.isEmpty());
         QCOMPARE(dlg.form()->progressBar->value(), barAtAbort);
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Escape or the window's close button while the download runs only hides the dialog: the
+    // download goes on, its result box still comes up, and the update check carries on after it
+    // as after a dialog left open.
+    void hiddenDialogDownloadGoesOn_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close button") << false;
+    }
+    void hiddenDialogDownloadGoesOn()
+    {
+        QFETCH(bool, escape);
+        TestHttpsServer::Switches sw;
+        sw.slowChunkBytes = 500;
+        sw.slowChunkDelayMs = 100;
+        env.server->setSwitches(sw);
+        QWidget window;
+        QLabel status;
+        QAction action(nullptr);
+        TestUpdateCheck check(&window, [this] { return lanType; }, &status, &action);
+        check.folder = env.work.filePath(escape ? "hidden-esc" : "hidden-close");
+
+        bool acted = false, hidden = false, busyWhenHidden = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            WinDownloading *dlg = check.windowBL.data();
+            if (acted || !dlg || !dlg->isVisible() || dlg->form()->progressBar->value() <= 0)
+                return;
+            acted = true;
+            if (escape)
+                QTest::keyClick(dlg, Qt::Key_Escape);
+            else
+                dlg->close(); // the window's close request
+            hidden = !dlg->isVisible();
+            busyWhenHidden = dlg->isBusy();
+        });
+        user.start(10);
+        const QList<SeenBox> seen = runCheck(check, false, {"Download", "OK"});
+        QVERIFY(acted);
+        QVERIFY(hidden);
+        QVERIFY(busyWhenHidden);
+        QCOMPARE(seen.size(), 2); // the offer, then the result box, before the check ended
+        QCOMPARE(seen[1].text, QStringLiteral("Download successfully."));
+        QCOMPARE(QFileInfo(QDir(check.folder).filePath("Setup.zip")).size(), qint64(5000));
+        QTRY_VERIFY(check.windowBL.isNull()); // closed and dropped after its result
     }
 
     // ---- program update check ----
