@@ -113,6 +113,18 @@ bool idle(DriverBench &bench)
         30000);
 }
 
+// An RDM driver of the 2164 family with its smart timer on, in the given mode and shift, connected
+// through the main window.
+bool connectTimerDevice(RdmBench &bench, int modeByte, int shiftByte)
+{
+    SimLumenTimer::addRdmParameters(bench.device);
+    bench.device.setFirmwareVersion(0x0102);
+    bench.device.setByte(STDEnableParam, 1);
+    bench.device.setByte(STDModeParam, quint8(modeByte));
+    bench.device.setByte(STDShiftParam, quint8(shiftByte));
+    return bench.start() && bench.connectRDM(QStringLiteral("KAMRO-A46RKx"), 0x2164) && idle(bench);
+}
+
 } // namespace
 
 class TestPageEntry : public QObject
@@ -217,14 +229,7 @@ private slots:
         QFETCH(int, modeByte);
         QFETCH(int, index);
         RdmBench bench;
-        SimLumenTimer::addRdmParameters(bench.device);
-        bench.device.setFirmwareVersion(0x0102);
-        bench.device.setByte(STDEnableParam, 1);
-        bench.device.setByte(STDModeParam, quint8(modeByte));
-        bench.device.setByte(STDShiftParam, 30);
-        QVERIFY(bench.start());
-        QVERIFY(bench.connectRDM(QStringLiteral("KAMRO-A46RKx"), 0x2164));
-        QVERIFY(idle(bench));
+        QVERIFY(connectTimerDevice(bench, modeByte, 30));
         Ui_MainWindow *ui = bench.ui();
         ui->P8ComBoxSTDMode->setCurrentIndex(startIndex);
         ui->P8SpinBoxSTDMidnightShift->setValue(0);
@@ -247,15 +252,8 @@ private slots:
     void stdEntryListBackAtFirstAnswer()
     {
         RdmBench bench;
-        SimLumenTimer::addRdmParameters(bench.device);
-        bench.device.setFirmwareVersion(0x0102);
-        bench.device.setByte(STDEnableParam, 1);
-        bench.device.setByte(STDModeParam, 1);
-        bench.device.setByte(STDShiftParam, 0xE2);
         bench.device.setByte(NTCTypeParam, 0);
-        QVERIFY(bench.start());
-        QVERIFY(bench.connectRDM(QStringLiteral("KAMRO-A46RKx"), 0x2164));
-        QVERIFY(idle(bench));
+        QVERIFY(connectTimerDevice(bench, 1, 0xE2));
         Ui_MainWindow *ui = bench.ui();
         ui->P4RButtonNTCType10K->setChecked(true);
         bench.device.clearAccesses();

@@ -114,6 +114,15 @@ class TestUpdateDialogs : public QObject
 
     QString versionFile() const { return QDir(env.work.path()).filePath("Profile/Version.ini"); }
 
+    // The server sends file bodies in chunks of this size, with a pause before each.
+    void slowServer(int chunkBytes, int delayMs)
+    {
+        TestHttpsServer::Switches sw;
+        sw.slowChunkBytes = chunkBytes;
+        sw.slowChunkDelayMs = delayMs;
+        env.server->setSwitches(sw);
+    }
+
     // Runs one lookup (start-up or on demand) and answers its boxes.
     QList<SeenBox> runCheck(TestUpdateCheck &check, bool startup, const QStringList &answers)
     {
@@ -216,10 +225,7 @@ private slots:
     // afterwards. The stopped transfer leaves no file.
     void abortEndsTheDownloadAtOnce()
     {
-        TestHttpsServer::Switches sw;
-        sw.slowChunkBytes = 500;
-        sw.slowChunkDelayMs = 100;
-        env.server->setSwitches(sw);
+        slowServer(500, 100);
         const QString dir = env.work.filePath("abort");
         WinDownloading dlg(true);
         dlg.DownloadDir = dir;
@@ -259,10 +265,7 @@ private slots:
     void hiddenDialogDownloadGoesOn()
     {
         QFETCH(bool, escape);
-        TestHttpsServer::Switches sw;
-        sw.slowChunkBytes = 500;
-        sw.slowChunkDelayMs = 100;
-        env.server->setSwitches(sw);
+        slowServer(500, 100);
         QWidget window;
         QLabel status;
         QAction action(nullptr);
@@ -493,10 +496,7 @@ private slots:
 
     void secondLookupWhileOneRunsIsRefused()
     {
-        TestHttpsServer::Switches sw;
-        sw.slowChunkBytes = 50;
-        sw.slowChunkDelayMs = 50;
-        env.server->setSwitches(sw);
+        slowServer(50, 50);
         QWidget window;
         QLabel status;
         QAction action(nullptr);
