@@ -133,6 +133,7 @@ void WinProgress::setVisible(bool visible)
         return;
     if (visible && !isVisible()) {
         // Centred on the main window where it stands now, and kept above it by the window system.
+        ensurePolished(); // the style sheets decide the sizes its contents need
         if (layout())
             layout()->activate(); // the size its text needs, before it is placed
         if (QWidget *window = MainWindowToCentreOn()) {
