@@ -119,7 +119,7 @@ const QString Combo = QStringLiteral(
     "  padding-right: 4px;\n"
     "  padding-top: 0px;\n"
     "  padding-bottom: 0px;\n"
-    "  min-height: 1.5em;\n"
+    "  min-height: 26px;\n"
     "}\n"
     "QComboBox QAbstractItemView {\n"
     "  border: 1px solid #32414B;\n"
