@@ -537,11 +537,18 @@ void MainWindow::slotresult_LanChange(bool state)
 
     // The address-mode list: the six modes, or, while a page controller is connected that runs
     // the two-mode list, the same two modes in the new language so that only those two can be
-    // written.
+    // written. A list of the same shape is relabelled in place, so the chosen mode (or none) stays
+    // chosen and the Overview's box keeps showing the same mode.
     QComboBox *modes = u->P10ComBoxAddrMode;
     const bool twoModes = modes->count() == 2 && (DALIWindow || RDMWindow);
-    modes->clear();
-    modes->addItems(twoModes ? TransP10TwoModes[lan] : TransP10Mode[lan]);
+    const QStringList &texts = twoModes ? TransP10TwoModes[lan] : TransP10Mode[lan];
+    if (modes->count() == texts.size()) {
+        for (int i = 0; i < texts.size(); ++i)
+            modes->setItemText(i, texts.at(i));
+    } else {
+        modes->clear();
+        modes->addItems(texts);
+    }
 }
 
 // ---------------------------------------------------------------- program-update check

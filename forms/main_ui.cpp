@@ -25,8 +25,12 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     setupPage10(page);
     setupPage11(pageRDMMoreFunc);
 
-    for (QComboBox *combo : MainWindow->findChildren<QComboBox *>())
+    // Every box is as wide as its longest item (within its maximum width), whatever list the
+    // language switch or a page controller puts in later.
+    for (QComboBox *combo : MainWindow->findChildren<QComboBox *>()) {
         FormBuild::boldCurrentItem(combo);
+        FormBuild::fitWidestItem(combo);
+    }
     // A chart view sizes its chart to the whole view, frame and padding included: the charts' views
     // have neither, so that no edge of a chart lies outside the view.
     for (QtCharts::QChartView *view : MainWindow->findChildren<QtCharts::QChartView *>()) {

@@ -140,7 +140,10 @@ void Ui_MainWindowPage1::setupPage1(QWidget *page)
 
     QHBoxLayout *addrRow = new QHBoxLayout();
     P1CheckBoxAddrMode = makeCheck(q, "P1CheckBoxAddrMode", false);
-    P1ComBoxAddrMode = make<QComboBox>(q, "P1ComBoxAddrMode", FormFont::plain10(), FormSheet::Combo);
+    // Not bold like the rest of the group: the longest mode text fits the box's 500 px only in the
+    // regular weight.
+    P1ComBoxAddrMode =
+        make<QComboBox>(q, "P1ComBoxAddrMode", FormFont::arial(10, FormFont::Weight::Normal), FormSheet::Combo);
     P1ComBoxAddrMode->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     P1ComBoxAddrMode->setMinimumSize(61, 28);
     P1ComBoxAddrMode->setMaximumSize(500, 31);

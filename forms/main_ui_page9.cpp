@@ -66,7 +66,10 @@ void Ui_MainWindowPage9::setupPage9(QWidget *page)
     pageLayout->addWidget(P8ButtontextBrowserUpdateLog, 1);
 
     auto *bottom = new QHBoxLayout();
+    // The log takes every pixel the page has to spare: without a height of its own the line would
+    // be laid out 0 px high.
     line_3 = line(page, "line_3", true, 3);
+    line_3->setMinimumHeight(20);
     bottom->addWidget(line_3);
     pageLayout->addLayout(bottom);
 }

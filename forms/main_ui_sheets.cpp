@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 
 namespace {
@@ -115,8 +116,10 @@ const QString Combo = QStringLiteral(
     "  border-radius: 4px;\n"
     "  selection-background-color: #1464A0;\n"
     "  padding-left: 4px;\n"
-    "  padding-right: 20px;\n"
-    "  min-height: 1.5em;\n"
+    "  padding-right: 4px;\n"
+    "  padding-top: 0px;\n"
+    "  padding-bottom: 0px;\n"
+    "  min-height: 26px;\n"
     "}\n"
     "QComboBox QAbstractItemView {\n"
     "  border: 1px solid #32414B;\n"
@@ -344,8 +347,13 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QStyleOptionMenuItem item = menuItem(option, index);
-        return m_combo->style()->sizeFromContents(QStyle::CT_MenuItem, &item, option.rect.size(), m_combo);
+        // The text's own width as the contents (the style adds the row's margins and check column
+        // to it), in bold: any row may be the current one when the list opens.
+        QStyleOptionMenuItem item = menuItem(option, index);
+        item.font.setBold(true);
+        item.fontMetrics = QFontMetrics(item.font);
+        const QSize contents(item.fontMetrics.horizontalAdvance(item.text), option.rect.height());
+        return m_combo->style()->sizeFromContents(QStyle::CT_MenuItem, &item, contents, m_combo);
     }
 
 private:
@@ -392,6 +400,69 @@ private:
 
     QComboBox *m_combo;
 };
+
+// The minimum width of one combo box, following its items, font and style.
+class WidestItemFit : public QObject
+{
+public:
+    explicit WidestItemFit(QComboBox *combo)
+        : QObject(combo)
+        , m_combo(combo)
+        , m_formMinimum(combo->minimumWidth())
+    {
+        QAbstractItemModel *model = combo->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &WidestItemFit::fit);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &WidestItemFit::fit);
+        connect(model, &QAbstractItemModel::dataChanged, this, &WidestItemFit::fit);
+        connect(model, &QAbstractItemModel::modelReset, this, &WidestItemFit::fit);
+        combo->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_combo && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+                                   event->type() == QEvent::Polish))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        QStyleOptionComboBox opt;
+        opt.initFrom(m_combo);
+        opt.rect = QRect(0, 0, 1000, qMax(m_combo->height(), m_combo->minimumHeight()));
+        opt.editable = false;
+        opt.frame = true;
+        opt.subControls = QStyle::SC_All;
+        const QRect field =
+            m_combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m_combo);
+        const QFontMetrics fm(m_combo->font());
+        int text = 0;
+        for (int i = 0; i < m_combo->count(); ++i) {
+            int width = fm.horizontalAdvance(m_combo->itemText(i));
+            if (!m_combo->itemIcon(i).isNull())
+                width += m_combo->iconSize().width() + 4;
+            text = qMax(text, width);
+        }
+        const int needed = text + opt.rect.width() - field.width();
+        m_combo->setMinimumWidth(qMin(qMax(m_formMinimum, needed), m_combo->maximumWidth()));
+
+        // The open list may be wider than the box: as wide as its widest row.
+        QAbstractItemView *view = m_combo->view();
+        QStyleOptionViewItem rowOption;
+        rowOption.initFrom(view);
+        int row = 0;
+        for (int i = 0; i < m_combo->count(); ++i)
+            row = qMax(row, view->itemDelegate()->sizeHint(rowOption, m_combo->model()->index(i, 0)).width());
+        view->setMinimumWidth(row + 2 * view->frameWidth());
+    }
+
+    QComboBox *m_combo;
+    int m_formMinimum;
+};
 }
 
 namespace FormBuild {
@@ -412,5 +483,10 @@ void settleGroupFrames(QWidget *root)
 void boldCurrentItem(QComboBox *combo)
 {
     combo->setItemDelegate(new CurrentItemBoldDelegate(combo)); // deletes the one it replaces
+}
+
+void fitWidestItem(QComboBox *combo)
+{
+    new WidestItemFit(combo);
 }
 }

@@ -101,6 +101,11 @@ QString tr(const char *text);
 // style-sheet font on the checked item would give that row a height of its own.)
 void boldCurrentItem(QComboBox *combo);
 
+// Keeps the box at least as wide as its widest item needs in the closed box (the edit field leaves
+// out the sheet's padding and the drop-down button), up to its maximum width, whenever its items,
+// font or style change.
+void fitWidestItem(QComboBox *combo);
+
 // Creates a widget of class W under parent with the given object name.
 template <class W>
 W *make(QWidget *parent, const char *objectName)

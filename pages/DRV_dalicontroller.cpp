@@ -286,10 +286,10 @@ void DALIPageController::slotresult_InitializeUI(int state)
     if (state != 0 || (ownChain && DALINormalFunction->OutputPara.isEmpty())) {
         EndFailedStartup();
     } else if (ownChain) {
-        int mode = DALINormalFunction->OutputPara.value(0);
-        // The drivers know single (0) and multiple (1) address mode only.
-        if (mode < 0 || mode > 1)
-            mode = 0;
+        // The drivers know single (0) and multiple (1) address mode only: any other byte leaves
+        // both lists with no mode chosen rather than showing a guess.
+        const int byte = DALINormalFunction->OutputPara.value(0);
+        const int mode = byte >= 0 && byte <= 1 ? byte : -1;
         ui->P1ComBoxAddrMode->setCurrentIndex(mode);
         ui->P10ComBoxAddrMode->setCurrentIndex(mode);
         ApplyAddressModeRule(mode);

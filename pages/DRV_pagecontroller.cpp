@@ -516,12 +516,12 @@ void DriverPageController::SetupCurrentControls(int min, int max, bool allRanges
               ui->line_15},
              shape.addressMode);
     SetShown({ui->P3HSliderProgramCurrentCH01, ui->P3SpinBoxProgramCurrentValueCH01}, true);
-    SetShown({ui->label_264, ui->P3HSliderProgramCurrentCH02, ui->P3SpinBoxProgramCurrentValueCH02, ui->label_265},
-             n >= 2);
-    SetShown({ui->label_266, ui->P3HSliderProgramCurrentCH03, ui->P3SpinBoxProgramCurrentValueCH03, ui->label_268},
-             n >= 3);
-    SetShown({ui->label_269, ui->P3HSliderProgramCurrentCH04, ui->P3SpinBoxProgramCurrentValueCH04, ui->label_270},
-             n >= 4);
+    SetChannelRowShown({ui->label_264, ui->label_265}, ui->P3HSliderProgramCurrentCH02,
+                       ui->P3SpinBoxProgramCurrentValueCH02, ui->P10CheckBoxChannel2Mask, n >= 2);
+    SetChannelRowShown({ui->label_266, ui->label_268}, ui->P3HSliderProgramCurrentCH03,
+                       ui->P3SpinBoxProgramCurrentValueCH03, ui->P10CheckBoxChannel3Mask, n >= 3);
+    SetChannelRowShown({ui->label_269, ui->label_270}, ui->P3HSliderProgramCurrentCH04,
+                       ui->P3SpinBoxProgramCurrentValueCH04, ui->P10CheckBoxChannel4Mask, n >= 4);
 
     if (allRanges) {
         SetRange(ui->P3HSliderProgramCurrentAll, min, max, OutputCurrent.value(0));
@@ -534,9 +534,30 @@ void DriverPageController::SetupCurrentControls(int min, int max, bool allRanges
     for (int c = 0; c < n; ++c) {
         SetRange(sliders[c], min, max, OutputCurrent.value(c));
         SetRange(boxes[c], min, max, OutputCurrent.value(c));
-        sliders[c]->setStyleSheet(SliderEnable);
     }
+    ui->P3HSliderProgramCurrentCH01->setStyleSheet(SliderEnable);
     DrawCurrentCurve();
+}
+
+void DriverPageController::SetChannelRowShown(std::initializer_list<QWidget *> captions, QSlider *slider,
+                                              QSpinBox *box, const QCheckBox *mask, bool shown)
+{
+    SetShown(captions, shown);
+    if (!shown) {
+        SetShown({slider, box}, false);
+        return;
+    }
+    // A channel's current controls show its on/off state, which the form keeps across
+    // controllers: a row this family shares with the last one stays as it is. A row that an
+    // earlier family hid takes the state its channel box kept meanwhile.
+    if (!(box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        return;
+    const bool on = mask->isChecked();
+    slider->setVisible(true);
+    box->setVisible(true);
+    slider->setEnabled(on);
+    box->setEnabled(on);
+    slider->setStyleSheet(on ? SliderEnable : SliderDisable);
 }
 
 void DriverPageController::SetupSTDPage(bool resetMode)

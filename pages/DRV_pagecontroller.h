@@ -22,6 +22,7 @@
 
 struct FamilyProfile;
 
+class QCheckBox;
 class QDialog;
 class QSlider;
 class QSpinBox;
@@ -347,6 +348,9 @@ protected:
     // disabled, whatever an earlier controller left.
     static void SetShown(std::initializer_list<QWidget *> widgets, bool shown);
     static void SetShown(QWidget *widget, bool shown) { SetShown({widget}, shown); }
+    // One channel row of the current page: shown or hidden (and disabled) with its family.
+    static void SetChannelRowShown(std::initializer_list<QWidget *> captions, QSlider *slider, QSpinBox *box,
+                                   const QCheckBox *mask, bool shown);
     // The same for a row of the function list.
     void SetListRowShown(int row, bool shown);
 

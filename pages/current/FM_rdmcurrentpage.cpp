@@ -156,7 +156,6 @@ void RDMPageController::DrawCurrentCurve()
                                 Profile.channels >= 2 ? ui->P3SpinBoxProgramCurrentValueCH02 : nullptr,
                                 Profile.channels >= 3 ? ui->P3SpinBoxProgramCurrentValueCH03 : nullptr,
                                 Profile.channels >= 4 ? ui->P3SpinBoxProgramCurrentValueCH04 : nullptr};
-    QtCharts::QChart *chart = OutputCharts::BuildCurrentChart(*Profile.info, boxes, LanType);
-    CurrentChart = chart;
-    OutputCharts::ShowChart(ui->P3ChartViewOutputCurrent, chart);
+    CurrentChart = OutputCharts::BuildCurrentChart(*Profile.info, boxes, LanType).chart;
+    OutputCharts::ShowChart(ui->P3ChartViewOutputCurrent, CurrentChart);
 }

@@ -155,7 +155,6 @@ void RDMPageController::DrawOTPCurve()
 {
     OTPPoint[0] = ui->P4SpinBoxNTCStartValue->value();
     OTPPoint[1] = ui->P4SpinBoxNTCEndValue->value();
-    QtCharts::QChart *chart = OutputCharts::BuildOTPChart(OTPPoint[0], OTPPoint[1], LanType);
-    OTPChart = chart;
-    OutputCharts::ShowChart(ui->P4ChartViewOTP, chart);
+    OTPChart = OutputCharts::BuildOTPChart(OTPPoint[0], OTPPoint[1], LanType).chart;
+    OutputCharts::ShowChart(ui->P4ChartViewOTP, OTPChart);
 }

@@ -24,18 +24,21 @@ namespace OutputCharts {
 
 namespace {
 
+// A line series on both axes. The series is added to the chart before its pen is set, so that the
+// pen keeps the width the chart's theme gives a line; only colour and style are the chart's own,
+// and a width is set only where one is given.
 QLineSeries *addSeries(QChart *chart, const QVector<QPointF> &points, const QColor &colour, Qt::PenStyle style,
                        int width, QValueAxis *x, QValueAxis *y)
 {
     auto *series = new QLineSeries(chart);
     series->replace(points);
+    chart->addSeries(series);
     QPen pen = series->pen();
     pen.setColor(colour);
     pen.setStyle(style);
     if (width > 0)
         pen.setWidth(width);
     series->setPen(pen);
-    chart->addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
     return series;
@@ -43,45 +46,49 @@ QLineSeries *addSeries(QChart *chart, const QVector<QPointF> &points, const QCol
 
 } // namespace
 
-QChart *BuildCurrentChart(const BasicInfoTable &info, QSpinBox *const boxes[4], bool lan)
+CurrentChartParts BuildCurrentChart(const BasicInfoTable &info, QSpinBox *const boxes[4], bool lan)
 {
     const int power = int(info.value(QStringLiteral("MaxSingleOutputPower")));
     const int vmax = int(info.value(QStringLiteral("MaxOutputVoltage")));
     const int vmin = int(info.value(QStringLiteral("MinOutputVoltage")));
     const int imax = int(info.value(QStringLiteral("ProgrammableMaxCurrent")));
 
-    auto *chart = new QChart;
-    auto *x = DALIOutput::MakeChartAxis(0, imax + 200, 10, "%d",
-                       lan ? QStringLiteral("Output current [mA]") : QString::fromUtf8("输出电流 [mA]"), 10);
-    auto *y = DALIOutput::MakeChartAxis(vmin - 50, vmax + 50, 5, nullptr,
-                       lan ? QStringLiteral("Output voltage [V]") : QString::fromUtf8("输出电压 [V]"), 10);
+    CurrentChartParts parts;
+    QChart *chart = parts.chart = new QChart;
+    auto *x = parts.axisX = DALIOutput::MakeChartAxis(0, imax + 200, 10, "%d",
+                                   lan ? QStringLiteral("Output current [mA]") : QString::fromUtf8("输出电流 [mA]"), 10);
+    auto *y = parts.axisY = DALIOutput::MakeChartAxis(vmin - 50, vmax + 50, 5, nullptr,
+                                   lan ? QStringLiteral("Output voltage [V]") : QString::fromUtf8("输出电压 [V]"), 10);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    addSeries(chart, DALIOutput::EnvelopePoints(power, vmax, vmin, imax), QColor(0, 255, 0), Qt::DashLine, 1, x, y);
+    parts.envelope =
+        addSeries(chart, DALIOutput::EnvelopePoints(power, vmax, vmin, imax), QColor(0, 255, 0), Qt::DashLine, 1, x, y);
     const QColor colours[4] = {QColor(0, 85, 255), QColor(255, 85, 0), QColor(170, 85, 255), QColor(0, 85, 0)};
     for (int c = 0; c < 4; ++c) {
         if (!boxes[c] || (c > 0 && !boxes[c]->isEnabled()))
             continue;
-        addSeries(chart, DALIOutput::ChannelPoints(power, vmax, vmin, boxes[c]->value()), colours[c], Qt::SolidLine, 0, x, y);
+        parts.channels[c] = addSeries(chart, DALIOutput::ChannelPoints(power, vmax, vmin, boxes[c]->value()),
+                                      colours[c], Qt::SolidLine, 0, x, y);
     }
     chart->legend()->hide();
     DALIOutput::UseWholeView(chart);
-    return chart;
+    return parts;
 }
 
-QChart *BuildOTPChart(int start, int end, bool lan)
+OTPChartParts BuildOTPChart(int start, int end, bool lan)
 {
-    auto *chart = new QChart;
-    auto *x = DALIOutput::MakeChartAxis(50, 140, 11, "%d",
-                       lan ? QString::fromUtf8("T LED module (℃)") : QString::fromUtf8("LED模组温度 (℃)"), 7);
-    auto *y = DALIOutput::MakeChartAxis(0, 120, 7, "%d",
-                       lan ? QStringLiteral("Output current ratio (%)") : QString::fromUtf8("输出电流比例 (%)"), 7);
+    OTPChartParts parts;
+    QChart *chart = parts.chart = new QChart;
+    auto *x = parts.axisX = DALIOutput::MakeChartAxis(
+        50, 140, 11, "%d", lan ? QString::fromUtf8("T LED module (℃)") : QString::fromUtf8("LED模组温度 (℃)"), 7);
+    auto *y = parts.axisY = DALIOutput::MakeChartAxis(
+        0, 120, 7, "%d", lan ? QStringLiteral("Output current ratio (%)") : QString::fromUtf8("输出电流比例 (%)"), 7);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    addSeries(chart, DALIOutput::OTPPoints(start, end), QColor(71, 163, 255), Qt::SolidLine, 0, x, y);
+    parts.series = addSeries(chart, DALIOutput::OTPPoints(start, end), QColor(71, 163, 255), Qt::SolidLine, 0, x, y);
     chart->legend()->hide();
     DALIOutput::UseWholeView(chart);
-    return chart;
+    return parts;
 }
 
 void ShowChart(QChartView *view, QChart *chart)

@@ -24,14 +24,31 @@ class QSpinBox;
 namespace QtCharts {
 class QChart;
 class QChartView;
+class QLineSeries;
+class QValueAxis;
 } // namespace QtCharts
 
 namespace OutputCharts {
 
-// The output-current chart of a nameplate table: the model's window (dashed green) and one curve
-// per channel whose value box is enabled (channel 1 always). boxes holds CH01..CH04.
-QtCharts::QChart *BuildCurrentChart(const BasicInfoTable &info, QSpinBox *const boxes[4], bool lan);
-QtCharts::QChart *BuildOTPChart(int start, int end, bool lan);
+// The two charts are the same on both buses. A chart and the parts of it that the controllers
+// keep; a channel without a curve has none.
+struct CurrentChartParts {
+    QtCharts::QChart *chart = nullptr;
+    QtCharts::QValueAxis *axisX = nullptr, *axisY = nullptr;
+    QtCharts::QLineSeries *envelope = nullptr;
+    QtCharts::QLineSeries *channels[4] = {};
+};
+struct OTPChartParts {
+    QtCharts::QChart *chart = nullptr;
+    QtCharts::QValueAxis *axisX = nullptr, *axisY = nullptr;
+    QtCharts::QLineSeries *series = nullptr;
+};
+
+// The output-current chart of a nameplate table: the model's window (dashed green, 1 px) and one
+// curve per channel whose value box is enabled (channel 1 always). boxes holds CH01..CH04 (null
+// for a channel the model lacks). The curves keep the chart library's pen width.
+CurrentChartParts BuildCurrentChart(const BasicInfoTable &info, QSpinBox *const boxes[4], bool lan);
+OTPChartParts BuildOTPChart(int start, int end, bool lan);
 // Hands the chart to the view with antialiasing on and deletes the chart it showed before.
 void ShowChart(QtCharts::QChartView *view, QtCharts::QChart *chart);
 

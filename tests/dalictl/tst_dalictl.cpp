@@ -299,7 +299,8 @@ private slots:
         QTest::addColumn<int>("drawing");
         QTest::newRow("single") << 0 << 0 << 1;
         QTest::newRow("multiple") << 1 << 1 << 2;
-        QTest::newRow("out of range") << 7 << 0 << 1;
+        QTest::newRow("out of range: no mode chosen") << 2 << -1 << 2;
+        QTest::newRow("far out of range") << 7 << -1 << 2;
     }
     void addressModeRead()
     {
@@ -317,7 +318,8 @@ private slots:
         QCOMPARE(ui->stackedWidgetChannel->currentIndex(), drawing);
         // No notice opened for the program's own setting; the user's change opens it.
         QCOMPARE(bench.boxes->texts.size(), 1);
-        ui->P1ComBoxAddrMode->setCurrentIndex(1 - index);
+        QCOMPARE(ui->P1ComBoxAddrMode->currentText(), index < 0 ? QString() : ui->P1ComBoxAddrMode->itemText(index));
+        ui->P1ComBoxAddrMode->setCurrentIndex(index == 1 ? 0 : 1);
         QTRY_COMPARE(bench.boxes->texts.size(), 2);
         QCOMPARE(bench.boxes->texts.last(), QStringLiteral("Please notice that the address mode will be changed."));
     }

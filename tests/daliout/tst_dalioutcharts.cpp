@@ -174,6 +174,70 @@ private slots:
         next.release();
         QTest::qWait(10);
     }
+
+    // A DALI and an RDM controller of one model draw the same two charts from the same values,
+    // the curves with the pen width the chart library gives a line series.
+    void bothBusesDrawOneChart()
+    {
+        QChart reference;
+        auto *plain = new QLineSeries;
+        reference.addSeries(plain);
+        const qreal libraryWidth = plain->pen().widthF();
+
+        QMainWindow window;
+        Ui_MainWindow ui;
+        ui.setupUi(&window);
+        SerialPort link;
+        auto linesOf = [](QChart *chart) {
+            QStringList lines;
+            for (QAbstractSeries *s : chart->series()) {
+                auto *line = qobject_cast<QLineSeries *>(s);
+                QString points;
+                for (const QPointF &p : line->pointsVector())
+                    points += QStringLiteral("%1,%2 ").arg(p.x()).arg(p.y());
+                lines << QStringLiteral("%1 %2 %3 %4: %5")
+                             .arg(line->pen().color().name())
+                             .arg(int(line->pen().style()))
+                             .arg(line->pen().widthF())
+                             .arg(line->attachedAxes().size())
+                             .arg(points);
+            }
+            return lines;
+        };
+        QStringList charts[2];
+        const struct {
+            const char *className;
+            int mode;
+        } buses[] = {{"MainWindow2164DALI", 255}, {"MainWindow2164RDM", 254}};
+        for (int b = 0; b < 2; ++b) {
+            std::unique_ptr<DriverPageController> ctl(CreatePageController(
+                QLatin1String(buses[b].className), &ui, &link, buses[b].mode,
+                {true, QStringLiteral("KAMRO-A46RKA"), 0, 255}));
+            QVERIFY(ctl);
+            QSpinBox *const boxes[] = {ui.P3SpinBoxProgramCurrentValueCH01, ui.P3SpinBoxProgramCurrentValueCH02,
+                                       ui.P3SpinBoxProgramCurrentValueCH03, ui.P3SpinBoxProgramCurrentValueCH04};
+            for (int c = 0; c < 4; ++c) {
+                boxes[c]->setEnabled(c != 2);
+                boxes[c]->setValue(300 + 250 * c);
+            }
+            ui.P4SpinBoxNTCStartValue->setValue(100);
+            ui.P4SpinBoxNTCEndValue->setValue(115);
+            ctl->DrawCurrentCurve();
+            ctl->DrawOTPCurve();
+            charts[b] = linesOf(ui.P3ChartViewOutputCurrent->chart()) + linesOf(ui.P4ChartViewOTP->chart());
+            const QList<QAbstractSeries *> series = ui.P3ChartViewOutputCurrent->chart()->series();
+            QCOMPARE(series.size(), 4); // envelope, CH01, CH02, CH04
+            QCOMPARE(qobject_cast<QLineSeries *>(series.first())->pen().widthF(), 1.0);
+            for (int i = 1; i < series.size(); ++i)
+                QCOMPARE(qobject_cast<QLineSeries *>(series[i])->pen().widthF(), libraryWidth);
+            auto *otp = qobject_cast<QLineSeries *>(ui.P4ChartViewOTP->chart()->series().value(0));
+            QCOMPARE(otp->pen().widthF(), libraryWidth);
+            ctl->EndController();
+            ctl.release();
+            QTest::qWait(10);
+        }
+        QCOMPARE(charts[1], charts[0]);
+    }
 };
 
 QTEST_MAIN(TestDaliOutCharts)

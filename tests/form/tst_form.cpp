@@ -587,7 +587,8 @@ void TestForm::fonts_data()
                                         "P4SpinBoxNTCStartValue P10CheckBoxChannel2Mask P10ComBoxAddrMode "
                                         "P2RadioBoxMutiAddrMode"
                                      << 12 << true;
-    QTest::newRow("inherit bold 10") << "P1ComBoxAddrMode" << 10 << true;
+    // Regular inside its bold group: the longest address mode fits the box only so.
+    QTest::newRow("normal 10") << "P1ComBoxAddrMode" << 10 << false;
     QTest::newRow("bold 11") << "P1LabelACInput P1LabelPower P3GroupBoxCurrentProgramming P4GroupBoxNTCType "
                                 "P4GroupBoxLampOTP P10GroupBoxAddrMode P2GroupBoxAddressMode"
                              << 11 << true;
@@ -834,8 +835,14 @@ void TestForm::sizes()
     QFETCH(QSize, maximum);
     QWidget *w = window->findChild<QWidget *>(name);
     QVERIFY(w);
-    QCOMPARE(w->minimumSize(), minimum);
     QCOMPARE(w->maximumSize(), maximum);
+    if (qobject_cast<QComboBox *>(w)) {
+        // A combo box grows from the form's minimum width to what its widest item needs.
+        QVERIFY2(w->minimumWidth() >= minimum.width(), qPrintable(QString::number(w->minimumWidth())));
+        QCOMPARE(w->minimumHeight(), minimum.height());
+    } else {
+        QCOMPARE(w->minimumSize(), minimum);
+    }
 }
 
 void TestForm::everyImageTheFormNamesIsInTheBundle()

@@ -656,8 +656,7 @@ void TestFormPages::sizes()
     QFETCH(int, maxHeight);
     QVERIFY2(widget->width() >= minWidth && widget->width() <= maxWidth,
              qPrintable(QStringLiteral("width %1").arg(widget->width())));
-    // Combo sheets ask for 1.5em, which Qt lets win over a smaller maximum; the form's limit still stands.
-    if (maxHeight && !qobject_cast<QComboBox *>(widget))
+    if (maxHeight)
         QVERIFY2(widget->height() <= maxHeight, qPrintable(QStringLiteral("height %1").arg(widget->height())));
     if (maxHeight)
         QVERIFY(widget->maximumHeight() <= maxHeight);

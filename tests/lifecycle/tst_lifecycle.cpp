@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
@@ -280,6 +281,8 @@ private slots:
     void busyDialogOfDetect();
     void detectWithoutTool();
     void twoModeListAfterDisconnect();
+    void languageSwitchKeepsAddressMode_data();
+    void languageSwitchKeepsAddressMode();
     void portHeldByAnotherProgram();
 };
 
@@ -544,6 +547,61 @@ void TestLifecycle::twoModeListAfterDisconnect()
     QCOMPARE(ui->ButtonConnect->text(), TransConnect[true]);
     QCOMPARE(ui->P10ComBoxAddrMode->count(), 6);
     QCOMPARE(ui->P10ComBoxAddrMode->itemText(0), TransP10Mode[true].first());
+}
+
+void TestLifecycle::languageSwitchKeepsAddressMode_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("two modes") << 1 << 0x00 << 1 << 0;
+    QTest::newRow("six modes") << 2 << 0x41 << 3 << 5;
+}
+
+// A language switch relabels the address-mode lists without moving them: a write whose read-back
+// is still due compares against the mode chosen, and the next Write writes the mode shown.
+void TestLifecycle::languageSwitchKeepsAddressMode()
+{
+    QFETCH(int, level);
+    QFETCH(int, param);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    World w;
+    w.toolFrames.rdmProductIndex = 0x1786;
+    w.rdm.setFirmwareVersion(quint16(level));
+    QVERIFY(w.start());
+    QVERIFY(w.connectDriver(1, QStringLiteral("KAMRO-A43LCx")));
+    QVERIFY(w.openPage(1));
+    Ui_MainWindow *ui = w.ui();
+    QComboBox *const boxes[] = {ui->P10ComBoxAddrMode, ui->P1ComBoxAddrMode};
+
+    // Within the chain: the switch falls between the write and its read-back.
+    ui->P10ComBoxAddrMode->setCurrentIndex(first);
+    w.rdm.clearAccesses();
+    const int boxesBefore = w.boxes->texts.size();
+    When between([&w, param] { return w.rdm.setCount(param) > 0; },
+                 [ui] { QTest::mouseClick(ui->ButtonChinese, Qt::LeftButton); });
+    QTest::mouseClick(ui->P10ButtonRDMModeWrite, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&w, param] { return w.rdm.getCount(param) > 0 && !w.controller()->isChainRunning(); },
+                            10000));
+    QVERIFY(between.done());
+    QCOMPARE(ui->labelStatus->text(), TransWriteSuccessfully[true]);
+    QCOMPARE(w.boxes->texts.size(), boxesBefore);
+    for (QComboBox *box : boxes)
+        QCOMPARE(box->currentIndex(), first);
+    QCOMPARE(ui->P10ComBoxAddrMode->currentText(), ui->P10ComBoxAddrMode->itemText(first));
+    QCOMPARE(ui->P10ComBoxAddrMode->itemText(0), (level == 1 ? TransP10TwoModes : TransP10Mode)[false].first());
+
+    // Outside a chain: the mode chosen survives the switch and is the one written.
+    ui->P10ComBoxAddrMode->setCurrentIndex(second);
+    QTest::mouseClick(ui->ButtonEnglish, Qt::LeftButton);
+    QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), second);
+    QTest::mouseClick(ui->P10ButtonRDMModeWrite, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&w] { return !w.controller()->isChainRunning(); }, 10000));
+    QCOMPARE(ui->labelStatus->text(), TransWriteSuccessfully[true]);
+    QCOMPARE(ui->P1ComBoxAddrMode->currentIndex(), second);
+    QCOMPARE(w.rdm.value(param), QByteArray(1, char(second)));
 }
 
 // A port another program holds is skipped: the probe writes nothing to it. Once it is free, the

@@ -62,7 +62,7 @@ void TestOut2Charts::currentChart()
     ch2.setValue(800);
     ch3.setEnabled(false);  // a channel switched off is not drawn
     QSpinBox *const boxes[4] = {&ch1, &ch2, &ch3, nullptr};
-    std::unique_ptr<QChart> chart(OutputCharts::BuildCurrentChart(BasicInfo2175H, boxes, false));
+    std::unique_ptr<QChart> chart(OutputCharts::BuildCurrentChart(BasicInfo2175H, boxes, false).chart);
     const QList<QAbstractSeries *> series = chart->series();
     QCOMPARE(series.size(), 3);
     auto *base = qobject_cast<QLineSeries *>(series[0]);
@@ -87,7 +87,7 @@ void TestOut2Charts::derating()
              (QVector<QPointF>{{50, 100}, {110, 100}, {120, 20}, {140, 20}}));
     // Start above end keeps the order: the fall runs back to the left.
     QCOMPARE(DALIOutput::OTPPoints(110, 80).value(2), QPointF(80, 20));
-    std::unique_ptr<QChart> chart(OutputCharts::BuildOTPChart(100, 115, true));
+    std::unique_ptr<QChart> chart(OutputCharts::BuildOTPChart(100, 115, true).chart);
     auto *x = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).value(0));
     QCOMPARE(x->min(), 50.0);
     QCOMPARE(x->max(), 140.0);

@@ -4,9 +4,12 @@
 // buses, the widget links and the page switch.
 #include <QtTest>
 
+#include "DRV_uistyle.h"
 #include "RdmBench.h"
 
 #include <QAction>
+#include <QChartView>
+#include <QLineSeries>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +18,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+
+using namespace QtCharts;
 
 namespace {
 
@@ -420,6 +425,77 @@ private slots:
         QVERIFY(!ui->P8ButtonReadSTDMode->testAttribute(Qt::WA_ForceDisabled)); // the other families enable it
         QCOMPARE(ui->P4SpinBoxNTCStartValue->value(), 110);
         QCOMPARE(ui->P1SpinBoxOTPEndPoint->value(), 120);
+    }
+
+    // The channels' on/off states of the current page belong to the form: a later controller's
+    // set-up keeps them, so a channel read off stays off (and out of the chart) until the next read
+    // says otherwise; a row that a smaller family hid comes back in the state of its channel box.
+    void channelStatesAcrossControllers()
+    {
+        RdmBench bench;
+        QVERIFY(bench.start());
+        Ui_MainWindow *ui = bench.ui();
+        bench.device.setFirmwareVersion(2);
+        bench.device.setByte(40, 5); // CH01 and CH03 on, CH02 off
+        QVERIFY(bench.connectRDM("KAMRO-A43LCx", 0x1786));
+        QVERIFY(bench.settled());
+        ui->ItemFunctions->setCurrentRow(1);
+        QVERIFY(QTest::qWaitFor([&] { return ui->ItemFunctions->isEnabled() && bench.settled(); }, 20000));
+        QVERIFY(!ui->P10CheckBoxChannel2Mask->isChecked());
+        QVERIFY(!ui->P3SpinBoxProgramCurrentValueCH02->isEnabled());
+
+        struct Row {
+            QSlider *slider;
+            QSpinBox *box;
+        };
+        const Row rows[] = {{ui->P3HSliderProgramCurrentCH02, ui->P3SpinBoxProgramCurrentValueCH02},
+                            {ui->P3HSliderProgramCurrentCH03, ui->P3SpinBoxProgramCurrentValueCH03},
+                            {ui->P3HSliderProgramCurrentCH04, ui->P3SpinBoxProgramCurrentValueCH04}};
+        auto expectRows = [&rows](const QVector<int> &states) { // 1 on, 0 off, -1 hidden
+            for (int i = 0; i < 3; ++i) {
+                const Row &r = rows[i];
+                const QString what = r.box->objectName();
+                if (states[i] < 0) {
+                    QVERIFY2(r.box->isHidden() && !r.box->isEnabled() && !r.slider->isEnabled(), qPrintable(what));
+                    continue;
+                }
+                const bool on = states[i] == 1;
+                QVERIFY2(!r.box->isHidden() && !r.slider->isHidden(), qPrintable(what));
+                QVERIFY2(r.box->isEnabled() == on && r.slider->isEnabled() == on, qPrintable(what));
+                QVERIFY2(r.slider->styleSheet() == (on ? SliderEnable : SliderDisable), qPrintable(what));
+            }
+        };
+        auto curveColours = [ui] {
+            QStringList colours;
+            for (QAbstractSeries *s : ui->P3ChartViewOutputCurrent->chart()->series())
+                colours << qobject_cast<QLineSeries *>(s)->pen().color().name();
+            return colours;
+        };
+        // Envelope, CH01, CH02, CH03, CH04.
+        const QString kEnvelope = "#00ff00", kCH01 = "#0055ff", kCH03 = "#aa55ff", kCH04 = "#005500";
+        expectRows({0, 1, -1});
+
+        // A reconnect, and a four-channel family of the other bus's numbering: CH02 stays off.
+        QVERIFY(bench.disconnect());
+        QVERIFY(bench.connectRDM("KAMRO-A43LCx", 0x1786));
+        QVERIFY(bench.settled());
+        expectRows({0, 1, -1});
+        QCOMPARE(curveColours(), (QStringList{kEnvelope, kCH01, kCH03}));
+        QVERIFY(bench.disconnect());
+        QVERIFY(bench.connectRDM("KAMRO-A46RKx", 0x2164));
+        QVERIFY(bench.settled());
+        expectRows({0, 1, 1}); // CH04's box kept the form's "on"
+        QCOMPARE(curveColours(), (QStringList{kEnvelope, kCH01, kCH03, kCH04}));
+        QVERIFY(bench.disconnect());
+
+        // A one-channel family hides the rows; the three-channel one shows them as their boxes say.
+        QVERIFY(bench.connectRDM("KAMRO-A42LRx", -1, true));
+        expectRows({-1, -1, -1});
+        QVERIFY(bench.disconnect());
+        QVERIFY(bench.connectRDM("KAMRO-A43LCx", 0x1786));
+        QVERIFY(bench.settled());
+        expectRows({0, 1, -1});
+        QCOMPARE(curveColours(), (QStringList{kEnvelope, kCH01, kCH03}));
     }
 
     // The rules for a firmware word read again later (read-all, quick configuration).

@@ -1,9 +1,10 @@
 // The window as the user sees it, in English and in Chinese: the real main window on the simulated
 // tool, relabelled through its language buttons, before any connection and connected in broadcast
 // mode to drivers of one to four channels. On every page that the function list offers, every
-// visible text fits its widget (height included), every drop-down list opens with rows of one
-// height, no chart cuts a title or label short, and no style sheet names a file outside the image
-// bundle. With SIVEN_SCREENSHOT_DIR set, every page is saved there as a picture.
+// visible text fits its widget (height included), every item of every combo box fits the closed box
+// and its row of the open list, every drop-down list opens with rows of one height, every separator
+// line shows, no chart cuts a title or label short, and no style sheet names a file outside the
+// image bundle. With SIVEN_SCREENSHOT_DIR set, every page is saved there as a picture.
 #include "CheckFWChange_ui.h"
 #include "DRV_uistyle.h"
 #include "RdmBench.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -141,16 +143,66 @@ void checkGroupTitle(QStringList &faults, QGroupBox *box)
     fit(faults, box, box->title(), textSize(box->font(), box->title()), label & box->rect());
 }
 
+// Every item of a closed combo box, as the box shows it once chosen, fits its edit field; and the
+// box stands within the heights the form gives it (at least 28 px, at most its maximum).
 void checkCombo(QStringList &faults, QComboBox *combo)
 {
-    if (combo->currentText().isEmpty())
-        return;
     QStyleOptionComboBox opt;
     (combo->*(&ComboPeek::initStyleOption))(&opt);
-    QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-    if (!opt.currentIcon.isNull())
-        room.setLeft(room.left() + opt.iconSize.width() + 4);
-    fit(faults, combo, combo->currentText(), textSize(combo->font(), combo->currentText()), room);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        if (text.isEmpty())
+            continue;
+        QRect room = field;
+        if (!combo->itemIcon(i).isNull())
+            room.setLeft(room.left() + opt.iconSize.width() + 4);
+        fit(faults, combo, text, textSize(combo->font(), text), room);
+    }
+    if (combo->height() < 28 || combo->height() > combo->maximumHeight())
+        faults << QStringLiteral("%1: %2 px high, at most %3").arg(combo->objectName()).arg(combo->height()).arg(combo->maximumHeight());
+}
+
+// The rows of an open combo-box list, as their delegate paints them (the current row bold): a row
+// is cut when the same row painted far wider shows ink that the row as wide as the list lacks.
+QImage paintedRow(QComboBox *combo, QAbstractItemView *view, const QModelIndex &index, int width, int height)
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.rect = QRect(0, 0, width, height);
+    opt.font = combo->font();
+    opt.decorationSize = combo->iconSize();
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view->itemDelegate(index)->paint(&painter, opt, index);
+    return image;
+}
+
+void checkPopupRows(QStringList &faults, QComboBox *combo, QAbstractItemView *view)
+{
+    for (int row = 0; row < combo->count(); ++row) {
+        const QModelIndex index = combo->model()->index(row, 0);
+        const QRect rect = view->visualRect(index);
+        const int width = qMin(rect.right(), view->viewport()->width() - 1) - qMax(rect.left(), 0) + 1;
+        const QImage shown = paintedRow(combo, view, index, width, rect.height());
+        const QImage wide = paintedRow(combo, view, index, width + 400, rect.height());
+        const QRgb background = wide.pixel(wide.width() - 1, rect.height() / 2);
+        int lastInk = -1;
+        for (int x = 0; x < wide.width(); ++x)
+            for (int y = 0; y < wide.height(); ++y)
+                if (wide.pixel(x, y) != background)
+                    lastInk = x;
+        bool same = true;
+        for (int x = 0; x < width && same; ++x)
+            for (int y = 0; y < rect.height() && same; ++y)
+                same = shown.pixel(x, y) == wide.pixel(x, y);
+        if (!same || lastInk >= width - 1)
+            faults << QStringLiteral("%1 list \"%2\": ink up to %3, row of %4 px")
+                          .arg(combo->objectName(), combo->itemText(row))
+                          .arg(lastInk + 1)
+                          .arg(width);
+    }
 }
 
 // Spin boxes and time editors: the text of the edit field, where the line edit draws it (it keeps
@@ -241,13 +293,30 @@ QStringList cutTexts(QWidget *window)
     return faults;
 }
 
-// Opens the drop-down list of every visible combo box of the window and notes lists whose rows
-// differ in height or are far taller than their text.
+// Separator lines that the layout squeezed to nothing along or across.
+QStringList collapsedLines(QWidget *window)
+{
+    QStringList faults;
+    for (QFrame *f : window->findChildren<QFrame *>()) {
+        const QFrame::Shape shape = f->frameShape();
+        if (!f->isVisible() || (shape != QFrame::HLine && shape != QFrame::VLine))
+            continue;
+        const int along = shape == QFrame::HLine ? f->width() : f->height();
+        const int across = shape == QFrame::HLine ? f->height() : f->width();
+        if (along < 10 || across < f->lineWidth())
+            faults << QStringLiteral("%1: line of %2x%3").arg(f->objectName()).arg(f->width()).arg(f->height());
+    }
+    return faults;
+}
+
+// Opens the drop-down list of every visible combo box of the window, also of a box that is
+// disabled until the user ticks its check box, and notes lists whose rows differ in height, are far
+// taller than their text or cut it.
 QStringList unevenPopups(QWidget *window, const std::function<void(QComboBox *, QWidget *)> &whileOpen = {})
 {
     QStringList faults;
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
-        if (!combo->isVisible() || !combo->isEnabled() || combo->count() < 1)
+        if (!combo->isVisible() || combo->count() < 1)
             continue;
         combo->showPopup();
         QAbstractItemView *view = combo->view();
@@ -265,6 +334,7 @@ QStringList unevenPopups(QWidget *window, const std::function<void(QComboBox *, 
             heights << QString::number(h);
             uneven = uneven || h != first || h < textHeight || h > 2 * textHeight + 8;
         }
+        checkPopupRows(faults, combo, view);
         if (uneven)
             faults << QStringLiteral("%1 (current %2): row heights %3")
                           .arg(combo->objectName())
@@ -606,6 +676,8 @@ private slots:
                 for (const QString &f : cutTexts(bench->win.get()))
                     faults << where + f;
                 for (const QString &f : unevenPopups(bench->win.get()))
+                    faults << where + f;
+                for (const QString &f : collapsedLines(bench->win.get()))
                     faults << where + f;
                 const QString shot = QStringLiteral("%1-%2-p%3-%4")
                                          .arg(lang, QLatin1String(s.name))

@@ -466,9 +466,10 @@ private slots:
         QCOMPARE(textOf("P10GroupBoxAddrMode"), TransP2AddrMode[false]);
         QCOMPARE(ui->P10ComBoxAddrMode->count(), 6);
         QCOMPARE(ui->P10ComBoxAddrMode->itemText(0), TransP10Mode[false].at(0));
-        QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), 0);
+        QCOMPARE(ui->P10ComBoxAddrMode->itemText(5), TransP10Mode[false].at(5));
+        QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), 3);
 
-        // Back to English, also from a text of the same language.
+        // Back to English, also from a text of the same language; the mode chosen stays.
         ui->P10ComBoxAddrMode->setCurrentIndex(2);
         QTest::mouseClick(ui->ButtonEnglish, Qt::LeftButton);
         QTest::mouseClick(ui->ButtonEnglish, Qt::LeftButton);
@@ -476,7 +477,8 @@ private slots:
         QCOMPARE(QSettings(profileFile("lan.ini"), QSettings::IniFormat).value("Language").toInt(), 1);
         QCOMPARE(ui->ButtonConnect->text(), TransDisconnect[true]);
         QCOMPARE(textOf("P1GroupBoxBasicInfo_2"), TransP1BasicInfo[true]);
-        QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), 0);
+        QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), 2);
+        QCOMPARE(ui->P10ComBoxAddrMode->currentText(), TransP10Mode[true].at(2));
 
         // A reset rereads the file: the language last saved comes back.
         QTest::mouseClick(ui->ButtonChinese, Qt::LeftButton);
