@@ -153,6 +153,12 @@ void SimTool::refuseFrame(int n)
     m_refused.insert(n);
 }
 
+void SimTool::refuseMatching(const QByteArray &frame, int times)
+{
+    QMutexLocker l(&m_lock);
+    m_refusedFrames.append({frame, times});
+}
+
 void SimTool::pushAnswer(const QByteArray &answer)
 {
     QMutexLocker l(&m_lock);
@@ -315,6 +321,13 @@ void SimTool::handleFrame(const QByteArray &frame)
         m_frames.append(frame);
         m_framesChanged.wakeAll();
         refused = m_refused.contains(index);
+        for (int i = 0; !refused && i < m_refusedFrames.size(); ++i) {
+            if (m_refusedFrames.at(i).first != frame)
+                continue;
+            refused = true;
+            if (--m_refusedFrames[i].second <= 0)
+                m_refusedFrames.removeAt(i);
+        }
         if (!refused && !m_script.isEmpty()) {
             scripted = true;
             answer = m_script.takeFirst();
@@ -325,25 +338,41 @@ void SimTool::handleFrame(const QByteArray &frame)
     if (vanishNow)
         return;
     // A knob stands for a tool that lost or garbled the frame: it does not reach the bus.
+    int late = 0;
     if (refused) {
         answer = QByteArray(1, char(0));
     } else if (!scripted) {
-        switch (mode) {
-        case AnswerMode::Normal: {
+        const auto passOn = [&] {
             QMutexLocker st(&m_stateLock);
-            answer = answerFor(frame);
-            break;
-        }
+            return answerFor(frame);
+        };
+        switch (mode) {
+        case AnswerMode::Normal: answer = passOn(); break;
         case AnswerMode::Silent: answer.clear(); break;
         case AnswerMode::Negative: answer = QByteArray(1, char(0)); break;
         case AnswerMode::Short: answer = QByteArray(1, char(1)); break;
         case AnswerMode::Garbage: answer = QByteArray("\xE5\x17\x00", 3); break;
+        case AnswerMode::PassOnSilent:
+            passOn();
+            answer.clear();
+            break;
+        case AnswerMode::PassOnLate:
+            answer = passOn();
+            late = lateAnswerMs.load();
+            break;
+        case AnswerMode::PassOnNegative: {
+            answer = passOn();
+            const bool asks = quint8(frame.at(0)) == 0xFA || frame.size() < 3 || quint8(frame.at(2)) == 3;
+            if (asks)
+                answer = QByteArray(1, char(0));
+            break;
+        }
         }
     }
-    sendAnswer(answer);
+    sendAnswer(answer, late);
 }
 
-void SimTool::sendAnswer(const QByteArray &answer)
+void SimTool::sendAnswer(const QByteArray &answer, int extraDelayMs)
 {
     if (answer.isEmpty() || m_masterFd < 0)
         return;
@@ -355,7 +384,7 @@ void SimTool::sendAnswer(const QByteArray &answer)
         split = m_split;
         gap = m_splitGapMs;
     }
-    sleepMs(delay);
+    sleepMs(delay + extraDelayMs);
     auto put = [this](const QByteArray &bytes) {
         const char *p = bytes.constData();
         size_t left = size_t(bytes.size());
