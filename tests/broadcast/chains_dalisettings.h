@@ -8,6 +8,7 @@ namespace Chains {
 using namespace Broadcast;
 
 constexpr const char *kClass = "MainWindow2175DALI";
+constexpr bool kDaliFrames = true;
 constexpr const char *kVariant = "KAMRO-A44LCA";
 
 inline const QVector<Chain> &list()
