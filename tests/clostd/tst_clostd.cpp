@@ -378,8 +378,9 @@ private slots:
         QCOMPARE(b.bank(5, 20, 31), QVector<int>(12, 0x11));
     }
 
-    // Broadcast: writes whose queries nobody answers count as done, and so do frames the tool
-    // itself refuses: the write still sends all of its frames.
+    // Broadcast: writes whose queries nobody answers count as done, and so do refused WRITE
+    // MEMORY LOCATION frames (the drivers' answers may collide); a DTR1 the tool refuses never
+    // reached the drivers and fails the write there.
     void cloBroadcastWrites()
     {
         LumenTimerBench b("MainWindow1741DALI", 255, false);
@@ -394,13 +395,16 @@ private slots:
         QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
         QCOMPARE(b.status(), kWriteOk);
 
+        b.tool->refuseMatching(QByteArray::fromHex("C75503")); // the unlock, both copies
+        QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
+        QCOMPARE(b.status(), kWriteOk);
+
         const int base = b.tool->frameCount();
         b.tool->refuseFrame(base + 1); // DTR1 of the next write, and its resend
         b.tool->refuseFrame(base + 2);
         QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
-        QCOMPARE(b.status(), kWriteOk);
-        // All 18 frames of the three counters: the refused DTR1 and the 13 unanswered writes twice.
-        QCOMPARE(b.tool->frameCount() - base, 2 + 4 + 13 * 2);
+        QCOMPARE(b.status(), kFailed);
+        QCOMPARE(b.tool->frameCount() - base, 2);
     }
 
     // One chain at a time: other starts are refused while the profile read runs.
