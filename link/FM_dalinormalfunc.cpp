@@ -295,6 +295,22 @@ ModuleDALInormal::ByteOutcome ModuleDALInormal::byteStep(int state)
     return ByteOutcome::Landed;
 }
 
+bool ModuleDALInormal::writeStepReady(int state)
+{
+    if (!m_byte.active) {
+        if (writeFrameTaken(state))
+            return true;
+        finish(1);
+        return false;
+    }
+    switch (byteStep(state)) {
+    case ByteOutcome::Pending: return false;
+    case ByteOutcome::Failed: finish(1); return false;
+    case ByteOutcome::Landed: m_byte.active = false; return true;
+    }
+    return false;
+}
+
 bool ModuleDALInormal::WriteMemoryBank(int bank, int location, int data)
 {
     if (!begin({bank, location, data}, &ModuleDALInormal::slot_WriteMemoryBank))
@@ -309,15 +325,8 @@ bool ModuleDALInormal::WriteMemoryBank(int bank, int location, int data)
 
 void ModuleDALInormal::slot_WriteMemoryBank(int state)
 {
-    if (m_byte.active) {
-        switch (byteStep(state)) {
-        case ByteOutcome::Pending: return;
-        case ByteOutcome::Failed: return finish(1);
-        case ByteOutcome::Landed: m_byte.active = false; break;
-        }
-    } else if (!writeFrameTaken(state)) {
-        return finish(1);
-    }
+    if (!writeStepReady(state))
+        return;
     if (CMDType == QLatin1String("WriteMemoryBank_DTR1")) {
         CMDType = QStringLiteral("WriteMemoryBank_DTR0_2");
         sendDTR0(LockByteLocation);
@@ -361,15 +370,8 @@ bool ModuleDALInormal::WriteConsecutiveMemBank(int bank, int first, int last, co
 
 void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
 {
-    if (m_byte.active) {
-        switch (byteStep(state)) {
-        case ByteOutcome::Pending: return;
-        case ByteOutcome::Failed: return finish(1);
-        case ByteOutcome::Landed: m_byte.active = false; break;
-        }
-    } else if (!writeFrameTaken(state)) {
-        return finish(1);
-    }
+    if (!writeStepReady(state))
+        return;
     int &running = InputPara[1];
     const int last = InputPara.at(2);
     static const QString writePrefix = QStringLiteral("WriteMemoryBankc_Write");

@@ -97,6 +97,8 @@ private:
     void sendDTR0(int location, bool pause = true); // every DTR0 of a write; the location is certain again
     void writeByte(const QString &step, int location, int data);
     ByteOutcome byteStep(int state); // the completion of a frame of the byte in flight
+    bool writeStepReady(int state);  // steps the byte in flight or checks the frame; true when the
+                                     // write goes on by CMDType (false: sent on, or finished)
     void sendByteWrite();
 
     QMetaObject::Connection m_step;

@@ -348,37 +348,30 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     // both count as sent), so the answer windows need no floor for a slow machine.
     if (mode != ToolMode::RefusedDTR0)
         Timing::setAnswerFloorMs(0);
-    switch (mode) {
-    case ToolMode::Silent:
-        Timing::setScale(SilentScale);
-        r.tool.setAnswerMode(SimTool::AnswerMode::Silent);
-        break;
-    case ToolMode::Negative:
-        Timing::setScale(RefusingScale);
-        r.tool.setAnswerMode(SimTool::AnswerMode::Negative);
-        break;
-    case ToolMode::Vanish:
-        Timing::setScale(SilentScale);
-        r.tool.setAnswerMode(SimTool::AnswerMode::Silent);
+    // The tool's answers and the scale of the waits per mode; the refused DTR0 runs answered.
+    using A = SimTool::AnswerMode;
+    const struct {
+        ToolMode mode;
+        A answers;
+        double scale;
+    } setups[] = {{ToolMode::Silent, A::Silent, SilentScale},
+                  {ToolMode::Negative, A::Negative, RefusingScale},
+                  {ToolMode::Vanish, A::Silent, SilentScale},
+                  {ToolMode::PassOnSilent, A::PassOnSilent, SilentScale},
+                  {ToolMode::PassOnLate, A::PassOnLate, LateScale},
+                  {ToolMode::PassOnNegative, A::PassOnNegative, RefusingScale}};
+    for (const auto &setup : setups) {
+        if (setup.mode == mode) {
+            Timing::setScale(setup.scale);
+            r.tool.setAnswerMode(setup.answers);
+        }
+    }
+    if (mode == ToolMode::Vanish)
         r.tool.setVanishAtFrame(first + vanishAt);
-        break;
-    case ToolMode::PassOnSilent:
-        Timing::setScale(SilentScale);
-        r.tool.setAnswerMode(SimTool::AnswerMode::PassOnSilent);
-        break;
-    case ToolMode::PassOnLate:
-        Timing::setScale(LateScale);
-        r.tool.lateAnswerMs = LateAnswerMs;
-        r.tool.setAnswerMode(SimTool::AnswerMode::PassOnLate);
-        break;
-    case ToolMode::PassOnNegative:
-        Timing::setScale(RefusingScale);
-        r.tool.setAnswerMode(SimTool::AnswerMode::PassOnNegative);
-        break;
-    case ToolMode::RefusedDTR0:
+    r.tool.lateAnswerMs = LateAnswerMs;
+    if (mode == ToolMode::RefusedDTR0) {
         r.tool.refuseFrame(first + failsAt + 1); // frames are counted from 1, the resend follows
         r.tool.refuseFrame(first + failsAt + 2);
-        break;
     }
     r.boxes.texts.clear();
     QAbstractButton *starter = chain.starter(r.ui);

@@ -159,6 +159,12 @@ void SimTool::refuseMatching(const QByteArray &frame, int times)
     m_refusedFrames.append({frame, times});
 }
 
+void SimTool::loseAnswerOf(const QByteArray &frame, int times)
+{
+    QMutexLocker l(&m_lock);
+    m_lostAnswers.append({frame, times});
+}
+
 void SimTool::pushAnswer(const QByteArray &answer)
 {
     QMutexLocker l(&m_lock);
@@ -312,7 +318,18 @@ void SimTool::handleInput()
 
 void SimTool::handleFrame(const QByteArray &frame)
 {
-    bool refused = false, scripted = false, vanishNow = false;
+    // Counts down the first entry for this frame; true when there was one.
+    const auto takeMatching = [&frame](QList<QPair<QByteArray, int>> &list) {
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).first != frame)
+                continue;
+            if (--list[i].second <= 0)
+                list.removeAt(i);
+            return true;
+        }
+        return false;
+    };
+    bool refused = false, scripted = false, vanishNow = false, lost = false;
     QByteArray answer;
     AnswerMode mode;
     {
@@ -320,14 +337,8 @@ void SimTool::handleFrame(const QByteArray &frame)
         const int index = ++m_received;
         m_frames.append(frame);
         m_framesChanged.wakeAll();
-        refused = m_refused.contains(index);
-        for (int i = 0; !refused && i < m_refusedFrames.size(); ++i) {
-            if (m_refusedFrames.at(i).first != frame)
-                continue;
-            refused = true;
-            if (--m_refusedFrames[i].second <= 0)
-                m_refusedFrames.removeAt(i);
-        }
+        refused = m_refused.contains(index) || takeMatching(m_refusedFrames);
+        lost = !refused && takeMatching(m_lostAnswers);
         if (!refused && !m_script.isEmpty()) {
             scripted = true;
             answer = m_script.takeFirst();
@@ -369,6 +380,8 @@ void SimTool::handleFrame(const QByteArray &frame)
         }
         }
     }
+    if (lost)
+        answer.clear();
     sendAnswer(answer, late);
 }
 

@@ -71,6 +71,8 @@ public:
                                                  // construction) is answered 00
     void refuseMatching(const QByteArray &frame, int times = 2); // the next `times` frames equal
                                                  // to this one are answered 00 (both attempts)
+    void loseAnswerOf(const QByteArray &frame, int times = 1); // the next `times` frames equal to
+                                                 // this one reach the bus, their answers are lost
     void pushAnswer(const QByteArray &answer);   // the next frames get these answers, in order;
                                                  // an empty entry means silence
     void clearAnswers();                         // drops the answers not yet given
@@ -137,6 +139,7 @@ private:
     int m_splitGapMs = 30;
     QSet<int> m_refused;
     QList<QPair<QByteArray, int>> m_refusedFrames; // frame, refusals left
+    QList<QPair<QByteArray, int>> m_lostAnswers;   // frame, answers still to lose
     QList<QByteArray> m_script;
     int m_vanishAt = -1;
     int m_received = 0; // frames since construction
