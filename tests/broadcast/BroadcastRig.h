@@ -280,6 +280,8 @@ struct Chain {
     // the read ends at that frame, its DTR1 and READ are not sent (there is nothing to read).
     int readBackAt = -1;
     int blockingFrames = 0; // the chain's first frames go out blocking, each once
+    const char *className = nullptr; // the controller, when not the table's
+    const char *variant = nullptr;
 };
 
 // Scales of the waits: answers need answer polls of at least 1 ms; silence needs none.
@@ -306,6 +308,10 @@ inline bool prepared(Rig &r, const Chain &chain)
 // Runs one chain of a broadcast controller in the given tool mode and checks the outcome.
 inline void runChain(const char *className, const char *variant, const Chain &chain, ToolMode mode)
 {
+    if (chain.className) {
+        className = chain.className;
+        variant = chain.variant;
+    }
     const QString ok = TransWriteSuccessfully[true];
     const QString failed = TransCommFailed[true];
 
@@ -411,6 +417,10 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
 
     // Every frame went out and the chain ended as written.
     QCOMPARE(r.status(), ok);
+    if (mode == ToolMode::PassOnSilent || mode == ToolMode::PassOnLate || mode == ToolMode::PassOnNegative) {
+        // The driver holds exactly what the answered run left in it.
+        QCOMPARE(driverState(r.tool, r.dali), referenceDriver);
+    }
     QStringList expected = reference;
     const bool nothingAnswered = mode == ToolMode::Silent || mode == ToolMode::PassOnSilent;
     if (chain.readBackAt >= 0 && nothingAnswered)
@@ -422,15 +432,11 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     const QStringList diff = differences(referenceEnd, snapshot(&r.host, false));
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
     QVERIFY(!r.boxes.texts.contains(failed));
-    if (mode == ToolMode::PassOnSilent || mode == ToolMode::PassOnLate || mode == ToolMode::PassOnNegative) {
-        // The driver holds exactly what the answered run left in it.
-        QCOMPARE(driverState(r.tool, r.dali), referenceDriver);
-    }
 }
 
 // Rows of every chain in every tool mode; the modes that pass frames on to the driver and the
-// refused DTR0 only for chains of DALI frames.
-inline void addRows(const QVector<Chain> &chains, bool daliFrames)
+// refused DTR0 only for chains of DALI frames, and only the modes that pass frames on when asked.
+inline void addRows(const QVector<Chain> &chains, bool daliFrames, bool passOnOnly = false)
 {
     QTest::addColumn<int>("chain");
     QTest::addColumn<int>("mode");
@@ -447,7 +453,9 @@ inline void addRows(const QVector<Chain> &chains, bool daliFrames)
                  {"DTR0 refused", ToolMode::RefusedDTR0, true}};
     for (int c = 0; c < chains.size(); ++c) {
         for (const auto &m : modes) {
-            if (daliFrames || !m.daliOnly)
+            const bool passOn = m.mode == ToolMode::PassOnSilent || m.mode == ToolMode::PassOnLate
+                                || m.mode == ToolMode::PassOnNegative;
+            if ((daliFrames || !m.daliOnly) && (passOn || !passOnOnly))
                 QTest::addRow("%s, %s", chains.at(c).name, m.name) << c << int(m.mode);
         }
     }

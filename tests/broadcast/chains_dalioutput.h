@@ -9,6 +9,7 @@ using namespace Broadcast;
 
 constexpr const char *kClass = "MainWindow2175DALI";
 constexpr bool kDaliFrames = true;
+constexpr bool kPassOnOnly = false;
 constexpr const char *kVariant = "KAMRO-A44LCA";
 
 // The views a confirmed address mode switches (the dimming-parameter target radios).

@@ -8,6 +8,7 @@ using namespace Broadcast;
 
 constexpr const char *kClass = "MainWindow218ARDM";
 constexpr bool kDaliFrames = false;
+constexpr bool kPassOnOnly = false;
 constexpr const char *kVariant = "KAMRO-A45LCA";
 
 inline const QVector<Chain> &list()

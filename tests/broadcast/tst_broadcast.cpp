@@ -19,7 +19,7 @@ private slots:
         Timing::setAnswerFloorMs(Timing::ScaledAnswerFloorMs);
     }
 
-    void chain_data() { Broadcast::addRows(Chains::list(), Chains::kDaliFrames); }
+    void chain_data() { Broadcast::addRows(Chains::list(), Chains::kDaliFrames, Chains::kPassOnOnly); }
     void chain()
     {
         QFETCH(int, chain);
