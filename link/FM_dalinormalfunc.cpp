@@ -75,13 +75,12 @@ void ModuleDALInormal::finish(int state)
     emit SigOPState(state);
 }
 
-// READ MEMORY LOCATION and WRITE MEMORY LOCATION make the gear increment DTR0. When the link had to
-// write such a frame a second time, a gear that did take the first one (only its answer got lost)
-// has already moved on: the second READ answered the next location, the second WRITE put the byte
-// into the next location. Nothing tells the two cases apart, so the step counts as failed. That is
-// safer than reloading DTR0 and repeating the frame: it never hands back a byte of unknown location
-// and never sends a further WRITE into a gear whose DTR0 is uncertain, and the caller's own retry
-// starts a fresh chain that loads DTR0 again.
+// READ MEMORY LOCATION makes the gear increment DTR0. When the link had to write a READ a second
+// time, a gear that did take the first one (only its answer got lost) has already moved on: the
+// second READ answered the next location. Nothing tells the two cases apart, so the step counts as
+// failed: it never hands back a byte of unknown location, and the caller's own retry starts a
+// fresh chain that loads DTR0 again. (A WRITE MEMORY LOCATION is never resent by the link; see
+// byteStep.)
 bool ModuleDALInormal::incrementTrusted() const
 {
     return CurrentSerial->AckAttempts <= 1;

@@ -86,7 +86,7 @@ private:
     void stepConsecutiveRead(int state, bool addressed);
     bool takeAnswerByte(); // appends the data byte of the link's answer; false when it is missing
                            // or the READ had to be written twice
-    bool incrementTrusted() const; // the last frame went out once: the gear's DTR0 is where we think
+    bool incrementTrusted() const; // the last READ went out once: the gear's DTR0 is where we think
     bool writeFrameTaken(int state) const; // a write may go on after this frame's completion
     bool portLost() const;
     QByteArray abortSend(QByteArray &row, int pauseMs);
