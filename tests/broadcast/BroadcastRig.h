@@ -259,6 +259,20 @@ inline void fixedTimerWritten(Rig &r)
     QVERIFY(r.settle());
 }
 
+// The fixed timer written and a schedule whose levels and fades differ from their neighbours.
+inline void scheduleSet(Rig &r)
+{
+    fixedTimerWritten(r);
+    const QList<QSpinBox *> levels = {r.ui.P8SpinBoxSTDPercent1, r.ui.P8SpinBoxSTDPercent2, r.ui.P8SpinBoxSTDPercent3,
+                                      r.ui.P8SpinBoxSTDPercent4, r.ui.P8SpinBoxSTDPercent5};
+    const QList<QSpinBox *> fades = {r.ui.P8SpinBoxSTDFadeTime1, r.ui.P8SpinBoxSTDFadeTime2, r.ui.P8SpinBoxSTDFadeTime3,
+                                     r.ui.P8SpinBoxSTDFadeTime4, r.ui.P8SpinBoxSTDFadeTime5};
+    for (int i = 0; i < 5; ++i) {
+        levels.at(i)->setValue(levels.at(i)->minimum() + 3 * (i + 1));
+        fades.at(i)->setValue(fades.at(i)->minimum() + i + 1);
+    }
+}
+
 enum class ToolMode {
     Silent,         // the tool reports nothing and passes nothing on
     Negative,       // the tool refuses every frame and passes nothing on

@@ -30,21 +30,7 @@ inline const QVector<Chain> &list()
          [](Ui_MainWindow &ui) { return ui.P1ButtonWriteQuickConfig; }, 3 * 8, true},
         {"CLO counters", allCountersAt10000Hours,
          [](Ui_MainWindow &ui) { return ui.P7ButtonWriteCLOCurrentTime; }, 6 + 12},
-        {"STD schedule",
-         [](Rig &r) {
-             fixedTimerWritten(r);
-             const QList<QSpinBox *> levels = {r.ui.P8SpinBoxSTDPercent1, r.ui.P8SpinBoxSTDPercent2,
-                                               r.ui.P8SpinBoxSTDPercent3, r.ui.P8SpinBoxSTDPercent4,
-                                               r.ui.P8SpinBoxSTDPercent5};
-             const QList<QSpinBox *> fades = {r.ui.P8SpinBoxSTDFadeTime1, r.ui.P8SpinBoxSTDFadeTime2,
-                                              r.ui.P8SpinBoxSTDFadeTime3, r.ui.P8SpinBoxSTDFadeTime4,
-                                              r.ui.P8SpinBoxSTDFadeTime5};
-             for (int i = 0; i < 5; ++i) { // no two neighbours alike
-                 levels.at(i)->setValue(levels.at(i)->minimum() + 3 * (i + 1));
-                 fades.at(i)->setValue(fades.at(i)->minimum() + i + 1);
-             }
-         },
-         [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTD; }, 3 * (6 + 5), false, {}, -1, 0,
+        {"STD schedule", scheduleSet, [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTD; }, 3 * (6 + 5), false, {}, -1, 0,
          "MainWindow2164DALI", "KAMRO-A46RKA"},
         {"standby", [](Rig &r) { r.ui.P6SpinBoxStandbyTime->setValue(30); },
          [](Ui_MainWindow &ui) { return ui.P6ButtonWriteStandby; }, 8, false, {}, -1, 0,
