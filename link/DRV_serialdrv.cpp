@@ -48,8 +48,9 @@ void ToolPauseAfterUnreadAnswer(ToolPort *port, int pauseMs)
 // ---------------------------------------------------------------------------------------------
 // ThreadSerialWrite
 
-ThreadSerialWrite::ThreadSerialWrite(ToolPort *serialport, const QByteArray &data, int waittime, QObject *parent)
-    : QThread(parent), CurrentSerial(serialport), WritedData(data), AckDelay(waittime)
+ThreadSerialWrite::ThreadSerialWrite(ToolPort *serialport, const QByteArray &data, int waittime, bool resend,
+                                     QObject *parent)
+    : QThread(parent), CurrentSerial(serialport), WritedData(data), AckDelay(waittime), Resend(resend)
 {
 }
 
@@ -82,6 +83,10 @@ void ThreadSerialWrite::run()
     }
 
     Timing::sleep(Timing::ResendPauseMs);
+    if (!Resend) {
+        emit SigState(1);
+        return;
+    }
     AckBuffer.clear();
     Attempts = 2;
     ok = writeOnce();
@@ -170,7 +175,7 @@ SerialPort::~SerialPort()
     delete CurrentSerial;
 }
 
-bool SerialPort::SerialWrite(const QByteArray &data, int waittime)
+bool SerialPort::SerialWrite(const QByteArray &data, int waittime, bool resend)
 {
     // One frame in flight: a second write would swallow the first one's answer with its discard
     // step and take over its completion. It is refused instead: nothing is written, the write in
@@ -183,7 +188,7 @@ bool SerialPort::SerialWrite(const QByteArray &data, int waittime)
         ThreadWrite->wait(); // it has already reported; only its return is left
         delete ThreadWrite;
     }
-    ThreadWrite = new ThreadSerialWrite(CurrentSerial, data, waittime);
+    ThreadWrite = new ThreadSerialWrite(CurrentSerial, data, waittime, resend);
     connect(ThreadWrite, &ThreadSerialWrite::SigState, this, &SerialPort::slot_SerialWrite, Qt::QueuedConnection);
     ThreadWrite->start();
     return true;
@@ -251,10 +256,25 @@ void SerialPort::CheckPortConnectedState()
     emit SigConnectedState();
 }
 
+bool DaliFrameLoadsValue(const QByteArray &frame)
+{
+    constexpr unsigned char DTR0 = 0xA3, DTR1 = 0xC3, DTR2 = 0xC5, EnableDeviceType = 0xC1;
+    constexpr unsigned char AskingMode = 3; // the frame expects a backward frame
+    if (frame.size() != 3 || static_cast<unsigned char>(frame.at(2)) == AskingMode)
+        return false;
+    const auto command = static_cast<unsigned char>(frame.at(0));
+    return command == DTR0 || command == DTR1 || command == DTR2 || command == EnableDeviceType;
+}
+
 int BroadcastWriteStepState(const SerialPort *link, int state)
 {
     if (state == 0)
         return 0;
     const bool portThere = link && link->CurrentSerial && link->CurrentSerial->isOpen();
-    return portThere ? 0 : state;
+    if (!portThere)
+        return state;
+    const bool refused = !link->AckData.isEmpty() && !acknowledged(link->AckData);
+    if (refused && link->ThreadWrite && DaliFrameLoadsValue(link->ThreadWrite->WritedData))
+        return state;
+    return 0;
 }

@@ -30,13 +30,16 @@ void ToolPauseAfterUnreadAnswer(ToolPort *port, int pauseMs);
 class ThreadSerialWrite : public QThread {
     Q_OBJECT
 public:
-    ThreadSerialWrite(ToolPort *serialport, const QByteArray &data, int waittime, QObject *parent = nullptr);
+    ThreadSerialWrite(ToolPort *serialport, const QByteArray &data, int waittime, bool resend = true,
+                      QObject *parent = nullptr);
 
     ToolPort *CurrentSerial;
     QByteArray WritedData;
     int AckDelay;
     QByteArray AckBuffer; // answer of the last attempt; set before SigState is emitted
     int Attempts = 0;     // times the frame was written (1 or 2); set before SigState is emitted
+    bool Resend = true;   // false: a missing or negative answer fails after the first attempt's
+                          // pause, and the sender decides what goes out next
 
     QByteArray WaitForAck(int waittime, bool *ok = nullptr);
 
@@ -95,7 +98,10 @@ public:
     // inside the call. A call while another frame is in flight is refused: it returns false,
     // nothing is written and no signal follows (SigOPState belongs to the write in flight, whose
     // chain would take a refusal on it for its own failure); the refused caller handles it.
-    bool SerialWrite(const QByteArray &data, int waittime);
+    // resend = false: the frame is written once; without an acknowledgement the write fails after
+    // the pause that would have come before the resend. For a frame whose second copy would not
+    // do what the first did (WRITE MEMORY LOCATION moves DTR0 on), the sender prepares its resend.
+    bool SerialWrite(const QByteArray &data, int waittime, bool resend = true);
     // Blocking write on the caller's thread: drain, discard input, write, answer wait; no resend,
     // no signal, AckData untouched. Empty when nothing arrived, the port failed, or a SerialWrite
     // is in flight (then nothing is written).
@@ -124,7 +130,16 @@ private:
 };
 
 // The completion code of one step of a broadcast write. Several drivers or none may take a
-// broadcast frame, so the tool's answer tells nothing about them: silence, a refusal or a short
-// answer count as sent (0). Only a port that failed or vanished during the step fails it (1); the
-// port closes itself on its first I/O error, so a port that is no longer open tells the two apart.
+// broadcast frame, so the tool's answer mostly tells nothing about them: silence, a short answer,
+// and a refusal of a frame that asks for a backward frame (the drivers' answers may collide) count
+// as sent (0). Two things fail the step (1): a port that failed or vanished during it (the port
+// closes itself on its first I/O error, so a port that is no longer open tells it apart), and a
+// refusal of a send-only frame that loads a value or a location for the frames after it (DTR0,
+// DTR1, DTR2, ENABLE DEVICE TYPE): no backward frame can have collided there, so the tool did not
+// pass the frame on, and the frame after it would act on what the drivers held before. The frame
+// and answer looked at are those of the link's most recent SerialWrite (the answer of its last
+// attempt, which came only after a first attempt without acknowledgement).
 int BroadcastWriteStepState(const SerialPort *link, int state);
+// True for a DALI frame that is sent without a backward frame and loads a value or a location for
+// what follows: DTR0, DTR1, DTR2 or ENABLE DEVICE TYPE.
+bool DaliFrameLoadsValue(const QByteArray &frame);

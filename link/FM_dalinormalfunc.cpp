@@ -53,11 +53,11 @@ bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step)
     return true;
 }
 
-void ModuleDALInormal::send(QByteArray &row, bool pause)
+void ModuleDALInormal::send(QByteArray &row, bool pause, bool resend)
 {
     if (pause)
         Timing::sleep(Timing::ChainStepPauseMs);
-    if (CurrentSerial->SerialWrite(row, ChainWaitCount))
+    if (CurrentSerial->SerialWrite(row, ChainWaitCount, resend))
         return;
     // Another frame is on the link: this chain fails. It stops listening to a completion that is
     // not its own, and reports its failure once, to its own listener, never from inside the call.
@@ -69,25 +69,25 @@ void ModuleDALInormal::send(QByteArray &row, bool pause)
 
 void ModuleDALInormal::finish(int state)
 {
+    m_byte.active = false;
     disconnect(m_step);
     m_step = QMetaObject::Connection();
     emit SigOPState(state);
 }
 
-// READ MEMORY LOCATION and WRITE MEMORY LOCATION make the gear increment DTR0. When the link had to
-// write such a frame a second time, a gear that did take the first one (only its answer got lost)
-// has already moved on: the second READ answered the next location, the second WRITE put the byte
-// into the next location. Nothing tells the two cases apart, so the step counts as failed. That is
-// safer than reloading DTR0 and repeating the frame: it never hands back a byte of unknown location
-// and never sends a further WRITE into a gear whose DTR0 is uncertain, and the caller's own retry
-// starts a fresh chain that loads DTR0 again.
+// READ MEMORY LOCATION makes the gear increment DTR0. When the link had to write a READ a second
+// time, a gear that did take the first one (only its answer got lost) has already moved on: the
+// second READ answered the next location. Nothing tells the two cases apart, so the step counts as
+// failed: it never hands back a byte of unknown location, and the caller's own retry starts a
+// fresh chain that loads DTR0 again. (A WRITE MEMORY LOCATION is never resent by the link; see
+// byteStep.)
 bool ModuleDALInormal::incrementTrusted() const
 {
     return CurrentSerial->AckAttempts <= 1;
 }
 
-// Outside broadcast writes a frame must be acknowledged; in a broadcast write every frame counts as
-// sent while the port is there.
+// Outside broadcast writes a frame must be acknowledged; in a broadcast write a frame counts as
+// sent unless the port is gone or the tool refused a frame that loads a register.
 bool ModuleDALInormal::writeFrameTaken(int state) const
 {
     if (BroadcastWrites)
@@ -95,11 +95,9 @@ bool ModuleDALInormal::writeFrameTaken(int state) const
     return state == 0;
 }
 
-// A broadcast write has no answer to trust in the first place: its WRITE MEMORY LOCATION frames
-// count as sent however often the link wrote them.
-bool ModuleDALInormal::writeIncrementTrusted() const
+bool ModuleDALInormal::portLost() const
 {
-    return BroadcastWrites || incrementTrusted();
+    return !CurrentSerial->CurrentSerial || !CurrentSerial->CurrentSerial->isOpen();
 }
 
 bool ModuleDALInormal::takeAnswerByte()
@@ -234,10 +232,90 @@ void ModuleDALInormal::stepConsecutiveRead(int state, bool addressed)
 // Writes: DTR1 = bank, DTR0 = 2, ENABLE WRITE MEMORY twice, WRITE 0x55 (unlock), DTR0 = location,
 // then one WRITE per location.
 
+void ModuleDALInormal::sendDTR0(int location, bool pause)
+{
+    setByte(CMDDALIDTR0, 1, location);
+    m_dtr0Uncertain = false;
+    send(CMDDALIDTR0, pause);
+}
+
+void ModuleDALInormal::writeByte(const QString &step, int location, int data)
+{
+    m_byte.active = true;
+    m_byte.resent = false;
+    m_byte.step = step;
+    m_byte.location = location;
+    m_byte.data = data;
+    if (m_dtr0Uncertain) {
+        CMDType = step + QLatin1String("_DTR0");
+        sendDTR0(location);
+    } else {
+        sendByteWrite();
+    }
+}
+
+void ModuleDALInormal::sendByteWrite()
+{
+    setByte(CMDDALIWriteMem, 1, m_byte.data);
+    CMDType = m_byte.step;
+    send(CMDDALIWriteMem, true, false); // without the link's resend: byteStep prepares the second copy
+}
+
+// The gear moves DTR0 on after each WRITE MEMORY LOCATION it takes, and an unanswered WRITE may
+// have been taken (only its answer got lost) or not. Its second copy therefore goes out only after
+// a DTR0 of its own location, and the byte after a resent one gets its own DTR0 as well: the bytes
+// land at their locations whichever way the first copy went.
+ModuleDALInormal::ByteOutcome ModuleDALInormal::byteStep(int state)
+{
+    const bool write = CMDType == m_byte.step;
+    if (!write) { // the DTR0 of the byte, before its first or second copy
+        if (!writeFrameTaken(state))
+            return ByteOutcome::Failed;
+        sendByteWrite();
+        return ByteOutcome::Pending;
+    }
+    if (state == 0) {
+        if (m_byte.resent)
+            m_dtr0Uncertain = true;
+        return ByteOutcome::Landed;
+    }
+    if (portLost())
+        return ByteOutcome::Failed;
+    if (!m_byte.resent) {
+        // The link's pause before a resend is over (the WRITE went out without the link's resend).
+        m_byte.resent = true;
+        CMDType = m_byte.step + QLatin1String("_DTR0");
+        sendDTR0(m_byte.location);
+        return ByteOutcome::Pending;
+    }
+    if (!BroadcastWrites)
+        return ByteOutcome::Failed;
+    m_dtr0Uncertain = true; // counts as sent; where the gear's DTR0 stands is not known
+    return ByteOutcome::Landed;
+}
+
+bool ModuleDALInormal::writeStepReady(int state)
+{
+    if (!m_byte.active) {
+        if (writeFrameTaken(state))
+            return true;
+        finish(1);
+        return false;
+    }
+    switch (byteStep(state)) {
+    case ByteOutcome::Pending: return false;
+    case ByteOutcome::Failed: finish(1); return false;
+    case ByteOutcome::Landed: m_byte.active = false; return true;
+    }
+    return false;
+}
+
 bool ModuleDALInormal::WriteMemoryBank(int bank, int location, int data)
 {
     if (!begin({bank, location, data}, &ModuleDALInormal::slot_WriteMemoryBank))
         return false;
+    m_byte = ByteInFlight();
+    m_dtr0Uncertain = false;
     setByte(CMDDALIDTR1, 1, bank);
     CMDType = QStringLiteral("WriteMemoryBank_DTR1");
     send(CMDDALIDTR1);
@@ -246,12 +324,11 @@ bool ModuleDALInormal::WriteMemoryBank(int bank, int location, int data)
 
 void ModuleDALInormal::slot_WriteMemoryBank(int state)
 {
-    if (!writeFrameTaken(state))
-        return finish(1);
+    if (!writeStepReady(state))
+        return;
     if (CMDType == QLatin1String("WriteMemoryBank_DTR1")) {
-        setByte(CMDDALIDTR0, 1, LockByteLocation);
         CMDType = QStringLiteral("WriteMemoryBank_DTR0_2");
-        send(CMDDALIDTR0);
+        sendDTR0(LockByteLocation);
     } else if (CMDType == QLatin1String("WriteMemoryBank_DTR0_2")) {
         CMDType = QStringLiteral("WriteMemoryBank_Enable1");
         send(CMDDALIEnableMemBank2);
@@ -259,21 +336,14 @@ void ModuleDALInormal::slot_WriteMemoryBank(int state)
         CMDType = QStringLiteral("WriteMemoryBank_Enable2");
         send(CMDDALIEnableMemBank1);
     } else if (CMDType == QLatin1String("WriteMemoryBank_Enable2")) {
-        setByte(CMDDALIWriteMem, 1, UnlockValue);
-        CMDType = QStringLiteral("WriteMemoryBank_UnLock");
-        send(CMDDALIWriteMem);
+        writeByte(QStringLiteral("WriteMemoryBank_UnLock"), LockByteLocation, UnlockValue);
     } else if (CMDType == QLatin1String("WriteMemoryBank_UnLock")) {
-        if (!writeIncrementTrusted())
-            return finish(1);
-        setByte(CMDDALIDTR0, 1, InputPara.at(1));
         CMDType = QStringLiteral("WriteMemoryBank_DTR0");
-        send(CMDDALIDTR0);
+        sendDTR0(InputPara.at(1));
     } else if (CMDType == QLatin1String("WriteMemoryBank_DTR0")) {
-        setByte(CMDDALIWriteMem, 1, InputPara.at(2));
-        CMDType = QStringLiteral("WriteMemoryBank_Write");
-        send(CMDDALIWriteMem);
+        writeByte(QStringLiteral("WriteMemoryBank_Write"), InputPara.at(1), InputPara.at(2));
     } else if (CMDType == QLatin1String("WriteMemoryBank_Write")) {
-        finish(writeIncrementTrusted() ? 0 : 1);
+        finish(0);
     } else {
         finish(1);
     }
@@ -289,6 +359,8 @@ bool ModuleDALInormal::WriteConsecutiveMemBank(int bank, int first, int last, co
     if (!begin(args, &ModuleDALInormal::slot_WriteConsecutiveMemBank))
         return false;
     m_first = first;
+    m_byte = ByteInFlight();
+    m_dtr0Uncertain = false;
     setByte(CMDDALIDTR1, 1, bank);
     CMDType = QStringLiteral("WriteMemoryBankc_DTR1");
     send(CMDDALIDTR1);
@@ -297,16 +369,15 @@ bool ModuleDALInormal::WriteConsecutiveMemBank(int bank, int first, int last, co
 
 void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
 {
-    if (!writeFrameTaken(state))
-        return finish(1);
+    if (!writeStepReady(state))
+        return;
     int &running = InputPara[1];
     const int last = InputPara.at(2);
     static const QString writePrefix = QStringLiteral("WriteMemoryBankc_Write");
 
     if (CMDType == QLatin1String("WriteMemoryBankc_DTR1")) {
-        setByte(CMDDALIDTR0, 1, LockByteLocation);
         CMDType = QStringLiteral("WriteMemoryBankc_DTR0_2");
-        send(CMDDALIDTR0);
+        sendDTR0(LockByteLocation);
     } else if (CMDType == QLatin1String("WriteMemoryBankc_DTR0_2")) {
         CMDType = QStringLiteral("WriteMemoryBankc_Enable1");
         send(CMDDALIEnableMemBank2);
@@ -314,28 +385,19 @@ void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
         CMDType = QStringLiteral("WriteMemoryBankc_Enable2");
         send(CMDDALIEnableMemBank1);
     } else if (CMDType == QLatin1String("WriteMemoryBankc_Enable2")) {
-        setByte(CMDDALIWriteMem, 1, UnlockValue);
-        CMDType = QStringLiteral("WriteMemoryBankc_UnLock");
-        send(CMDDALIWriteMem);
+        writeByte(QStringLiteral("WriteMemoryBankc_UnLock"), LockByteLocation, UnlockValue);
     } else if (CMDType == QLatin1String("WriteMemoryBankc_UnLock")) {
-        if (!writeIncrementTrusted())
-            return finish(1);
-        setByte(CMDDALIDTR0, 1, m_first);
         CMDType = QStringLiteral("WriteMemoryBankc_DTR0");
-        send(CMDDALIDTR0);
+        sendDTR0(m_first);
     } else if (CMDType == QLatin1String("WriteMemoryBankc_DTR0")) {
-        setByte(CMDDALIWriteMem, 1, InputPara.at(3));
-        CMDType = writePrefix + QString::number(running);
-        send(CMDDALIWriteMem);
+        writeByte(writePrefix + QString::number(running), running, InputPara.at(3));
     } else if (CMDType.startsWith(writePrefix)) {
-        if (!writeIncrementTrusted())
-            return finish(1);
         ++running;
-        CMDType = writePrefix + QString::number(running);
-        if (running > last)
+        if (running > last) {
+            CMDType = writePrefix + QString::number(running);
             return finish(0);
-        setByte(CMDDALIWriteMem, 1, InputPara.at(3 + running - m_first));
-        send(CMDDALIWriteMem);
+        }
+        writeByte(writePrefix + QString::number(running), running, InputPara.at(3 + running - m_first));
     } else {
         finish(1);
     }

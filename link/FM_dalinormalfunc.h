@@ -15,12 +15,21 @@
 // with a queued SigOPState(1) when an argument does not fit a byte or the data list of a
 // consecutive write is shorter than its range. A chain whose frame the link refuses (another
 // frame in flight) fails with one queued SigOPState(1). A READ whose successful answer lacks
-// the data byte fails the chain, and so does a READ or WRITE MEMORY LOCATION that the link had to
-// write a second time (the gear may have incremented DTR0 on the first one).
+// the data byte fails the chain, and so does a READ that the link had to write a second time (the
+// gear may have incremented DTR0 on the first one).
 //
-// Broadcast writes (BroadcastWrites set): no frame's answer can fail a write, since several gear
-// or none may take it; each frame counts as sent and the write goes on to its last frame. Only a
-// port that failed or vanished ends it at once with 1. Reads are not affected.
+// A WRITE MEMORY LOCATION only ever follows the DTR0 that names its location. It goes out without
+// the link's blind resend (a second copy would land one location further on, since the gear moves
+// DTR0 on after each write): when it is not acknowledged, the chain loads DTR0 with its location
+// again and then sends it once more, and the byte after a resent one gets its own DTR0 too. A
+// resend that is acknowledged lets the write go on: the DTR0 before it named the location, so the
+// byte is where it belongs. Outside broadcast, a resend that is not acknowledged fails the chain.
+//
+// Broadcast writes (BroadcastWrites set): several gear or none may take a frame, so its answer
+// mostly tells nothing; each frame counts as sent and the write goes on to its last frame, the
+// bytes reaching their locations through the DTR0 rule above. A port that failed or vanished ends
+// it at once with 1, and so does a DTR0 or DTR1 that the tool refused (BroadcastWriteStepState).
+// Reads are not affected.
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -71,17 +80,35 @@ private:
     using StepSlot = void (ModuleDALInormal::*)(int);
     bool begin(const QVector<int> &args, StepSlot step); // checks, stores the arguments, attaches
     bool refuse(const char *why);
-    void send(QByteArray &row, bool pause = true);
+    void send(QByteArray &row, bool pause = true, bool resend = true);
     void finish(int state); // detach, then emit
     void stepSingleRead(int state, bool addressed);
     void stepConsecutiveRead(int state, bool addressed);
     bool takeAnswerByte(); // appends the data byte of the link's answer; false when it is missing
                            // or the READ had to be written twice
-    bool incrementTrusted() const; // the last frame went out once: the gear's DTR0 is where we think
+    bool incrementTrusted() const; // the last READ went out once: the gear's DTR0 is where we think
     bool writeFrameTaken(int state) const; // a write may go on after this frame's completion
-    bool writeIncrementTrusted() const;    // incrementTrusted, or any frame of a broadcast write
+    bool portLost() const;
     QByteArray abortSend(QByteArray &row, int pauseMs);
+
+    // One byte of a write: its WRITE MEMORY LOCATION under the step name, preceded by a DTR0 of its
+    // location when the gear's DTR0 is uncertain, and resent after a DTR0 when not acknowledged.
+    enum class ByteOutcome { Pending, Landed, Failed };
+    void sendDTR0(int location, bool pause = true); // every DTR0 of a write; the location is certain again
+    void writeByte(const QString &step, int location, int data);
+    ByteOutcome byteStep(int state); // the completion of a frame of the byte in flight
+    bool writeStepReady(int state);  // steps the byte in flight or checks the frame; true when the
+                                     // write goes on by CMDType (false: sent on, or finished)
+    void sendByteWrite();
 
     QMetaObject::Connection m_step;
     int m_first = 0; // first location of a consecutive write
+    struct ByteInFlight {
+        bool active = false;
+        bool resent = false; // the WRITE in flight (or the DTR0 before it) is the second attempt
+        QString step;        // CMDType of the WRITE itself
+        int location = 0;
+        int data = 0;
+    } m_byte;
+    bool m_dtr0Uncertain = false; // a resent WRITE may or may not have moved the gear's DTR0 on
 };

@@ -93,9 +93,10 @@ public:
     bool isChainRunning() const { return m_chainRunning; }
 
     // The completion code a write step goes on with. Outside broadcast mode it is the step's own.
-    // In broadcast mode several drivers or none may take a frame, so silence, a refusal or a short
-    // answer count as sent and the chain goes on; only a port that failed or vanished during the
-    // step fails it.
+    // In broadcast mode several drivers or none may take a frame, so silence, a short answer or a
+    // refusal of a frame that asks for a backward frame count as sent and the chain goes on; a port
+    // that failed or vanished during the step fails it, and so does a refused DTR0, DTR1, DTR2 or
+    // ENABLE DEVICE TYPE, which never reached the drivers (BroadcastWriteStepState).
     int BroadcastWriteState(int state) const;
     // Whether an address-mode read-back confirms the index just written: the value read (-1 when
     // the read-back brought none) must be that index. A read-back without a value (no driver

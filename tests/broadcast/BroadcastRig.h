@@ -1,11 +1,13 @@
 #pragma once
 // Broadcast write chains on the simulated tool: a page controller built in broadcast mode on the
 // shared form (it wires the form itself), a DALI driver and an RDM device behind the tool, and one
-// runner that presses a chain's widget with the tool answering, silent, refusing, or losing its
-// port part-way.
+// runner that presses a chain's widget with the tool answering, silent, refusing, losing its port
+// part-way, or passing every frame on to the driver while reporting nothing, late or negatively.
 //
 // The reference run of a chain uses a tool and driver that answer every frame; its frames, with
-// the link's resends folded, are what the other runs must send too.
+// the link's resends folded, are what the other runs must send too (with every unacknowledged
+// WRITE MEMORY LOCATION sent again after the DTR0 of its location), and the driver it leaves is
+// what a tool that passes the frames on must leave too.
 #include <QtTest>
 
 #include "DRV_pagecontroller.h"
@@ -32,6 +34,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+
+#include <QMutexLocker>
 
 #include <functional>
 
@@ -99,15 +103,85 @@ struct Rig {
 };
 
 // The frames of a run with each run of equal frames (a frame and its resend) taken once.
-inline QStringList folded(const QList<QByteArray> &frames)
+inline QStringList folded(const QStringList &frames)
 {
     QStringList out;
-    for (const QByteArray &f : frames) {
-        const QString hex = QString::fromLatin1(f.toHex(' ').toUpper());
+    for (const QString &hex : frames) {
         if (out.isEmpty() || out.last() != hex)
             out << hex;
     }
     return out;
+}
+inline QString hexOf(const QByteArray &frame)
+{
+    return QString::fromLatin1(frame.toHex(' ').toUpper());
+}
+inline QStringList folded(const QList<QByteArray> &frames)
+{
+    QStringList hex;
+    for (const QByteArray &f : frames)
+        hex << hexOf(f);
+    return folded(hex);
+}
+
+// DALI frames by kind, from their hexadecimal form.
+inline bool dali(const QByteArray &f, quint8 command)
+{
+    return f.size() == 3 && quint8(f.at(0)) == command;
+}
+inline bool loadsRegister(const QString &hex) // DTR0, DTR1, DTR2, ENABLE DEVICE TYPE
+{
+    const QByteArray f = QByteArray::fromHex(hex.toLatin1());
+    return (dali(f, 0xA3) || dali(f, 0xC3) || dali(f, 0xC5) || dali(f, 0xC1)) && quint8(f.at(2)) != 3;
+}
+
+// The frames a chain sends when no WRITE MEMORY LOCATION of its chained writes is acknowledged
+// (the first `blocking` frames go out blocking, once each): the second copy of each WRITE follows
+// a DTR0 of its location, and the WRITE after a resent one gets a DTR0 of its own unless the chain
+// loads DTR0 itself.
+inline QStringList withWritesResent(const QStringList &reference, int blocking)
+{
+    QStringList out;
+    int location = 0;
+    bool uncertain = false;
+    for (int i = 0; i < reference.size(); ++i) {
+        const QString &hex = reference.at(i);
+        const QByteArray f = QByteArray::fromHex(hex.toLatin1());
+        if (i >= blocking && dali(f, 0xA3)) {
+            location = quint8(f.at(1));
+            uncertain = false;
+        } else if (i >= blocking && dali(f, 0xC7) && quint8(f.at(2)) == 3) {
+            const QString dtr0 = hexOf(QByteArray::fromHex("A3") + char(location) + char(1));
+            if (uncertain)
+                out << dtr0;
+            out << hex << dtr0;
+            uncertain = true;
+            ++location;
+        }
+        out << hex;
+    }
+    return folded(out);
+}
+
+// What the simulated DALI driver holds: its memory banks and its levels.
+inline QStringList driverState(SimTool &tool, const SimOutputDriver &d)
+{
+    QMutexLocker l(&tool.stateLock());
+    QStringList state;
+    for (auto it = d.banks.cbegin(); it != d.banks.cend(); ++it)
+        state << QStringLiteral("bank %1: %2").arg(it.key()).arg(QString::fromLatin1(it->toHex(' ')));
+    state << QStringLiteral("levels: actual %1, power-on %2, failure %3, max %4, min %5")
+                 .arg(d.actualLevel)
+                 .arg(d.powerOnLevel)
+                 .arg(d.systemFailureLevel)
+                 .arg(d.maxLevel)
+                 .arg(d.minLevel);
+    state << QStringLiteral("fade time %1, rate %2, extended %3, curve %4")
+                 .arg(d.fadeTime)
+                 .arg(d.fadeRate)
+                 .arg(d.extendedFadeTime)
+                 .arg(d.dimmingCurve);
+    return state;
 }
 
 // What the user sees of every named widget of the form: enabled (its own state), checked, item,
@@ -185,7 +259,29 @@ inline void fixedTimerWritten(Rig &r)
     QVERIFY(r.settle());
 }
 
-enum class ToolMode { Silent, Negative, Vanish };
+// The fixed timer written and a schedule whose levels and fades differ from their neighbours.
+inline void scheduleSet(Rig &r)
+{
+    fixedTimerWritten(r);
+    const QList<QSpinBox *> levels = {r.ui.P8SpinBoxSTDPercent1, r.ui.P8SpinBoxSTDPercent2, r.ui.P8SpinBoxSTDPercent3,
+                                      r.ui.P8SpinBoxSTDPercent4, r.ui.P8SpinBoxSTDPercent5};
+    const QList<QSpinBox *> fades = {r.ui.P8SpinBoxSTDFadeTime1, r.ui.P8SpinBoxSTDFadeTime2, r.ui.P8SpinBoxSTDFadeTime3,
+                                     r.ui.P8SpinBoxSTDFadeTime4, r.ui.P8SpinBoxSTDFadeTime5};
+    for (int i = 0; i < 5; ++i) {
+        levels.at(i)->setValue(levels.at(i)->minimum() + 3 * (i + 1));
+        fades.at(i)->setValue(fades.at(i)->minimum() + i + 1);
+    }
+}
+
+enum class ToolMode {
+    Silent,         // the tool reports nothing and passes nothing on
+    Negative,       // the tool refuses every frame and passes nothing on
+    Vanish,         // the port is lost part-way
+    PassOnSilent,   // every frame reaches the driver; the tool reports nothing
+    PassOnLate,     // every frame reaches the driver; the tool answers after the answer window
+    PassOnNegative, // every frame reaches the driver; frames that ask for an answer are refused
+    RefusedDTR0,    // the tool answers everything but refuses the chain's last DTR0 (both copies)
+};
 
 struct Chain {
     const char *name;
@@ -197,12 +293,20 @@ struct Chain {
     // A memory-bank read-back inside the chain: where its DTR0 frame lies. With nothing answered
     // the read ends at that frame, its DTR1 and READ are not sent (there is nothing to read).
     int readBackAt = -1;
+    int blockingFrames = 0; // the chain's first frames go out blocking, each once
+    const char *className = nullptr; // the controller, when not the table's
+    const char *variant = nullptr;
 };
 
 // Scales of the waits: answers need answer polls of at least 1 ms; silence needs none.
 constexpr double AnsweringScale = 0.1;
 constexpr double RefusingScale = 0.05;
 constexpr double SilentScale = 0.01;
+// A late answer comes after the answer window (4 ms here) and, on an idle machine, inside the
+// pause before the resend (60 ms); on a loaded one it may be taken for a later frame's answer,
+// which must change nothing either.
+constexpr double LateScale = 0.02;
+constexpr int LateAnswerMs = 20;
 
 // Runs the chain's preparation with the tool answering; false when it did not come to rest.
 inline bool prepared(Rig &r, const Chain &chain)
@@ -218,12 +322,17 @@ inline bool prepared(Rig &r, const Chain &chain)
 // Runs one chain of a broadcast controller in the given tool mode and checks the outcome.
 inline void runChain(const char *className, const char *variant, const Chain &chain, ToolMode mode)
 {
+    if (chain.className) {
+        className = chain.className;
+        variant = chain.variant;
+    }
     const QString ok = TransWriteSuccessfully[true];
     const QString failed = TransCommFailed[true];
 
     // Reference: every frame answered.
     QStringList reference;
     QMap<QString, QString> referenceEnd;
+    QStringList referenceDriver;
     {
         Rig r(className, variant);
         QVERIFY(prepared(r, chain));
@@ -234,7 +343,21 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
         reference = folded(r.framesFrom(first));
         QCOMPARE(reference.size(), chain.steps);
         referenceEnd = snapshot(&r.host, false);
+        referenceDriver = driverState(r.tool, r.dali);
     }
+
+    // Where the chain must stop with a failure: the first register load a refusing tool refuses
+    // (none in a chain of tool frames), or the last DTR0, which the tool refuses on purpose.
+    int failsAt = -1;
+    for (int i = chain.blockingFrames; i < reference.size(); ++i) {
+        if (mode == ToolMode::Negative && loadsRegister(reference.at(i))) {
+            failsAt = i;
+            break;
+        }
+        if (mode == ToolMode::RefusedDTR0 && reference.at(i).startsWith(QLatin1String("A3 ")))
+            failsAt = i;
+    }
+    QVERIFY(mode != ToolMode::RefusedDTR0 || failsAt >= 0);
 
     Rig r(className, variant);
     QVERIFY(prepared(r, chain));
@@ -243,21 +366,32 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     const int vanishAt = chain.steps | 1; // the first write of a step, in the middle of a silent run
     // Nothing the tool answers from here on decides the outcome (a late refusal is silence, and
     // both count as sent), so the answer windows need no floor for a slow machine.
-    Timing::setAnswerFloorMs(0);
-    switch (mode) {
-    case ToolMode::Silent:
-        Timing::setScale(SilentScale);
-        r.tool.setAnswerMode(SimTool::AnswerMode::Silent);
-        break;
-    case ToolMode::Negative:
-        Timing::setScale(RefusingScale);
-        r.tool.setAnswerMode(SimTool::AnswerMode::Negative);
-        break;
-    case ToolMode::Vanish:
-        Timing::setScale(SilentScale);
-        r.tool.setAnswerMode(SimTool::AnswerMode::Silent);
+    if (mode != ToolMode::RefusedDTR0)
+        Timing::setAnswerFloorMs(0);
+    // The tool's answers and the scale of the waits per mode; the refused DTR0 runs answered.
+    using A = SimTool::AnswerMode;
+    const struct {
+        ToolMode mode;
+        A answers;
+        double scale;
+    } setups[] = {{ToolMode::Silent, A::Silent, SilentScale},
+                  {ToolMode::Negative, A::Negative, RefusingScale},
+                  {ToolMode::Vanish, A::Silent, SilentScale},
+                  {ToolMode::PassOnSilent, A::PassOnSilent, SilentScale},
+                  {ToolMode::PassOnLate, A::PassOnLate, LateScale},
+                  {ToolMode::PassOnNegative, A::PassOnNegative, RefusingScale}};
+    for (const auto &setup : setups) {
+        if (setup.mode == mode) {
+            Timing::setScale(setup.scale);
+            r.tool.setAnswerMode(setup.answers);
+        }
+    }
+    if (mode == ToolMode::Vanish)
         r.tool.setVanishAtFrame(first + vanishAt);
-        break;
+    r.tool.lateAnswerMs = LateAnswerMs;
+    if (mode == ToolMode::RefusedDTR0) {
+        r.tool.refuseFrame(first + failsAt + 1); // frames are counted from 1, the resend follows
+        r.tool.refuseFrame(first + failsAt + 2);
     }
     r.boxes.texts.clear();
     QAbstractButton *starter = chain.starter(r.ui);
@@ -265,44 +399,79 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     r.press(starter);
     QVERIFY(r.settle());
 
-    if (mode != ToolMode::Vanish) {
-        // Every frame went out (twice, but for the blocking ones), and the chain ended as written.
-        QCOMPARE(r.status(), ok);
-        QStringList expected = reference;
-        if (chain.readBackAt >= 0)
-            expected.erase(expected.begin() + chain.readBackAt + 1, expected.begin() + chain.readBackAt + 3);
-        QCOMPARE(folded(r.framesFrom(first)), expected);
-        QCOMPARE(r.lostPortCompletions, 0);
-        const QStringList diff = differences(referenceEnd, snapshot(&r.host, false));
+    if (mode == ToolMode::Vanish) {
+        // The lost port: one failure, nothing sent after it, and the controls back as they were.
+        QCOMPARE(r.status(), failed);
+        QVERIFY(!r.link.CurrentSerial->isOpen());
+        QCOMPARE(r.framesFrom(first).size(), vanishAt);
+        QCOMPARE(r.boxes.texts.count(failed), chain.failureBox ? 1 : 0);
+        QTest::qWait(100);
+        QCOMPARE(r.lostPortCompletions, 1);
+        QVERIFY(!r.ctl->isChainRunning());
+        const QStringList diff = differences(before, snapshot(&r.host, true), chain.mayChange);
         QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
-        QVERIFY(!r.boxes.texts.contains(failed));
         return;
     }
 
-    // The lost port: one failure, nothing sent after it, and the controls back as they were.
-    QCOMPARE(r.status(), failed);
-    QVERIFY(!r.link.CurrentSerial->isOpen());
-    QCOMPARE(r.framesFrom(first).size(), vanishAt);
-    QCOMPARE(r.boxes.texts.count(failed), chain.failureBox ? 1 : 0);
-    QTest::qWait(100);
-    QCOMPARE(r.lostPortCompletions, 1);
-    QVERIFY(!r.ctl->isChainRunning());
-    const QStringList diff = differences(before, snapshot(&r.host, true), chain.mayChange);
+    QCOMPARE(r.lostPortCompletions, 0);
+    if (failsAt >= 0) {
+        // A register load that never reached the driver: the chain fails there, nothing after it
+        // is sent (no store, no WRITE takes the value the driver held before), and the controls
+        // are back as they were. A chain with a failure box may show a later text in the status
+        // line (the quick configuration's notice on the address mode it puts back).
+        if (!chain.failureBox)
+            QCOMPARE(r.status(), failed);
+        QCOMPARE(folded(r.framesFrom(first)), reference.mid(0, failsAt + 1));
+        QCOMPARE(r.boxes.texts.count(failed), chain.failureBox ? 1 : 0);
+        QVERIFY(!r.ctl->isChainRunning());
+        const QStringList diff = differences(before, snapshot(&r.host, true), chain.mayChange);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
+        return;
+    }
+
+    // Every frame went out and the chain ended as written.
+    QCOMPARE(r.status(), ok);
+    if (mode == ToolMode::PassOnSilent || mode == ToolMode::PassOnLate || mode == ToolMode::PassOnNegative) {
+        // The driver holds exactly what the answered run left in it.
+        QCOMPARE(driverState(r.tool, r.dali), referenceDriver);
+    }
+    QStringList expected = reference;
+    const bool nothingAnswered = mode == ToolMode::Silent || mode == ToolMode::PassOnSilent;
+    if (chain.readBackAt >= 0 && nothingAnswered)
+        expected.erase(expected.begin() + chain.readBackAt + 1, expected.begin() + chain.readBackAt + 3);
+    if (nothingAnswered || mode == ToolMode::PassOnNegative)
+        expected = withWritesResent(expected, chain.blockingFrames);
+    if (mode != ToolMode::PassOnLate) // late answers may be taken for a later frame's
+        QCOMPARE(folded(r.framesFrom(first)), expected);
+    const QStringList diff = differences(referenceEnd, snapshot(&r.host, false));
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
+    QVERIFY(!r.boxes.texts.contains(failed));
 }
 
-inline void addRows(const QVector<Chain> &chains)
+// Rows of every chain in every tool mode; the modes that pass frames on to the driver and the
+// refused DTR0 only for chains of DALI frames, and only the modes that pass frames on when asked.
+inline void addRows(const QVector<Chain> &chains, bool daliFrames, bool passOnOnly = false)
 {
     QTest::addColumn<int>("chain");
     QTest::addColumn<int>("mode");
     const struct {
         const char *name;
         ToolMode mode;
-    } modes[] = {
-        {"silent", ToolMode::Silent}, {"refusing", ToolMode::Negative}, {"port lost", ToolMode::Vanish}};
+        bool daliOnly;
+    } modes[] = {{"silent", ToolMode::Silent, false},
+                 {"refusing", ToolMode::Negative, false},
+                 {"port lost", ToolMode::Vanish, false},
+                 {"passing on, silent", ToolMode::PassOnSilent, true},
+                 {"passing on, late", ToolMode::PassOnLate, true},
+                 {"passing on, refusing answers", ToolMode::PassOnNegative, true},
+                 {"DTR0 refused", ToolMode::RefusedDTR0, true}};
     for (int c = 0; c < chains.size(); ++c) {
-        for (const auto &m : modes)
-            QTest::addRow("%s, %s", chains.at(c).name, m.name) << c << int(m.mode);
+        for (const auto &m : modes) {
+            const bool passOn = m.mode == ToolMode::PassOnSilent || m.mode == ToolMode::PassOnLate
+                                || m.mode == ToolMode::PassOnNegative;
+            if ((daliFrames || !m.daliOnly) && (passOn || !passOnOnly))
+                QTest::addRow("%s, %s", chains.at(c).name, m.name) << c << int(m.mode);
+        }
     }
 }
 

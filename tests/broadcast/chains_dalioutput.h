@@ -8,6 +8,8 @@ namespace Chains {
 using namespace Broadcast;
 
 constexpr const char *kClass = "MainWindow2175DALI";
+constexpr bool kDaliFrames = true;
+constexpr bool kPassOnOnly = false;
 constexpr const char *kVariant = "KAMRO-A44LCA";
 
 // The views a confirmed address mode switches (the dimming-parameter target radios).
@@ -22,7 +24,7 @@ inline const QVector<Chain> &list()
         {"quick configuration", quickConfigAll(1),
          [](Ui_MainWindow &ui) { return ui.P1ButtonWriteQuickConfig; },
          // blocking mode write 9, its read-back 3, three currents 3 x 8, NTC 7, OTP points 10
-         9 + 3 + 24 + 7 + 10, true, kAddrModeViews, 9},
+         9 + 3 + 24 + 7 + 10, true, kAddrModeViews, 9, 9},
         {"current", nullptr, [](Ui_MainWindow &ui) { return ui.P3ButtonCurrentPrgrammingWrite; }, 3 * 8},
         {"NTC type", nullptr, otherNTCRadio, 7},
         {"OTP points", nullptr, [](Ui_MainWindow &ui) { return ui.P4ButtonOTPWrite; }, 10},

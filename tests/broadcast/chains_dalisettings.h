@@ -8,6 +8,8 @@ namespace Chains {
 using namespace Broadcast;
 
 constexpr const char *kClass = "MainWindow2175DALI";
+constexpr bool kDaliFrames = true;
+constexpr bool kPassOnOnly = false;
 constexpr const char *kVariant = "KAMRO-A44LCA";
 
 inline const QVector<Chain> &list()
@@ -27,21 +29,7 @@ inline const QVector<Chain> &list()
         {"STD mode", [](Rig &r) { r.ui.P8ComBoxSTDMode->setCurrentIndex(1); },
          [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTDMode; }, 2 * 7, false,
          {"P8ButtonReadSTD", "P8ButtonWriteSTD"}},
-        {"STD schedule",
-         [](Rig &r) {
-             fixedTimerWritten(r);
-             const QList<QSpinBox *> levels = {r.ui.P8SpinBoxSTDPercent1, r.ui.P8SpinBoxSTDPercent2,
-                                               r.ui.P8SpinBoxSTDPercent3, r.ui.P8SpinBoxSTDPercent4,
-                                               r.ui.P8SpinBoxSTDPercent5};
-             const QList<QSpinBox *> fades = {r.ui.P8SpinBoxSTDFadeTime1, r.ui.P8SpinBoxSTDFadeTime2,
-                                              r.ui.P8SpinBoxSTDFadeTime3, r.ui.P8SpinBoxSTDFadeTime4,
-                                              r.ui.P8SpinBoxSTDFadeTime5};
-             for (int i = 0; i < 5; ++i) { // no two neighbours alike
-                 levels.at(i)->setValue(levels.at(i)->minimum() + 3 * (i + 1));
-                 fades.at(i)->setValue(fades.at(i)->minimum() + i + 1);
-             }
-         },
-         [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTD; }, 3 * (6 + 5)},
+        {"STD schedule", scheduleSet, [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTD; }, 3 * (6 + 5)},
     };
     return list;
 }

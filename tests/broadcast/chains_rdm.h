@@ -7,6 +7,8 @@ namespace Chains {
 using namespace Broadcast;
 
 constexpr const char *kClass = "MainWindow218ARDM";
+constexpr bool kDaliFrames = false;
+constexpr bool kPassOnOnly = false;
 constexpr const char *kVariant = "KAMRO-A45LCA";
 
 inline const QVector<Chain> &list()

@@ -1,6 +1,9 @@
 // The broadcast write chains of one controller, a table per build of this test (BROADCAST_CHAINS
-// names it): with a silent or refusing tool every frame goes out and the chain reports success; a
-// port lost part-way ends it with one failure, nothing sent after it.
+// names it): with a silent tool every frame goes out and the chain reports success, and so it does
+// with a refusing tool unless a register load was refused, which fails the chain there; a port
+// lost part-way ends it with one failure, nothing sent after it. Behind a tool that passes the
+// frames on while reporting nothing, late or negatively, the DALI driver ends as after the
+// answered run.
 #include "BroadcastRig.h"
 
 #include BROADCAST_CHAINS
@@ -16,7 +19,7 @@ private slots:
         Timing::setAnswerFloorMs(Timing::ScaledAnswerFloorMs);
     }
 
-    void chain_data() { Broadcast::addRows(Chains::list()); }
+    void chain_data() { Broadcast::addRows(Chains::list(), Chains::kDaliFrames, Chains::kPassOnOnly); }
     void chain()
     {
         QFETCH(int, chain);

@@ -378,8 +378,9 @@ private slots:
         QCOMPARE(b.bank(5, 20, 31), QVector<int>(12, 0x11));
     }
 
-    // Broadcast: writes whose queries nobody answers count as done, and so do frames the tool
-    // itself refuses: the write still sends all of its frames.
+    // Broadcast: writes whose queries nobody answers count as done, and so do refused WRITE
+    // MEMORY LOCATION frames (the drivers' answers may collide); a DTR1 the tool refuses never
+    // reached the drivers and fails the write there.
     void cloBroadcastWrites()
     {
         LumenTimerBench b("MainWindow1741DALI", 255, false);
@@ -394,13 +395,16 @@ private slots:
         QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
         QCOMPARE(b.status(), kWriteOk);
 
+        b.tool->refuseMatching(QByteArray::fromHex("C75503")); // the unlock, both copies
+        QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
+        QCOMPARE(b.status(), kWriteOk);
+
         const int base = b.tool->frameCount();
         b.tool->refuseFrame(base + 1); // DTR1 of the next write, and its resend
         b.tool->refuseFrame(base + 2);
         QVERIFY(b.press(b.ui.P7ButtonWriteCLOCurrentTime));
-        QCOMPARE(b.status(), kWriteOk);
-        // All 18 frames of the three counters: the refused DTR1 and the 13 unanswered writes twice.
-        QCOMPARE(b.tool->frameCount() - base, 2 + 4 + 13 * 2);
+        QCOMPARE(b.status(), kFailed);
+        QCOMPARE(b.tool->frameCount() - base, 2);
     }
 
     // One chain at a time: other starts are refused while the profile read runs.
@@ -592,6 +596,35 @@ private slots:
         b.ui.P8ComBoxSTDMode->setCurrentIndex(2);
         QVERIFY(b.press(b.ui.P8ButtonWriteSTD));
         QCOMPARE(b.bank(6, 4, 8), (QVector<int>{40, 80, 130, 150, 170}));
+    }
+
+    // Outside broadcast, the first answer of a WRITE MEMORY LOCATION lost after the driver took
+    // it: the byte is written again at its own location, the schedule ends as written, and no
+    // location the write did not name (the mode byte 3, the midnight shift 16, ...) changes.
+    void stdScheduleLostWriteAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("lost");
+        QTest::addColumn<int>("copies"); // of that frame on the line: the schedule's own and the resend
+        QTest::newRow("unlock") << QByteArray::fromHex("C75503") << 3 + 1;
+        QTest::newRow("first time") << QByteArray::fromHex("C71403") << 1 + 1;
+        QTest::newRow("last level") << QByteArray::fromHex("C78003") << 1 + 1;
+    }
+    void stdScheduleLostWriteAnswer()
+    {
+        QFETCH(QByteArray, lost);
+        QFETCH(int, copies);
+        LumenTimerBench b("MainWindow2164DALI");
+        QVERIFY(b.writeMode(1));
+        b.tool->clearFrames();
+        QByteArray expected = b.gear.banks.value(6);
+        for (const auto &run : {qMakePair(4, QByteArray::fromHex("14323C4628")), qMakePair(10, QByteArray::fromHex("1A334C6680")),
+                                qMakePair(17, QByteArray::fromHex("0101010101"))})
+            expected.replace(run.first, run.second.size(), run.second);
+        b.tool->loseAnswerOf(lost);
+        QVERIFY(b.press(b.ui.P8ButtonWriteSTD, 60000));
+        QCOMPARE(b.status(), kWriteOk);
+        QCOMPARE(b.gear.banks.value(6).toHex(' '), expected.toHex(' '));
+        QCOMPARE(b.tool->frames().count(lost), copies);
     }
 
     // The 1741 family keeps fade times in tenths of a second, both ways.

@@ -231,13 +231,24 @@ private slots:
         QVERIFY(r.ui.P1ButtonWriteQuickConfig->isEnabled());
         QVERIFY(!r.ui.P1ButtonReadQuickConfig->isEnabled());
 
-        r.tool.setAnswerMode(SimTool::AnswerMode::Negative);
+        // Every WRITE refused (the drivers' backward frames collided): each is sent again after its
+        // DTR0, and the run goes on.
+        r.tool.setAnswerMode(SimTool::AnswerMode::PassOnNegative);
         r.tool.clearFrames();
         r.ui.P1CheckBoxAddrMode->setChecked(false);
         r.ctl->slot_WriteQuickConfig();
         QVERIFY(r.waitIdle(60000));
         QCOMPARE(r.status(), TransWriteSuccessfully[true]);
         QCOMPARE(r.daliWrites(), 5 * 2); // unlock and four points, each refused and resent
+        QVERIFY(r.ui.P1ButtonWriteQuickConfig->isEnabled());
+
+        // A tool that refuses every frame passes nothing on: the first DTR1 it refuses fails the run.
+        r.tool.setAnswerMode(SimTool::AnswerMode::Negative);
+        r.tool.clearFrames();
+        r.ctl->slot_WriteQuickConfig();
+        QVERIFY(r.waitIdle(60000));
+        QVERIFY(r.boxes.texts.contains(TransCommFailed[true]));
+        QCOMPARE(r.tool.frames(), (QList<QByteArray>{QByteArray::fromHex("C30401"), QByteArray::fromHex("C30401")}));
         QVERIFY(r.ui.P1ButtonWriteQuickConfig->isEnabled());
     }
 
@@ -350,7 +361,8 @@ private slots:
         QVERIFY(r.ui.P10CheckBoxChannel2Mask->isEnabled() && r.ui.P10CheckBoxChannel3Mask->isEnabled());
     }
 
-    // Broadcast: an unanswered write query goes on, and so does a frame the tool refuses.
+    // Broadcast: an unanswered write query goes on, and so does a refused one (the drivers'
+    // backward frames collided).
     void toggleBroadcast()
     {
         Rig r(F178D, 255, false);
@@ -361,7 +373,7 @@ private slots:
         QVERIFY(!r.ui.P10CheckBoxChannel2Mask->isChecked());
         QVERIFY(r.tool.frames().contains(QByteArray::fromHex("C30301"))); // the bank-3 write went out
 
-        r.tool.setAnswerMode(SimTool::AnswerMode::Negative);
+        r.tool.setAnswerMode(SimTool::AnswerMode::PassOnNegative);
         r.boxes.texts.clear();
         r.ui.P10CheckBoxChannel2Mask->setChecked(true);
         QVERIFY(r.waitIdle(60000));

@@ -9,8 +9,10 @@
 //
 // What the callers rely on, against a model of the link written here:
 // - a chain reports exactly once; it succeeds exactly when every frame was acknowledged (answer
-//   starting with 01) at the first or second attempt, no READ or WRITE MEMORY needed the second
-//   one, and every READ answer carried its data byte; the bytes read are those data bytes;
+//   starting with 01) at the first or second attempt, no READ needed the second one, and every
+//   READ answer carried its data byte; the bytes read are those data bytes; a WRITE MEMORY
+//   LOCATION goes out once, and its second copy only after a DTR0 (the WRITE after such a second
+//   copy gets a DTR0 of its own too);
 // - one frame goes out per attempt, none after the end;
 // - the blocking forms hand back the raw answer of their last frame;
 // - the engine reports once: success exactly when every frame was acknowledged, one progress
@@ -83,20 +85,41 @@ struct Expected {
 Expected chainModel(const QVector<Step> &steps, const QList<QByteArray> &answers)
 {
     Expected e;
+    // One frame with the link's resend: acknowledged at the first or second attempt.
+    auto attempt = [&](bool second) {
+        e.lastAnswer = answers.value(e.frames++);
+        if (acknowledged(e.lastAnswer) || !second)
+            return acknowledged(e.lastAnswer);
+        e.lastAnswer = answers.value(e.frames++);
+        return acknowledged(e.lastAnswer);
+    };
+    bool reload = false; // the WRITE before was resent: this one gets its own DTR0 first
     for (Step step : steps) {
-        QByteArray a = answers.value(e.frames++);
+        if (step == Step::Write) {
+            // A WRITE goes out once; its second copy only after a DTR0 of its location.
+            if (reload && !attempt(true))
+                return e;
+            reload = false;
+            if (!attempt(false)) {
+                if (!attempt(true) || !attempt(false))
+                    return e;
+                reload = true;
+            }
+            continue;
+        }
+        reload = false;
         bool second = false;
-        if (!acknowledged(a)) {
-            a = answers.value(e.frames++);
+        e.lastAnswer = answers.value(e.frames++);
+        if (!acknowledged(e.lastAnswer)) {
+            e.lastAnswer = answers.value(e.frames++);
             second = true;
         }
-        e.lastAnswer = a;
-        if (!acknowledged(a) || (step != Step::Plain && second))
+        if (!acknowledged(e.lastAnswer) || (step == Step::Read && second))
             return e;
         if (step == Step::Read) {
-            if (a.size() < 2)
+            if (e.lastAnswer.size() < 2)
                 return e;
-            e.bytes.append(quint8(a.at(1)));
+            e.bytes.append(quint8(e.lastAnswer.at(1)));
         }
     }
     e.state = 0;

@@ -41,9 +41,9 @@ public:
     QByteArray answerFor(const QByteArray &frame) override
     {
         const QByteArray answer = SimTool::answerFor(frame);
-        return ++seen == dropAnswerOf ? QByteArray() : answer;
+        return dropAnswerOf.contains(++seen) ? QByteArray() : answer;
     }
-    int dropAnswerOf = -1; // 1-based frame number
+    QSet<int> dropAnswerOf; // 1-based frame numbers
     int seen = 0;
 };
 
@@ -65,6 +65,10 @@ private slots:
     void failureInTheMiddle();
     void lostAnswerOfIncrementingFrame_data();
     void lostAnswerOfIncrementingFrame();
+    void lostAnswerOfWrite_data();
+    void lostAnswerOfWrite();
+    void broadcastWriteBehindPoorTool_data();
+    void broadcastWriteBehindPoorTool();
     void shortAnswerFailsTheRead_data();
     void shortAnswerFailsTheRead();
     void broadcastReadAfterAddressedRead();
@@ -223,13 +227,13 @@ void TstDaliNormal::failureInTheMiddle()
     QCOMPARE(dali->OutputPara, (QVector<int>{0x10, 0x11}));
     QVERIFY(!dali->isRunning());
 
-    // A write whose WRITE of 0x55 fails: nothing more is sent, the bank stays locked.
+    // A write whose WRITE of 0x55 fails on both copies (the second after its DTR0): nothing more
+    // is sent, the bank stays locked.
     sim->clearFrames();
-    sim->refuseFrame(6 + 5);
-    sim->refuseFrame(6 + 6);
+    sim->refuseMatching(QByteArray::fromHex("C75503"));
     QCOMPARE(runChain([&] { return dali->WriteMemoryBank(8, 4, 1); }), 1);
     QCOMPARE(lineOf(sim->frames()),
-             QStringLiteral("195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 199 85 3"));
+             QStringLiteral("195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 2 1, 199 85 3"));
     QCOMPARE(*gear->memory(8, 2), quint8(0xFF));
     QCOMPARE(*gear->memory(8, 4), quint8(0));
     QVERIFY(dali->OutputPara.isEmpty());
@@ -258,16 +262,6 @@ void TstDaliNormal::lostAnswerOfIncrementingFrame_data()
     QTest::newRow("addressed READ")
         << Op([](ModuleDALInormal *d) { return d->ReadSingleAddrConsecutiveMemBank(5, 0, 3, 4); }) << 3 << 1
         << "195 0 1, 163 3 1, 5 197 3, 5 197 3" << QVector<int>{};
-    // The resent WRITE already put its byte into the next location: the chain stops there.
-    QTest::newRow("unlock WRITE answered on the resend")
-        << Op([](ModuleDALInormal *d) { return d->WriteMemoryBank(8, 4, 1); }) << 5 << 1
-        << "195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 199 85 3" << QVector<int>{};
-    QTest::newRow("data WRITE answered on the resend")
-        << Op([](ModuleDALInormal *d) { return d->WriteMemoryBank(8, 4, 1); }) << 7 << 1
-        << "195 8 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 1 3, 199 1 3" << QVector<int>{};
-    QTest::newRow("first data WRITE of a consecutive write")
-        << Op([](ModuleDALInormal *d) { return d->WriteConsecutiveMemBank(3, 4, 5, {1, 244}); }) << 7 << 1
-        << "195 3 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, 163 4 1, 199 1 3, 199 1 3" << QVector<int>{};
 }
 
 void TstDaliNormal::lostAnswerOfIncrementingFrame()
@@ -277,7 +271,7 @@ void TstDaliNormal::lostAnswerOfIncrementingFrame()
     QFETCH(int, code);
     QFETCH(QString, frames);
     QFETCH(QVector<int>, output);
-    sim->dropAnswerOf = drop;
+    sim->dropAnswerOf = {drop};
     ModuleDALInormal *d = dali.get();
     QCOMPARE(runChain([&] { return op(d); }), code);
     QCOMPARE(lineOf(sim->frames()), frames);
@@ -285,9 +279,108 @@ void TstDaliNormal::lostAnswerOfIncrementingFrame()
     QVERIFY(!dali->isRunning());
 
     // The next chain loads DTR0 afresh and reads the right byte.
-    sim->dropAnswerOf = -1;
+    sim->dropAnswerOf.clear();
     QCOMPARE(runChain([&] { return dali->ReadMemoryBank(0, 3); }), 0);
     QCOMPARE(dali->OutputPara, QVector<int>{0x0A});
+}
+
+// The first answer of a WRITE MEMORY LOCATION lost after the gear took the frame: its second copy
+// goes out after a DTR0 of its own location, the byte after it gets its own DTR0, and the bank ends
+// with exactly the intended bytes. When the second copy's answer is lost too, the write fails with
+// nothing written outside its range. Location 3 of bank 3 (0x07) is never named, never touched.
+void TstDaliNormal::lostAnswerOfWrite_data()
+{
+    QTest::addColumn<ChainOp>("op");
+    QTest::addColumn<QList<int>>("drop");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QByteArray>("bank3"); // locations 2 to 8 afterwards
+
+    using Op = ChainOp;
+    const Op consecutive = [](ModuleDALInormal *d) { return d->WriteConsecutiveMemBank(3, 4, 6, {1, 2, 3}); };
+    const Op single = [](ModuleDALInormal *d) { return d->WriteMemoryBank(3, 5, 9); };
+    const QString head = QStringLiteral("195 3 1, 163 2 1, 255 129 2, 255 129 1, 199 85 3, ");
+    const QByteArray written = QByteArray::fromHex("55070102031314");
+    QTest::newRow("consecutive, unlock") << consecutive << QList<int>{5} << 0
+        << head + "163 2 1, 199 85 3, 163 4 1, 199 1 3, 199 2 3, 199 3 3" << written;
+    QTest::newRow("consecutive, first data byte") << consecutive << QList<int>{7} << 0
+        << head + "163 4 1, 199 1 3, 163 4 1, 199 1 3, 163 5 1, 199 2 3, 199 3 3" << written;
+    QTest::newRow("consecutive, last data byte") << consecutive << QList<int>{9} << 0
+        << head + "163 4 1, 199 1 3, 199 2 3, 199 3 3, 163 6 1, 199 3 3" << written;
+    QTest::newRow("consecutive, first data byte and its second copy") << consecutive << QList<int>{7, 9} << 1
+        << head + "163 4 1, 199 1 3, 163 4 1, 199 1 3" << QByteArray::fromHex("55070111121314");
+    QTest::newRow("consecutive, unlock and its second copy") << consecutive << QList<int>{5, 7} << 1
+        << head + "163 2 1, 199 85 3" << QByteArray::fromHex("55071011121314");
+    QTest::newRow("single, unlock") << single << QList<int>{5} << 0
+        << head + "163 2 1, 199 85 3, 163 5 1, 199 9 3" << QByteArray::fromHex("55071009121314");
+    QTest::newRow("single, data byte") << single << QList<int>{7} << 0
+        << head + "163 5 1, 199 9 3, 163 5 1, 199 9 3" << QByteArray::fromHex("55071009121314");
+}
+
+void TstDaliNormal::lostAnswerOfWrite()
+{
+    QFETCH(ChainOp, op);
+    QFETCH(QList<int>, drop);
+    QFETCH(int, code);
+    QFETCH(QString, frames);
+    QFETCH(QByteArray, bank3);
+    sim->dropAnswerOf = QSet<int>(drop.cbegin(), drop.cend());
+    const QByteArray before = gear->banks.value(3);
+    ModuleDALInormal *d = dali.get();
+    QCOMPARE(runChain([&] { return op(d); }), code);
+    QCOMPARE(lineOf(sim->frames()), frames);
+    QCOMPARE(gear->banks.value(3).mid(2, 7).toHex(), bank3.toHex());
+    QCOMPARE(gear->banks.value(3).mid(9), before.mid(9));
+    QVERIFY(!dali->isRunning());
+}
+
+// Broadcast writes behind a tool that passes every frame on but reports badly: the gear ends as
+// after a write on a tool that answers everything. A DTR0 that the tool refuses (and does not pass
+// on) fails the write at once, before any byte could go to a location it did not name.
+void TstDaliNormal::broadcastWriteBehindPoorTool_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("bank3"); // locations 2 to 8 afterwards
+
+    const QByteArray written = QByteArray::fromHex("55070102031314");
+    QTest::newRow("answers everything") << int(SimTool::AnswerMode::Normal) << QByteArray() << 0 << written;
+    QTest::newRow("passes on, reports nothing") << int(SimTool::AnswerMode::PassOnSilent) << QByteArray() << 0
+                                                << written;
+    QTest::newRow("passes on, answers late") << int(SimTool::AnswerMode::PassOnLate) << QByteArray() << 0
+                                             << written;
+    QTest::newRow("passes on, backward frames collide")
+        << int(SimTool::AnswerMode::PassOnNegative) << QByteArray() << 0 << written;
+    QTest::newRow("DTR0 of the first location refused") << int(SimTool::AnswerMode::Normal)
+                                                        << QByteArray::fromHex("A30401") << 1
+                                                        << QByteArray::fromHex("55071011121314");
+    QTest::newRow("DTR1 refused") << int(SimTool::AnswerMode::Normal) << QByteArray::fromHex("C30301") << 1
+                                  << QByteArray::fromHex("FF071011121314");
+}
+
+void TstDaliNormal::broadcastWriteBehindPoorTool()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, refused);
+    QFETCH(int, code);
+    QFETCH(QByteArray, bank3);
+    // Nothing the tool answers late decides the outcome: the answer windows need no floor.
+    Timing::setScale(0.02);
+    Timing::setAnswerFloorMs(0);
+    sim->lateAnswerMs = 20; // after the window (4 ms), inside the pause before a resend (60 ms)
+    sim->setAnswerMode(SimTool::AnswerMode(mode));
+    if (!refused.isEmpty())
+        sim->refuseMatching(refused);
+    dali->BroadcastWrites = true;
+    const QByteArray before = gear->banks.value(3);
+    QCOMPARE(runChain([&] { return dali->WriteConsecutiveMemBank(3, 4, 6, {1, 2, 3}); }, 60000), code);
+    QCOMPARE(gear->banks.value(3).mid(2, 7).toHex(), bank3.toHex());
+    QCOMPARE(gear->banks.value(3).mid(9), before.mid(9));
+    if (!refused.isEmpty()) // nothing after the refused frame
+        QCOMPARE(sim->frames().mid(sim->frames().indexOf(refused)).size(), 2);
+    Timing::setScale(0.1);
+    Timing::setAnswerFloorMs(Timing::ScaledAnswerFloorMs);
 }
 
 void TstDaliNormal::shortAnswerFailsTheRead_data()

@@ -96,6 +96,9 @@ private slots:
     void acknowledgedAtOnce();
     void silentToolFailsAfterTwoAttempts();
     void negativeThenPositive();
+    void writeWithoutResend();
+    void broadcastStepRule_data();
+    void broadcastStepRule();
     void staleInputIsDiscarded();
     void abortWithoutAnswer();
     void waitCountZero();
@@ -174,6 +177,66 @@ void TstSerialDrv::negativeThenPositive()
     QCOMPARE(spy.at(0).at(0).toInt(), 0);
     QCOMPARE(sim->frameCount(), 2);
     QCOMPARE(link->AckData, bytes({1, 254})); // the second attempt's answer
+}
+
+void TstSerialDrv::writeWithoutResend()
+{
+    // Not acknowledged: written once, failing after the pause that would have come before the resend.
+    sim->setAnswerMode(SimTool::AnswerMode::Silent);
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    const qint64 paused = Timing::pausedMs();
+    QVERIFY(link->SerialWrite(CMDDALIWriteMem, 20, false));
+    QVERIFY(spy.wait(30000));
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(sim->frames(), QList<QByteArray>{CMDDALIWriteMem});
+    QCOMPARE(link->AckAttempts, 1);
+    QCOMPARE(Timing::pausedMs() - paused, qint64(scaled(Timing::ResendPauseMs) + scaled(Timing::AfterWritePauseMs)));
+
+    // Acknowledged: as any write.
+    sim->setAnswerMode(SimTool::AnswerMode::Normal);
+    sim->clearFrames();
+    QVERIFY(link->SerialWrite(CMDDALIQueryPowerOnLevel, 20, false));
+    QVERIFY(spy.wait(30000));
+    QCOMPARE(spy.at(1).at(0).toInt(), 0);
+    QCOMPARE(link->AckData, bytes({1, 254}));
+    QCOMPARE(sim->frameCount(), 1);
+}
+
+// Which failed frames a broadcast write takes as sent: a refused frame that loads a register fails
+// its step; silence, and a refusal of a frame that asks for a backward frame, do not.
+void TstSerialDrv::broadcastStepRule_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("code");
+    const int silent = int(SimTool::AnswerMode::Silent), refused = int(SimTool::AnswerMode::Negative);
+    QTest::newRow("DTR0 refused") << bytes({0xA3, 150, 1}) << refused << 1;
+    QTest::newRow("DTR1 refused") << bytes({0xC3, 3, 1}) << refused << 1;
+    QTest::newRow("DTR2 refused") << bytes({0xC5, 1, 1}) << refused << 1;
+    QTest::newRow("ENABLE DEVICE TYPE refused") << bytes({0xC1, 6, 1}) << refused << 1;
+    QTest::newRow("DTR0 silent") << bytes({0xA3, 150, 1}) << silent << 0;
+    QTest::newRow("WRITE MEMORY LOCATION refused") << bytes({0xC7, 1, 3}) << refused << 0;
+    QTest::newRow("query refused") << CMDDALIQueryPowerOnLevel << refused << 0;
+    QTest::newRow("store command refused") << CMDDALISetPowerOnLevel1 << refused << 0;
+    QTest::newRow("tool frame refused") << CMDCheckMCUMode << refused << 0;
+}
+
+void TstSerialDrv::broadcastStepRule()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(int, mode);
+    QFETCH(int, code);
+    Timing::setAnswerFloorMs(0);
+    sim->setAnswerMode(SimTool::AnswerMode(mode));
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    QVERIFY(link->SerialWrite(frame, 20));
+    QVERIFY(spy.wait(30000));
+    Timing::setAnswerFloorMs(Timing::ScaledAnswerFloorMs);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(BroadcastWriteStepState(link.get(), 1), code);
+    QCOMPARE(BroadcastWriteStepState(link.get(), 0), 0);
+    link->CurrentSerial->close(); // a lost port fails every step
+    QCOMPARE(BroadcastWriteStepState(link.get(), 1), 1);
 }
 
 void TstSerialDrv::staleInputIsDiscarded()

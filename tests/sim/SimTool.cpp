@@ -153,6 +153,18 @@ void SimTool::refuseFrame(int n)
     m_refused.insert(n);
 }
 
+void SimTool::refuseMatching(const QByteArray &frame, int times)
+{
+    QMutexLocker l(&m_lock);
+    m_refusedFrames.append({frame, times});
+}
+
+void SimTool::loseAnswerOf(const QByteArray &frame, int times)
+{
+    QMutexLocker l(&m_lock);
+    m_lostAnswers.append({frame, times});
+}
+
 void SimTool::pushAnswer(const QByteArray &answer)
 {
     QMutexLocker l(&m_lock);
@@ -306,7 +318,18 @@ void SimTool::handleInput()
 
 void SimTool::handleFrame(const QByteArray &frame)
 {
-    bool refused = false, scripted = false, vanishNow = false;
+    // Counts down the first entry for this frame; true when there was one.
+    const auto takeMatching = [&frame](QList<QPair<QByteArray, int>> &list) {
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).first != frame)
+                continue;
+            if (--list[i].second <= 0)
+                list.removeAt(i);
+            return true;
+        }
+        return false;
+    };
+    bool refused = false, scripted = false, vanishNow = false, lost = false;
     QByteArray answer;
     AnswerMode mode;
     {
@@ -314,7 +337,8 @@ void SimTool::handleFrame(const QByteArray &frame)
         const int index = ++m_received;
         m_frames.append(frame);
         m_framesChanged.wakeAll();
-        refused = m_refused.contains(index);
+        refused = m_refused.contains(index) || takeMatching(m_refusedFrames);
+        lost = !refused && takeMatching(m_lostAnswers);
         if (!refused && !m_script.isEmpty()) {
             scripted = true;
             answer = m_script.takeFirst();
@@ -325,25 +349,43 @@ void SimTool::handleFrame(const QByteArray &frame)
     if (vanishNow)
         return;
     // A knob stands for a tool that lost or garbled the frame: it does not reach the bus.
+    int late = 0;
     if (refused) {
         answer = QByteArray(1, char(0));
     } else if (!scripted) {
-        switch (mode) {
-        case AnswerMode::Normal: {
+        const auto passOn = [&] {
             QMutexLocker st(&m_stateLock);
-            answer = answerFor(frame);
-            break;
-        }
+            return answerFor(frame);
+        };
+        switch (mode) {
+        case AnswerMode::Normal: answer = passOn(); break;
         case AnswerMode::Silent: answer.clear(); break;
         case AnswerMode::Negative: answer = QByteArray(1, char(0)); break;
         case AnswerMode::Short: answer = QByteArray(1, char(1)); break;
         case AnswerMode::Garbage: answer = QByteArray("\xE5\x17\x00", 3); break;
+        case AnswerMode::PassOnSilent:
+            passOn();
+            answer.clear();
+            break;
+        case AnswerMode::PassOnLate:
+            answer = passOn();
+            late = lateAnswerMs.load();
+            break;
+        case AnswerMode::PassOnNegative: {
+            answer = passOn();
+            const bool asks = quint8(frame.at(0)) == 0xFA || frame.size() < 3 || quint8(frame.at(2)) == 3;
+            if (asks)
+                answer = QByteArray(1, char(0));
+            break;
+        }
         }
     }
-    sendAnswer(answer);
+    if (lost)
+        answer.clear();
+    sendAnswer(answer, late);
 }
 
-void SimTool::sendAnswer(const QByteArray &answer)
+void SimTool::sendAnswer(const QByteArray &answer, int extraDelayMs)
 {
     if (answer.isEmpty() || m_masterFd < 0)
         return;
@@ -355,7 +397,7 @@ void SimTool::sendAnswer(const QByteArray &answer)
         split = m_split;
         gap = m_splitGapMs;
     }
-    sleepMs(delay);
+    sleepMs(delay + extraDelayMs);
     auto put = [this](const QByteArray &bytes) {
         const char *p = bytes.constData();
         size_t left = size_t(bytes.size());

@@ -12,7 +12,9 @@
 //   Any other mode: 00. Without a bus every mode-3 frame is answered 00.
 // - Tool frame with a wrong checksum or length: 00. Otherwise the first handler added with
 //   addToolFrameHandler that returns true answers; if none does, unhandledToolAnswer (00).
-// Knobs apply in this order: refused frame numbers, scripted answers, answer mode.
+// Knobs apply in this order: refused frames (by number or content), scripted answers, answer mode.
+// A refused frame, a scripted answer and the modes Silent, Negative, Short and Garbage stand for a
+// tool that lost or garbled the frame: it does not reach the bus. The PassOn modes do reach it.
 
 #include "SimDali.h"
 
@@ -35,6 +37,11 @@ public:
         Negative, // 00
         Short,    // 01 only, without the data byte
         Garbage,  // bytes that are no answer (first byte not 1)
+        // Tools that pass every frame on to the bus but report badly about it:
+        PassOnSilent,   // nothing comes back
+        PassOnLate,     // the usual answer, lateAnswerMs after the frame (after the answer window)
+        PassOnNegative, // 00 for every frame that asks for an answer (DALI mode 3, tool frames), as
+                        // when several drivers' backward frames collide; send-only frames as usual
     };
     using ToolFrameHandler = std::function<bool(const QByteArray &frame, QByteArray *answer)>;
     // Sees the unframed input first. Returns how many leading bytes it took (their answer, if
@@ -62,10 +69,15 @@ public:
     void setSplitAnswer(bool split, int gapMs = 30); // answer in two pieces, gapMs apart
     void refuseFrame(int n);                     // the n-th frame received (1-based, counted from
                                                  // construction) is answered 00
+    void refuseMatching(const QByteArray &frame, int times = 2); // the next `times` frames equal
+                                                 // to this one are answered 00 (both attempts)
+    void loseAnswerOf(const QByteArray &frame, int times = 1); // the next `times` frames equal to
+                                                 // this one reach the bus, their answers are lost
     void pushAnswer(const QByteArray &answer);   // the next frames get these answers, in order;
                                                  // an empty entry means silence
     void clearAnswers();                         // drops the answers not yet given
     void setVanishAtFrame(int n);                // the port dies on receiving the n-th frame
+    std::atomic<int> lateAnswerMs{50}; // PassOnLate
     QByteArray collisionAnswer = QByteArray(1, char(1));
     QByteArray unhandledToolAnswer = QByteArray(1, char(0));
 
@@ -101,7 +113,7 @@ private:
     void readerLoop();
     void handleInput();
     void handleFrame(const QByteArray &frame);
-    void sendAnswer(const QByteArray &answer);
+    void sendAnswer(const QByteArray &answer, int extraDelayMs = 0);
     void closeFds();
 
     int m_masterFd = -1;
@@ -126,6 +138,8 @@ private:
     bool m_split = false;
     int m_splitGapMs = 30;
     QSet<int> m_refused;
+    QList<QPair<QByteArray, int>> m_refusedFrames; // frame, refusals left
+    QList<QPair<QByteArray, int>> m_lostAnswers;   // frame, answers still to lose
     QList<QByteArray> m_script;
     int m_vanishAt = -1;
     int m_received = 0; // frames since construction
