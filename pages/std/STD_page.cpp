@@ -274,7 +274,7 @@ void STDPage::slot_ReadSTDMode()
     if (m_bus.isDali())
         m_bus.dali()->ReadMemoryBank(STDBank, ModeLocation);
     else
-        m_bus.serial()->SerialWrite(CMDRDMReadSTDEnable, Timing::LumenTimerAnswerPolls);
+        m_bus.send(CMDRDMReadSTDEnable, Timing::LumenTimerAnswerPolls);
 }
 
 void STDPage::slotresult_ReadSTDMode(int state)
@@ -305,12 +305,12 @@ void STDPage::slotresult_ReadSTDMode(int state)
         if (byte != 0) {
             m_scheduleButtons = true;
             m_ctl->CMDType = QStringLiteral("ReadSTDMode2");
-            m_bus.serial()->SerialWrite(CMDRDMReadSTDMode, Timing::LumenTimerAnswerPolls);
+            m_bus.send(CMDRDMReadSTDMode, Timing::LumenTimerAnswerPolls);
         } else {
             ui->P8ComBoxSTDMode->setCurrentIndex(0);
             m_scheduleButtons = false;
             m_ctl->CMDType = QStringLiteral("ReadSTDMID");
-            m_bus.serial()->SerialWrite(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
+            m_bus.send(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
         }
     } else if (step == QLatin1String("ReadSTDMode2") && !dali) {
         // Modes 0..2 are the three timers; a byte without an item leaves the list as it is and
@@ -322,7 +322,7 @@ void STDPage::slotresult_ReadSTDMode(int state)
         ui->P8ComBoxSTDMode->setCurrentIndex(byte + 1);
         PageChainPause();
         m_ctl->CMDType = QStringLiteral("ReadSTDMID");
-        m_bus.serial()->SerialWrite(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
+        m_bus.send(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
     } else if (step == QLatin1String("ReadSTDMID")) {
         ui->P8SpinBoxSTDMidnightShift->setValue(STDValues::byteToShift(byte));
         endModeChain(true, false);
