@@ -540,43 +540,43 @@ void TestLifecycle::nextActionAfterEnd()
     QVERIFY(w.connectDriver(1, QStringLiteral("KAMRO-A41LRx")));
     QVERIFY(w.openPage(4));
 
-    // The DMX-address read goes out into the silence and waits for its answer or its resend.
+    // The DMX-address read is refused by the tool (00) and waits in its 3 s pause for the resend:
+    // a time in which it touches no port.
     const int before = w.tool->frameCount();
-    w.silence();
+    w.tool->setAnswerMode(SimTool::AnswerMode::Negative);
     World::press(ui->P5ButtonReadRDMAddr);
     QVERIFY(w.frameAfter(before));
     const QByteArray inFlight = w.tool->frames().last();
     QCOMPARE(quint8(inFlight.at(3)), quint8(CMDRDMReadDMXAddr.at(3)));
-    QTest::qWait(Timing::ms(Timing::ResendPauseMs) / 3);
     const int atEnd = w.tool->frameCount();
-    // The tool the next action talks to.
+
+    // The end, and the tool the next action talks to, there before the resend would be due.
     SimTool *tool = w.tool.get();
     std::unique_ptr<SimTool> other;
     bool lampOff = false;
     OnDisabled lamp(ui->btnState, [&lampOff] { lampOff = true; });
     lamp.armed = true;
-    if (end == End::PortIOError) {
-        // The port fails while its path already leads to a working tool.
-        other = w.newTool();
-        w.pointPortAt(other->devicePath());
-        w.tool->vanish();
-    } else {
-        w.end(end);
-    }
     if (end == End::Disconnect) {
+        w.end(end);
         w.tool->setAnswerMode(SimTool::AnswerMode::Normal);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(lampOff, 5000);
-        if (!other) {
-            other = w.newTool();
-            if (next == Next::SecondTool)
-                qputenv("TOOL_EXTRA_PORTS", (w.portPath + QLatin1Char(':') + other->portPath()).toLocal8Bit());
-            else
-                w.pointPortAt(other->devicePath());
+        other = w.newTool();
+        if (end == End::PortIOError) {
+            // The port fails while its path already leads to a working tool.
+            w.pointPortAt(other->devicePath());
+            w.tool->vanish();
+        } else if (next == Next::SecondTool) {
+            w.end(end);
+            qputenv("TOOL_EXTRA_PORTS", (w.portPath + QLatin1Char(':') + other->portPath()).toLocal8Bit());
+        } else {
+            w.end(end);
+            QTRY_VERIFY_WITH_TIMEOUT(lampOff, 5000);
+            w.pointPortAt(other->devicePath());
         }
         tool = other.get();
-        QTRY_VERIFY_WITH_TIMEOUT(ui->btnState->isEnabled() && tool->frameCount() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(lampOff && ui->btnState->isEnabled() && tool->frameCount() > 0, 10000);
         QCOMPARE(ui->labelStatus->text(), TransToolConnect[true]);
+        QTest::qWait(Timing::ms(Timing::ResendPauseMs));
         QCOMPARE(tool->frames(), QList<QByteArray>{CMDCheckTool});
     }
     const int fresh = end == End::Disconnect ? atEnd : 1;
