@@ -660,6 +660,8 @@ void TestLifecycle::dialogOfEndedController()
         valuesAtEnd = values();
     };
     OnDisabled lampOff(ui->btnState, capture);
+    // Should the end leave the dialog up, it is closed later (and noted) so the test gets control back.
+    bool leftOpen = false;
     const auto endNow = [&] {
         if (end != End::Disconnect)
             lampOff.armed = true;
@@ -667,6 +669,13 @@ void TestLifecycle::dialogOfEndedController()
         if (end == End::Disconnect)
             capture();
         ended = true;
+        QTimer::singleShot(3000, w.win.get(), [&] {
+            w.boxes->hold = nullptr;
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                leftOpen = true;
+                d->reject();
+            }
+        });
     };
     std::unique_ptr<When> step;
     if (dialog == Dialog::VersionChoice) {
@@ -695,16 +704,15 @@ void TestLifecycle::dialogOfEndedController()
             QFile ini(iniPath);
             QVERIFY(ini.open(QIODevice::WriteOnly));
             const int mode = 1 - ui->P1ComBoxAddrMode->currentIndex();
-            ini.write(QStringLiteral("[General]\nAddressMode=%1\nCH01Current=350\nCH02Current=360\n")
+            ini.write(QStringLiteral("[General]\nAddressMode=%1\n[CurrentProgram]\nChannel01=350\nChannel02=360\n")
                           .arg(mode).toLatin1());
             ini.close();
             QTimer::singleShot(0, ui->actionLoad, [ui] { ui->actionLoad->trigger(); });
         }
     }
     QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
-    w.boxes->hold = nullptr;
-
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!leftOpen);
     QTRY_VERIFY(w.win->DALIWindow == nullptr && w.win->RDMWindow == nullptr);
     QTest::qWait(Timing::ms(2 * Timing::ResendPauseMs) + 200);
     QVERIFY(!QApplication::activeModalWidget());
