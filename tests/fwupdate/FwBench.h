@@ -170,6 +170,7 @@ struct DialogPilot : QObject {
     QStringList paraLabels; // version, size, checksum the parameter dialog showed
     bool paraRateEnabled = true;
     int progressDialogs = 0;
+    std::function<bool(const QMessageBox *)> hold; // a box it returns true for is left open
 
     DialogPilot()
     {
@@ -183,6 +184,8 @@ struct DialogPilot : QObject {
         if (!w || w == handled.data())
             return;
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            if (hold && hold(box))
+                return;
             handled = w;
             boxTexts << box->text();
             QAbstractButton *pick = nullptr;
