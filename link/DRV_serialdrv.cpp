@@ -244,8 +244,10 @@ bool SerialPort::SerialWrite(const QByteArray &data, int waittime)
     }
     m_inFlightEpoch.store(m_epoch.load());
     if (ThreadWrite) {
-        ThreadWrite->wait(); // it has already reported, or was cancelled; only its return is left
-        delete ThreadWrite;
+        // It has already reported, or was cancelled; only its return is left. A cancelled one's
+        // completion may still wait in the event queue: it goes before the writer does.
+        ThreadWrite->wait();
+        ThreadWrite->deleteLater();
     }
     ThreadWrite = new ThreadSerialWrite(CurrentSerial, data, waittime);
     ThreadWrite->Link = this;

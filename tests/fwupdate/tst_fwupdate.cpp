@@ -55,6 +55,16 @@ bool anyRateFrame(const QList<QByteArray> &frames)
     return false;
 }
 
+// A 1786 DALI driver connected, the server up with a version for it.
+bool readyToUpdate(FwBench &fw)
+{
+    if (!fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786) || !fw.startServer())
+        return false;
+    fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
+                     QStringLiteral("y"));
+    return true;
+}
+
 } // namespace
 
 class TestFwUpdate : public QObject
@@ -561,10 +571,7 @@ private slots:
     void toolLostWhileFlashing()
     {
         FwBench fw;
-        QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
-        QVERIFY(fw.startServer());
-        fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
-                         QStringLiteral("y"));
+        QVERIFY(readyToUpdate(fw));
         fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, RandomImage(1536, 4)));
         fw.target.bl.vanishAt(8); // the second block
         QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate, 90000));
@@ -584,10 +591,7 @@ private slots:
     void toolLostUnderPowerOffTip()
     {
         FwBench fw;
-        QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
-        QVERIFY(fw.startServer());
-        fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
-                         QStringLiteral("y"));
+        QVERIFY(readyToUpdate(fw));
         fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, RandomImage(600, 1)));
         fw.pilot->paraValue = 0x11;
         SimTool again;
@@ -621,10 +625,7 @@ private slots:
     void escapeInParameterDialog()
     {
         FwBench fw;
-        QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
-        QVERIFY(fw.startServer());
-        fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
-                         QStringLiteral("y"));
+        QVERIFY(readyToUpdate(fw));
         fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, RandomImage(600, 1)));
         fw.pilot->escapeParams = true;
         fw.bench.tool->clearFrames();

@@ -57,7 +57,7 @@ enum class End { ToolVanishes, PortIOError, Disconnect };
 // What the user does once an operation has ended.
 enum class Next { Connect, Detect, BroadcastWrite, Replug, SecondTool };
 // A dialog of a controller open when its operation ends.
-enum class Dialog { ChannelQuestion, VersionChoice, LoadNotice };
+enum class Dialog { ChannelQuestion, ChannelFailureTip, VersionChoice, LoadNotice };
 
 // Runs an action once, from the event loop, as soon as a condition holds: also inside the modal
 // runs of the program, where the test's own code does not get control.
@@ -513,8 +513,7 @@ void TestLifecycle::operationEnds()
         QCOMPARE(w.tool->frames(), framesBefore); // the frame in flight was cancelled: no resend
 }
 
-// An RDM read waits on a silent tool (its frame in flight, its resend pending) when the operation
-// ends; the next action at once works as from a fresh start: its own frames go out, it ends with
+// An RDM read waits for its resend (the tool refused its frame) when the operation ends; the next action at once works as from a fresh start: its own frames go out, it ends with
 // its own result, and no frame of the ended read reaches any port after the end.
 void TestLifecycle::nextActionAfterEnd_data()
 {
@@ -621,6 +620,7 @@ void TestLifecycle::dialogOfEndedController_data()
     QTest::addColumn<End>("end");
     QTest::newRow("channel question, Disconnect") << Dialog::ChannelQuestion << End::Disconnect;
     QTest::newRow("channel question, tool vanishes") << Dialog::ChannelQuestion << End::ToolVanishes;
+    QTest::newRow("channel write's failure box, Disconnect") << Dialog::ChannelFailureTip << End::Disconnect;
     QTest::newRow("RDM version choice, tool vanishes") << Dialog::VersionChoice << End::ToolVanishes;
     QTest::newRow("RDM version choice, Disconnect") << Dialog::VersionChoice << End::Disconnect;
     QTest::newRow("Load's address-mode notice, tool vanishes") << Dialog::LoadNotice << End::ToolVanishes;
@@ -689,15 +689,29 @@ void TestLifecycle::dialogOfEndedController()
     } else {
         QVERIFY(w.connectDriver(0, QStringLiteral("KAMRO-A43LCx")));
         QCOMPARE(ui->P10ComBoxAddrMode->count(), 2);
-        w.boxes->hold = [dialog](const QMessageBox *box) {
-            return dialog == Dialog::ChannelQuestion ? box->text() == TransDisableCH02[true]
-                                                     : box->text() != TransConnectPowerOn[true];
+        // The box the end comes under; the channel write's question is answered Yes on its way.
+        const QString under = dialog == Dialog::ChannelQuestion      ? TransDisableCH02[true]
+                              : dialog == Dialog::ChannelFailureTip ? TransCommFailed[true]
+                                                                    : QString();
+        w.boxes->hold = [under](const QMessageBox *box) {
+            if (box->text() == TransDisableCH02[true] && under != box->text()) {
+                QAbstractButton *yes = box->button(QMessageBox::Yes);
+                QTimer::singleShot(0, yes, [yes] { yes->click(); });
+                return true;
+            }
+            return under.isEmpty() ? box->text() != TransConnectPowerOn[true] : box->text() == under;
         };
         step = std::make_unique<When>(
-            [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; }, endNow);
-        if (dialog == Dialog::ChannelQuestion) {
+            [under] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                return box && (under.isEmpty() || box->text() == under);
+            },
+            endNow);
+        if (dialog == Dialog::ChannelQuestion || dialog == Dialog::ChannelFailureTip) {
             QVERIFY(w.openPage(1));
             QVERIFY(ui->P10CheckBoxChannel2Mask->isChecked());
+            if (dialog == Dialog::ChannelFailureTip)
+                w.tool->setAnswerMode(SimTool::AnswerMode::Negative); // the mask write fails
             World::press(ui->P10CheckBoxChannel2Mask);
         } else {
             // A file whose address mode differs from the one shown, and whose currents come after it.
