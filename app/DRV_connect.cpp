@@ -49,6 +49,8 @@ void MainWindow::EndPageControllers()
             delete *slot;
         *slot = nullptr;
     }
+    // A controller still in its set-up is not held here yet; it ends too.
+    DriverPageController::EndAllControllers();
 }
 
 void MainWindow::slot_Connect()

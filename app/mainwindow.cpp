@@ -449,6 +449,9 @@ void MainWindow::ApplyToolPresence()
 void MainWindow::EndOperations()
 {
     ++m_ends;
+    // The frame in flight and every worker of what ends stop here: nothing of it reaches the port
+    // afterwards, and the next operation finds the link free.
+    ToolSerial->CancelFrames();
     if (m_detecting) {
         m_detecting = false;
         DetectUnlisten();

@@ -67,6 +67,7 @@ bool ToolPort::open(const QString &name)
         m_error = err;
         return false;
     }
+    ++m_session;
     return true;
 }
 
@@ -87,6 +88,12 @@ QString ToolPort::portName() const
 {
     QMutexLocker l(&m_lock);
     return m_name;
+}
+
+quint64 ToolPort::session() const
+{
+    QMutexLocker l(&m_lock);
+    return m_session;
 }
 
 QString ToolPort::errorString() const
@@ -175,10 +182,21 @@ QByteArray ToolPort::read(int maxBytes, bool *ok)
 bool ToolPort::write(const QByteArray &data)
 {
     QMutexLocker l(&m_lock);
+    return writeLocked(data);
+}
+
+bool ToolPort::writeLocked(const QByteArray &data)
+{
     if (!m_backend->isOpen())
         return false;
     QString err;
     return m_backend->write(data, &err) || failLocked(err);
+}
+
+bool ToolPort::write(const QByteArray &data, quint64 session)
+{
+    QMutexLocker l(&m_lock);
+    return session == m_session && writeLocked(data);
 }
 
 void ToolPort::setReadTimeout(int ms)

@@ -58,6 +58,10 @@ public:
     bool isOpen() const;
     QString portName() const; // the name the port was last opened under (kept after close)
     QString errorString() const;
+    // Changes with every successful open: a writer that took it while the port was open writes
+    // only into that same opening, never into a port opened later under it (the same path again or
+    // another tool). 0 before the first open.
+    quint64 session() const;
 
     // Blocks until every written byte has been transmitted.
     bool drain();
@@ -70,6 +74,9 @@ public:
     QByteArray read(int maxBytes, bool *ok = nullptr);
     // Writes all bytes.
     bool write(const QByteArray &data);
+    // The same, only while the port is still the opening `session` names; otherwise nothing is
+    // written and false returned (the port is left alone).
+    bool write(const QByteArray &data, quint64 session);
 
     void setReadTimeout(int ms);
     int readTimeout() const;
@@ -81,11 +88,13 @@ public:
 
 private:
     bool failLocked(const QString &what); // records the error, closes the port, returns false
+    bool writeLocked(const QByteArray &data);
 
     mutable QMutex m_lock;
     std::unique_ptr<ToolPortBackend> m_backend;
     QString m_name;
     QString m_error;
     int m_readTimeoutMs = 500;
+    quint64 m_session = 0;
     std::function<void()> m_onFailure;
 };

@@ -6,6 +6,8 @@
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
 
+#include <QElapsedTimer>
+
 #include <atomic>
 
 namespace {
@@ -21,6 +23,7 @@ const char TextSuccess[] = "Successfully";
 
 // Set while a search runs on the link; only one may.
 std::atomic<bool> g_searchRunning{false};
+std::atomic<quint64> g_searchEpoch{0}; // the operation epoch of the running search
 
 constexpr int Broadcast = 255;
 constexpr int NoAddress = 255;
@@ -36,6 +39,8 @@ ThreadScanAllDALIDrivers::ThreadScanAllDALIDrivers(SerialPort *serialport, int d
                                                    QObject *parent)
     : QThread(parent), CurrentSerial(serialport), RootDriverAddr(daliaddr), ChannelNum(channelnum), LanType(true)
 {
+    if (CurrentSerial)
+        m_owner = CurrentSerial->currentOwner();
     for (int c = 0; c < 4; ++c)
         ChannelAddrBuffer.insert(c, NoAddress);
 }
@@ -46,12 +51,13 @@ ThreadScanAllDALIDrivers::~ThreadScanAllDALIDrivers()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Port access. Once the port has failed or closed under the run, nothing more is sent and no
-// further pause is taken, so the run reaches its failure ending at once.
+// Port access. Once the port has failed or closed under the run, or the operation that made the
+// worker has ended, nothing more is sent and no further pause is taken, so the run reaches its
+// failure ending at once. Frames go only into the port opening the operation started on.
 
 bool ThreadScanAllDALIDrivers::portAlive() const
 {
-    return CurrentSerial && CurrentSerial->CurrentSerial && CurrentSerial->CurrentSerial->isOpen();
+    return CurrentSerial && CurrentSerial->ownerCurrent(m_owner);
 }
 
 QByteArray ThreadScanAllDALIDrivers::blockingWrite(const QByteArray &frame, int waittime)
@@ -60,7 +66,7 @@ QByteArray ThreadScanAllDALIDrivers::blockingWrite(const QByteArray &frame, int 
         m_portLost = true;
         return {};
     }
-    const QByteArray answer = CurrentSerial->SerialWriteAbort(frame, waittime);
+    const QByteArray answer = CurrentSerial->SerialWriteAbort(frame, waittime, m_owner);
     if (!portAlive()) {
         m_portLost = true;
         return {};
@@ -75,7 +81,7 @@ void ThreadScanAllDALIDrivers::rawSend(const QByteArray &frame)
         return;
     }
     ToolPort *port = CurrentSerial->CurrentSerial;
-    if (!port->drain() || !port->discardInput() || !port->write(frame))
+    if (!port->drain() || !port->discardInput() || !port->write(frame, m_owner.session))
         m_portLost = true;
     m_unreadAnswer = true;
 }
@@ -111,12 +117,16 @@ void ThreadScanAllDALIDrivers::pause(int realMs)
 {
     if (m_portLost)
         return;
+    const auto ended = [this] { return !portAlive(); };
     if (!m_unreadAnswer) {
-        Timing::sleep(realMs);
+        if (!Timing::sleepUnless(realMs, ended))
+            m_portLost = true;
         return;
     }
     m_unreadAnswer = false;
-    ToolPauseAfterUnreadAnswer(CurrentSerial->CurrentSerial, realMs);
+    ToolPauseAfterUnreadAnswer(CurrentSerial->CurrentSerial, realMs, ended);
+    if (ended())
+        m_portLost = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -320,10 +330,16 @@ QMap<int, int> ThreadScanAllDALIDrivers::CheckTheChannelNumber(int channelnumber
 
 void ThreadScanAllDALIDrivers::run()
 {
+    // A search of an ended operation stops at its next poll: it is waited for, not refused.
+    QElapsedTimer clock;
+    clock.start();
+    while (g_searchRunning.load() && g_searchEpoch.load() != m_owner.epoch && clock.elapsed() < Timing::LinkFreeWaitMs)
+        QThread::msleep(1);
     if (g_searchRunning.exchange(true)) {
         finish(Ending::Refused);
         return;
     }
+    g_searchEpoch.store(m_owner.epoch);
     m_portLost = false;
     const int w = Timing::ScanShortWaitPolls;
     const int wMode = Timing::ScanModeReadWaitPolls;

@@ -17,19 +17,23 @@
 // are complete when the code is emitted. Nothing else may use the link while the worker runs; a
 // second worker started while one runs sends nothing and ends at once with "Failed" and 1.
 //
+// The worker belongs to the operation that made it: once that operation has ended (the link's
+// CancelFrames) or the port has been closed or opened anew, it sends nothing more and ends with
+// "Failed" and 1 at its next poll. A second worker waits for one of an ended operation to stop.
+//
 // Where the run cannot go on (the port fails or is closed under it, or COMPARE is still answered
 // after 64 devices have been recorded) it takes the failed ending. A device counts as a channel's
 // device only when it falls silent with that channel off and answers again once the mask is back.
 //
 // Every address in here is an address byte: 2A+1 for short address A, 255 for broadcast / none.
 
+#include "DRV_serialdrv.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QThread>
 #include <QVector>
-
-class SerialPort;
 
 class ThreadScanAllDALIDrivers : public QThread {
     Q_OBJECT
@@ -97,6 +101,7 @@ private:
     static bool answered(const QByteArray &answer) { return !answer.isEmpty() && quint8(answer.at(0)) == 1; }
     static bool answeredWithValue(const QByteArray &answer) { return answer.size() >= 2 && quint8(answer.at(0)) == 1; }
 
+    LinkOwner m_owner; // the operation the worker belongs to, taken at its construction
     bool m_portLost = false;
     bool m_unreadAnswer = false; // a frame went out by rawSend and its answer was not read
 };

@@ -12,23 +12,33 @@ bool acknowledged(const QByteArray &answer)
     return !answer.isEmpty() && static_cast<unsigned char>(answer.at(0)) == 1;
 }
 
-// Drain the output, throw away what is waiting in the input, write the frame.
-bool writeFrame(ToolPort *port, const QByteArray &data)
+// Drain the output, throw away what is waiting in the input, write the frame: all into one
+// opening of the port only.
+bool writeFrame(ToolPort *port, const QByteArray &data, quint64 session)
 {
-    return port && port->drain() && port->discardInput() && port->write(data);
+    return port && port->session() == session && port->drain() && port->discardInput()
+           && port->write(data, session);
 }
 
 } // namespace
 
 QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok)
 {
+    return ToolWaitForAck(port, waittime, ok, {});
+}
+
+QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok, const std::function<bool()> &stop)
+{
     bool good = port != nullptr;
     QByteArray answer;
     Timing::AnswerWait wait = Timing::AnswerWait::polls(waittime);
     if (good)
         answer = port->readAll(&good);
-    while (good && answer.isEmpty() && wait.next())
+    while (good && answer.isEmpty() && wait.next()) {
+        if (stop && stop())
+            return QByteArray();
         answer += port->readAll(&good);
+    }
     if (ok)
         *ok = good;
     return answer;
@@ -36,11 +46,17 @@ QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok)
 
 void ToolPauseAfterUnreadAnswer(ToolPort *port, int pauseMs)
 {
-    Timing::sleep(pauseMs);
+    ToolPauseAfterUnreadAnswer(port, pauseMs, {});
+}
+
+void ToolPauseAfterUnreadAnswer(ToolPort *port, int pauseMs, const std::function<bool()> &stop)
+{
+    if (!Timing::sleepUnless(pauseMs, stop))
+        return;
     bool good = port != nullptr;
     Timing::AnswerWait rest = Timing::AnswerWait::afterPause(pauseMs);
     while (good && rest.next()) {
-        if (!port->readAll(&good).isEmpty())
+        if ((stop && stop()) || !port->readAll(&good).isEmpty())
             break;
     }
 }
@@ -52,37 +68,48 @@ ThreadSerialWrite::ThreadSerialWrite(ToolPort *serialport, const QByteArray &dat
                                      QObject *parent)
     : QThread(parent), CurrentSerial(serialport), WritedData(data), AckDelay(waittime), Resend(resend)
 {
+    if (CurrentSerial)
+        Owner.session = CurrentSerial->session();
+}
+
+bool ThreadSerialWrite::ended() const
+{
+    if (Link)
+        return !Link->ownerCurrent(Owner);
+    return !CurrentSerial || CurrentSerial->session() != Owner.session;
 }
 
 QByteArray ThreadSerialWrite::WaitForAck(int waittime, bool *ok)
 {
-    return ToolWaitForAck(CurrentSerial, waittime, ok);
+    return ToolWaitForAck(CurrentSerial, waittime, ok, [this] { return ended(); });
 }
 
 bool ThreadSerialWrite::writeOnce()
 {
-    return writeFrame(CurrentSerial, WritedData);
+    return !ended() && writeFrame(CurrentSerial, WritedData, Owner.session);
 }
 
 void ThreadSerialWrite::run()
 {
     // A port that fails (not open, or unplugged under the frame) ends the write at once with 1:
     // a resend on a dead port cannot succeed, and the chain's owner must hear of it exactly once.
+    // A cancelled frame (its operation ended) stops at the next poll and is not written again;
+    // the link drops its completion.
+    const auto stop = [this] { return ended(); };
     AckBuffer.clear();
     Attempts = 1;
     bool ok = writeOnce();
     if (ok)
         AckBuffer = WaitForAck(AckDelay, &ok);
-    if (ok && acknowledged(AckBuffer)) {
+    if (ok && !ended() && acknowledged(AckBuffer)) {
         emit SigState(0);
         return;
     }
-    if (!ok) {
+    if (!ok || !Timing::sleepUnless(Timing::ResendPauseMs, stop)) {
         emit SigState(1);
         return;
     }
 
-    Timing::sleep(Timing::ResendPauseMs);
     if (!Resend) {
         emit SigState(1);
         return;
@@ -92,12 +119,12 @@ void ThreadSerialWrite::run()
     ok = writeOnce();
     if (ok)
         AckBuffer = WaitForAck(AckDelay, &ok);
-    if (ok && acknowledged(AckBuffer)) {
+    if (ok && !ended() && acknowledged(AckBuffer)) {
         emit SigState(0);
         return;
     }
     if (ok)
-        Timing::sleep(Timing::ResendPauseMs);
+        Timing::sleepUnless(Timing::ResendPauseMs, stop);
     emit SigState(1);
 }
 
@@ -175,20 +202,64 @@ SerialPort::~SerialPort()
     delete CurrentSerial;
 }
 
+LinkOwner SerialPort::currentOwner() const
+{
+    return LinkOwner{m_epoch.load(), CurrentSerial ? CurrentSerial->session() : 0};
+}
+
+bool SerialPort::ownerCurrent(const LinkOwner &owner) const
+{
+    return owner.epoch == m_epoch.load() && CurrentSerial && CurrentSerial->isOpen()
+           && CurrentSerial->session() == owner.session;
+}
+
+void SerialPort::CancelFrames()
+{
+    m_epoch.fetch_add(1);
+    WaitForEndedFrames();
+}
+
+void SerialPort::WaitForEndedFrames()
+{
+    // The writer of a cancelled frame returns within one poll; its queued completion is dropped.
+    if (QThread::currentThread() == thread() && m_writerInFlight && ThreadWrite
+        && ThreadWrite->Owner.epoch != m_epoch.load()) {
+        if (ThreadWrite->wait(Timing::LinkFreeWaitMs)) {
+            m_writerInFlight = false;
+            m_inFlight.store(false);
+        }
+    }
+    // A blocking write of an ended operation's worker returns at its next poll.
+    QElapsedTimer clock;
+    clock.start();
+    while (m_inFlight.load() && m_inFlightEpoch.load() != m_epoch.load() && clock.elapsed() < Timing::LinkFreeWaitMs)
+        QThread::msleep(1);
+}
+
 bool SerialPort::SerialWrite(const QByteArray &data, int waittime, bool resend)
 {
     // One frame in flight: a second write would swallow the first one's answer with its discard
-    // step and take over its completion. It is refused instead: nothing is written, the write in
-    // flight finishes undisturbed, and only the caller hears of the refusal (the return value).
+    // step and take over its completion. A frame of an ended operation is only waited for; one
+    // of a running operation refuses the write: nothing is written, the write in flight finishes
+    // undisturbed, and only the caller hears of the refusal (the return value).
+    WaitForEndedFrames();
     if (m_inFlight.exchange(true)) {
         qWarning("SerialWrite refused: another frame is in flight");
         return false;
     }
+    m_inFlightEpoch.store(m_epoch.load());
     if (ThreadWrite) {
-        ThreadWrite->wait(); // it has already reported; only its return is left
-        delete ThreadWrite;
+        // It has already reported, or was cancelled; only its return is left. A cancelled one's
+        // completion may still wait in the event queue: it goes before the writer does.
+        ThreadWrite->wait();
+        ThreadWrite->deleteLater();
     }
     ThreadWrite = new ThreadSerialWrite(CurrentSerial, data, waittime, resend);
+    ThreadWrite->Link = this;
+    ThreadWrite->Owner = currentOwner();
+    ThreadWrite->Frame = ++m_frames;
+    LastFrame = ThreadWrite->Frame;
+    m_writerInFlight = true;
     connect(ThreadWrite, &ThreadSerialWrite::SigState, this, &SerialPort::slot_SerialWrite, Qt::QueuedConnection);
     ThreadWrite->start();
     return true;
@@ -200,22 +271,40 @@ void SerialPort::slot_SerialWrite(int state)
     if (!writer || writer != ThreadWrite)
         return;
     disconnect(writer, &ThreadSerialWrite::SigState, this, &SerialPort::slot_SerialWrite);
+    if (writer->Owner.epoch != m_epoch.load()) {
+        // A cancelled frame: the link is free again, and its completion reaches nobody.
+        if (m_writerInFlight) {
+            m_writerInFlight = false;
+            m_inFlight.store(false);
+        }
+        return;
+    }
     Timing::sleep(Timing::AfterWritePauseMs);
     AckData = writer->AckBuffer;
     AckAttempts = writer->Attempts;
+    AckFrame = writer->Frame;
+    m_writerInFlight = false;
     m_inFlight.store(false);
+    emit SigFrameState(writer->Frame, state);
     emit SigOPState(state); // receivers may send the next frame from here
 }
 
 QByteArray SerialPort::SerialWriteAbort(const QByteArray &data, int waittime)
 {
+    WaitForEndedFrames();
+    return SerialWriteAbort(data, waittime, currentOwner());
+}
+
+QByteArray SerialPort::SerialWriteAbort(const QByteArray &data, int waittime, const LinkOwner &owner)
+{
     if (m_inFlight.exchange(true)) {
         qWarning("SerialWriteAbort refused: another frame is in flight");
         return QByteArray();
     }
+    m_inFlightEpoch.store(owner.epoch);
     QByteArray answer;
-    if (writeFrame(CurrentSerial, data))
-        answer = ToolWaitForAck(CurrentSerial, waittime);
+    if (ownerCurrent(owner) && writeFrame(CurrentSerial, data, owner.session))
+        answer = ToolWaitForAck(CurrentSerial, waittime, nullptr, [this, owner] { return !ownerCurrent(owner); });
     m_inFlight.store(false);
     return answer;
 }

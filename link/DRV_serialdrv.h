@@ -6,6 +6,11 @@
 // SigOPState(0 or 1) on the thread that owns the link; SerialWriteAbort writes and waits on the
 // caller's thread and returns the answer bytes. The port watcher lists the serial ports every 0.2 s
 // and reports a changed list with SigConnectedState.
+//
+// Every frame belongs to an operation. The end of an operation (CancelFrames) cancels the frame in
+// flight: its writer stops waiting, sends no resend and its completion reaches nobody; a worker's
+// blocking write returns at its next poll, and the worker writes nothing more. A frame is written
+// only into the port opening its operation started on, never into a port opened later.
 
 #include "DRV_port.h"
 
@@ -15,17 +20,31 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+
+class SerialPort;
+
+// Who a frame or a worker belongs to: the link's operation epoch and the port's opening at the
+// start of its operation (see SerialPort::currentOwner).
+struct LinkOwner {
+    quint64 epoch = 0;
+    quint64 session = 0;
+};
 
 // Answer wait shared by the frame writer and the link: one immediate read, then up to waittime
 // polls of 10 ms, ending at the first poll that finds bytes (under a test's scale: see
 // Timing::AnswerWait). ok = false when the port failed.
 QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok = nullptr);
+// The same wait, given up (empty answer, ok untouched) at the first poll where stop() holds.
+QByteArray ToolWaitForAck(ToolPort *port, int waittime, bool *ok, const std::function<bool()> &stop);
 
 // The pause after a frame whose answer is not read: the answer comes during the pause, and the
 // next frame's discard throws it away. Under a test's scale the pause can end before the answer
 // has come, and a late answer would be taken for the next frame's; the wait then goes on until
 // the answer is there (see Timing::AnswerWait::afterPause) and reads it.
 void ToolPauseAfterUnreadAnswer(ToolPort *port, int pauseMs);
+// The same pause, cut short when stop() holds.
+void ToolPauseAfterUnreadAnswer(ToolPort *port, int pauseMs, const std::function<bool()> &stop);
 
 class ThreadSerialWrite : public QThread {
     Q_OBJECT
@@ -40,6 +59,13 @@ public:
     int Attempts = 0;     // times the frame was written (1 or 2); set before SigState is emitted
     bool Resend = true;   // false: a missing or negative answer fails after the first attempt's
                           // pause, and the sender decides what goes out next
+    // Set by the link before start: the frame's identity and owner. Once the owner is no longer
+    // current the writer stops at its next poll, without a further write. Without a link (a
+    // writer made on its own) it writes into the port's opening of its construction only.
+    const SerialPort *Link = nullptr;
+    LinkOwner Owner;
+    quint64 Frame = 0;
+    bool ended() const; // the owner's operation has ended, or the port's opening has gone
 
     QByteArray WaitForAck(int waittime, bool *ok = nullptr);
 
@@ -91,13 +117,18 @@ public:
     // negative and the frame went out again), set with AckData. A frame whose effect on the gear is
     // not repeatable (one that increments DTR0) cannot trust an answer that needed the second write.
     int AckAttempts = 0;
+    // Identity of the frame whose completion is being reported (set with AckData), and of the
+    // most recent SerialWrite the link took. Identities only grow; 0 is no frame.
+    quint64 AckFrame = 0;
+    quint64 LastFrame = 0;
     ThreadSerialWrite *ThreadWrite = nullptr;       // writer of the most recent SerialWrite
     ThreadScanPortChange *ThreadScanPort = nullptr; // the port watcher, once started
 
     // Asynchronous write: returns true at once and exactly one SigOPState follows, never from
-    // inside the call. A call while another frame is in flight is refused: it returns false,
-    // nothing is written and no signal follows (SigOPState belongs to the write in flight, whose
-    // chain would take a refusal on it for its own failure); the refused caller handles it.
+    // inside the call. A frame of an ended operation still returning is waited for first (bounded
+    // by Timing::LinkFreeWaitMs). A call while another frame of a running operation is in flight
+    // is refused: it returns false, nothing is written and no signal follows (SigOPState belongs
+    // to the write in flight); the refused caller fails its own chain.
     // resend = false: the frame is written once; without an acknowledgement the write fails after
     // the pause that would have come before the resend. For a frame whose second copy would not
     // do what the first did (WRITE MEMORY LOCATION moves DTR0 on), the sender prepares its resend.
@@ -106,6 +137,19 @@ public:
     // no signal, AckData untouched. Empty when nothing arrived, the port failed, or a SerialWrite
     // is in flight (then nothing is written).
     QByteArray SerialWriteAbort(const QByteArray &data, int waittime);
+    // The same for a worker of an operation: nothing is written once the owner is no longer
+    // current, and the answer wait stops when it ends.
+    QByteArray SerialWriteAbort(const QByteArray &data, int waittime, const LinkOwner &owner);
+
+    // The end of whatever runs on the link: the frame in flight is cancelled (no resend, its
+    // completion reaches nobody), and every worker carrying the old owner stops at its next poll.
+    // Returns once the link is free, or after Timing::LinkFreeWaitMs.
+    void CancelFrames();
+    // The owner a new operation's frames and workers carry.
+    LinkOwner currentOwner() const;
+    // Whether frames of that owner may still go out: no end came since it was taken, and the port
+    // is open under the same opening.
+    bool ownerCurrent(const LinkOwner &owner) const;
     QByteArray WaitForAck(int waittime);
 
     bool writeInFlight() const { return m_inFlight.load(); }
@@ -119,6 +163,8 @@ public:
 
 signals:
     void SigOPState(int state);
+    // The same completion with the identity of the frame it answers; emitted just before SigOPState.
+    void SigFrameState(quint64 frame, int state);
     void SigConnectedState();
 
 public slots:
@@ -126,7 +172,14 @@ public slots:
     void slot_SerialWrite(int state);
 
 private:
+    // Waits, bounded, for a frame or a blocking write of an ended operation to return.
+    void WaitForEndedFrames();
+
     std::atomic<bool> m_inFlight{false};
+    std::atomic<quint64> m_inFlightEpoch{0}; // the operation epoch of the frame in flight
+    std::atomic<quint64> m_epoch{1};         // grows with every CancelFrames
+    bool m_writerInFlight = false;           // the frame in flight is ThreadWrite's
+    quint64 m_frames = 0;
 };
 
 // The completion code of one step of a broadcast write. Several drivers or none may take a

@@ -34,6 +34,26 @@ void sleep(int realMs)
     }
 }
 
+bool sleepUnless(int realMs, const std::function<bool()> &stop)
+{
+    const int d = ms(realMs);
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (stop && stop()) {
+            g_paused += std::min<qint64>(clock.elapsed(), d);
+            return false;
+        }
+        const qint64 left = d - clock.elapsed();
+        if (left <= 0)
+            break;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, AnswerPollMs)));
+    }
+    if (d > 0)
+        g_paused += d;
+    return true;
+}
+
 qint64 pausedMs() { return g_paused.load(); }
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+
 namespace Timing {
 
 // --- serial link ---
@@ -17,6 +19,10 @@ constexpr int AfterWritePauseMs = 100;    // pause before a write's completion i
 constexpr int ResendPauseMs = 3000;       // pause before the one resend, and after a failed resend
 constexpr int PortListPeriodMs = 200;     // the port watcher's listing period
 constexpr int WatcherStartPauseMs = 500;  // the pause after the port watcher is started
+// Longest time a new operation waits for what an ended one still has on the link (a frame writer
+// or a worker between two polls) before the link counts as busy. Real time, never scaled: it only
+// bounds a wait that normally ends within one poll.
+constexpr int LinkFreeWaitMs = 2000;
 
 // --- DALI memory-bank access ---
 constexpr int ChainStepPauseMs = 100;     // pause before each frame of a memory-bank chain
@@ -119,6 +125,9 @@ int ms(int realMs);
 
 // Blocks the calling thread for the scaled length of the given wait.
 void sleep(int realMs);
+// The same pause, looking at stop() every answer poll: false, at once, when it holds (the pause
+// counts as far as it went).
+bool sleepUnless(int realMs, const std::function<bool()> &stop);
 
 // The scaled length of every pause taken through sleep() so far, by all threads together (answer
 // polls are not pauses). Tests compare two readings to see what a run paused: unlike its

@@ -49,9 +49,28 @@ DriverPageController::DriverPageController(const FamilyProfile &family, Ui_MainW
     , OTPPoint(family.otpPoint)
     , m_baseLoopLevel(QThread::currentThread()->loopLevel())
 {
+    liveControllers().append(this);
 }
 
-DriverPageController::~DriverPageController() = default;
+DriverPageController::~DriverPageController()
+{
+    liveControllers().removeAll(this);
+}
+
+QVector<DriverPageController *> &DriverPageController::liveControllers()
+{
+    static QVector<DriverPageController *> live;
+    return live;
+}
+
+void DriverPageController::EndAllControllers()
+{
+    const QVector<DriverPageController *> live = liveControllers();
+    for (DriverPageController *controller : live) {
+        if (liveControllers().contains(controller) && !controller->m_ended)
+            controller->EndController();
+    }
+}
 
 QWidget *DriverPageController::FormWindow() const
 {
@@ -88,9 +107,20 @@ void DriverPageController::EndController()
     }
     for (QObject *child : children())
         disconnect(child, nullptr, this, nullptr);
+    // Its frame in flight is cancelled and its workers stop: nothing of it reaches the port later.
+    if (ToolSerial)
+        ToolSerial->CancelFrames();
     // Its dialogs close; their modal runs return into a controller that still exists.
     const QVector<QPointer<QDialog>> dialogs = m_modalDialogs;
     for (const QPointer<QDialog> &dialog : dialogs) {
+        // A box a dialog opened over itself (the version choice's "Tip") closes first.
+        if (dialog) {
+            const QList<QDialog *> inner = dialog->findChildren<QDialog *>();
+            for (QDialog *box : inner) {
+                if (box->isVisible())
+                    box->done(QDialog::Rejected);
+            }
+        }
         if (auto *busy = qobject_cast<WinProgress *>(dialog.data()))
             busy->slot_CloseWin();
         else if (dialog)
@@ -124,6 +154,22 @@ int DriverPageController::RunModal(QDialog *dialog)
             m_modalDialogs.remove(i);
     }
     return m_ended ? int(QDialog::Rejected) : result;
+}
+
+bool DriverPageController::SendFrame(const QByteArray &frame, int polls)
+{
+    if (!m_ended && ToolSerial->SerialWrite(frame, polls)) {
+        m_ownFrame = ToolSerial->LastFrame;
+        return true;
+    }
+    m_ownFrame = 0;
+    disconnect(ToolSerial, &SerialPort::SigFrameState, this, nullptr);
+    const std::function<void(int)> failed = m_linkHandler;
+    QTimer::singleShot(0, this, [this, failed] {
+        if (!m_ended && failed)
+            failed(1);
+    });
+    return false;
 }
 
 WinProgress *DriverPageController::NewBusyDialog(const QString &firstText)

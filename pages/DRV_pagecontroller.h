@@ -7,6 +7,8 @@
 // timers. The main window builds one at each connection and ends it with EndController() before
 // it builds the next one or when the user disconnects.
 
+#include "DRV_serialdrv.h"
+
 #include <QAbstractButton>
 #include <QMainWindow>
 #include <QMetaObject>
@@ -17,6 +19,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -27,7 +30,6 @@ class QDialog;
 class QSlider;
 class QSpinBox;
 class QWidget;
-class SerialPort;
 class Ui_MainWindow;
 class WinProgress;
 
@@ -71,6 +73,9 @@ public:
     // was built on (safe from inside one of its own slots and dialogs). Nothing of it acts afterwards.
     virtual void EndController();
     bool isEnded() const { return m_ended; }
+    // Ends every controller that has not ended, also one still in its set-up (a dialog of its
+    // start-up open when the connection ends, before the main window holds it).
+    static void EndAllControllers();
 
     // Runs one of this controller's dialogs modally. The controller's end closes it, and the
     // controller outlives the run: the code after it only has to look at isEnded() and do nothing
@@ -91,6 +96,26 @@ public:
     // before the chain's own end enables or disables anything.
     void EndChain();
     bool isChainRunning() const { return m_chainRunning; }
+
+    // --- the running chain's frames on the link ---
+    // Listens to the link for the running chain: the handler of the bus controller C hears only
+    // the completion of the chain's own frame (the one SendFrame sent last), never a frame of
+    // anything else. Returns the connection, to be cut by the chain.
+    template <class C>
+    QMetaObject::Connection ListenLink(void (C::*handler)(int))
+    {
+        C *self = static_cast<C *>(this);
+        m_linkHandler = [self, handler](int state) { (self->*handler)(state); };
+        return connect(ToolSerial, &SerialPort::SigFrameState, this, [this, self, handler](quint64 frame, int state) {
+            if (frame == m_ownFrame)
+                (self->*handler)(state);
+        });
+    }
+    // Sends one frame of the running chain. A frame the link refuses (another frame is in flight)
+    // fails the chain as a frame without answer would: the controller stops listening to the
+    // link, and the handler of the last ListenLink hears 1 once, from the event loop, unless the
+    // controller has ended by then.
+    bool SendFrame(const QByteArray &frame, int polls);
 
     // The completion code a write step goes on with. Outside broadcast mode it is the step's own.
     // In broadcast mode several drivers or none may take a frame, so silence, a short answer or a
@@ -375,8 +400,11 @@ private:
     // middle of the chain enables again those the chain had disabled.
     QVector<QPointer<QWidget>> m_enabledAtChainStart;
     QVector<QPointer<QDialog>> m_modalDialogs; // dialogs in a modal run of this controller
+    std::function<void(int)> m_linkHandler;    // the last ListenLink's handler
+    quint64 m_ownFrame = 0;                    // the running chain's frame on the link
     int m_baseLoopLevel = 0;                   // event-loop level the controller was built on
     void DeleteWhenUnwound();
+    static QVector<DriverPageController *> &liveControllers();
 };
 
 // The shared page handlers, charts and output results as each bus controller declares its own definitions of them (in a

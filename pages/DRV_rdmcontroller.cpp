@@ -368,8 +368,8 @@ void RDMPageController::StartFeatureLevelRead()
     // The read counts as a chain: the page buttons wait for its answer.
     if (!BeginStartupRead())
         return;
-    m_startupRead = connect(ToolSerial, &SerialPort::SigOPState, this, &RDMPageController::slotresult_InitializeUI);
-    ToolSerial->SerialWrite(CMDRDMReadFWVersion, kFWVersionWait);
+    m_startupRead = ListenLink(&RDMPageController::slotresult_InitializeUI);
+    SendFrame(CMDRDMReadFWVersion, kFWVersionWait);
 }
 
 void RDMPageController::slotresult_InitializeUI(int state)
@@ -426,7 +426,7 @@ void RDMPageController::RunBroadcastSetup()
         ran = true;
         InitializeUIBroadcast(index);
     });
-    WinVersion->exec();
+    RunModal(WinVersion);
     // The dialog reports on every close; should it ever end unreported, the set-up still completes
     // with the choice it shows.
     if (!ran && WinVersion)

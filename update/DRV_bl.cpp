@@ -132,6 +132,18 @@ ThreadDownloadAppFLash::ThreadDownloadAppFLash(ToolPort *currentSerial, const QB
                                                int mcuType, QObject *parent)
     : QThread(parent), CurrentSerial(currentSerial), FlashContent(flashContent), MCUType(mcuType)
 {
+    if (CurrentSerial)
+        m_session = CurrentSerial->session();
+}
+
+void ThreadDownloadAppFLash::RequestStop()
+{
+    m_stop.store(true);
+}
+
+bool ThreadDownloadAppFLash::stopped() const
+{
+    return m_stop.load() || !CurrentSerial || CurrentSerial->session() != m_session || (OwnerEnded && OwnerEnded());
 }
 
 ThreadDownloadAppFLash::~ThreadDownloadAppFLash()
@@ -152,7 +164,7 @@ QByteArray ThreadDownloadAppFLash::WaitForAck(int waittime, bool *ok)
     const int poll = qMax(1, Timing::ms(Timing::AnswerPollMs));
     QElapsedTimer clock;
     clock.start();
-    while (good && answer.isEmpty() && clock.elapsed() < total) {
+    while (good && answer.isEmpty() && clock.elapsed() < total && !stopped()) {
         QThread::msleep(ulong(qMin<qint64>(poll, qMax<qint64>(1, total - clock.elapsed()))));
         answer = CurrentSerial->readAll(&good);
     }
@@ -164,10 +176,15 @@ QByteArray ThreadDownloadAppFLash::WaitForAck(int waittime, bool *ok)
 ThreadDownloadAppFLash::Ack ThreadDownloadAppFLash::sendFrame(const QByteArray &frame, int waittime)
 {
     // A late reply to the previous frame is thrown away, so it never answers this one.
-    if (!CurrentSerial->discardInput() || !CurrentSerial->drain() || !CurrentSerial->write(frame))
-        return Ack::PortFailed;
+    // A stopped run writes nothing more, and only into the port opening it started on.
+    if (stopped())
+        return Ack::Stopped;
+    if (!CurrentSerial->discardInput() || !CurrentSerial->drain() || !CurrentSerial->write(frame, m_session))
+        return stopped() ? Ack::Stopped : Ack::PortFailed;
     bool ok = true;
     const QByteArray answer = WaitForAck(waittime, &ok);
+    if (stopped())
+        return Ack::Stopped;
     if (!ok)
         return Ack::PortFailed;
     return (!answer.isEmpty() && quint8(answer.at(0)) == 1) ? Ack::Yes : Ack::No;
@@ -222,10 +239,12 @@ void ThreadDownloadAppFLash::run()
     CurrentSerial->setReadTimeout(Timing::BLPortReadTimeoutMs);
 
     auto portFailed = [this] { return QStringLiteral("The serial port failed: ") + CurrentSerial->errorString(); };
+    auto stoppedText = [] { return QStringLiteral("The flashing was stopped."); };
     switch (sendFrame(erase, Timing::BLEraseAckPolls)) {
     case Ack::Yes: break;
     case Ack::No: fail(QStringLiteral("Erase not acknowledged.")); return;
     case Ack::PortFailed: fail(portFailed()); return;
+    case Ack::Stopped: fail(stoppedText()); return;
     }
     Timing::sleep(Timing::BLAfterErasePauseMs);
 
@@ -236,12 +255,14 @@ void ThreadDownloadAppFLash::run()
         case Ack::Yes: break;
         case Ack::No: fail(QStringLiteral("Header of block %1 not acknowledged.").arg(k + 1)); return;
         case Ack::PortFailed: fail(portFailed()); return;
+        case Ack::Stopped: fail(stoppedText()); return;
         }
         Timing::sleep(Timing::BLHeaderToBlockPauseMs);
         switch (sendFrame(block, Timing::BLBlockAckPolls)) {
         case Ack::Yes: break;
         case Ack::No: fail(QStringLiteral("Block %1 not acknowledged.").arg(k + 1)); return;
         case Ack::PortFailed: fail(portFailed()); return;
+        case Ack::Stopped: fail(stoppedText()); return;
         }
         emit SigUpdateProcess(int((qint64(k) + 1) * 100 / n));
     }

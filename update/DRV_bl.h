@@ -5,6 +5,7 @@
 // 512 bytes, each announced by a header with its length and 16-bit sum. It writes straight on the
 // shared tool port from its own thread; nothing else may use the link while it runs, and only
 // one engine runs at a time in the whole program (a second start is refused with a false result).
+// A run ends at its operation's end (RequestStop) and never writes into a port opened after it.
 
 #include "DRV_port.h"
 
@@ -13,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 namespace BLFrame {
 constexpr int BlockSize = 512;
@@ -65,6 +67,14 @@ public:
     // True while any engine of the program is flashing.
     static bool flashingInProgress();
 
+    // Ends the run before its next frame (checked between frames and in every answer wait): it
+    // writes nothing more and ends false. A run also stops once the port has been closed or
+    // opened anew: it writes only into the port opening of its construction.
+    void RequestStop();
+    // Set before start, called on the engine's thread: true once the operation the run belongs to
+    // has ended; the run then stops as on RequestStop.
+    std::function<bool()> OwnerEnded;
+
 signals:
     void SigUpdateState(bool ok);     // once, the last signal of a run
     void SigUpdateProcess(int percent); // after every acknowledged block
@@ -73,10 +83,13 @@ protected:
     void run() override;
 
 private:
-    enum class Ack { Yes, No, PortFailed };
+    enum class Ack { Yes, No, PortFailed, Stopped };
+    bool stopped() const;
     Ack sendFrame(const QByteArray &frame, int waittime);
     bool fail(const QString &why);
 
+    std::atomic<bool> m_stop{false};
+    quint64 m_session = 0;
     bool m_used = false;
     bool m_holdsLock = false;
     static std::atomic<bool> s_running;

@@ -195,7 +195,10 @@ void DALIPageController::ChannelToggle(int channel)
     question.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
-    if (question.exec() != QMessageBox::Yes)
+    const int answer = RunModal(&question);
+    if (isEnded())
+        return; // the form was reset under the box
+    if (answer != QMessageBox::Yes)
         return restore();
     if (!BeginChain(QStringLiteral("WriteChannelMask")))
         return restore();
@@ -223,6 +226,8 @@ void DALIPageController::ChannelToggleResult(int channel, int state)
     if (state != 0) {
         ui->labelStatus->setText(TransCommFailed[LanType]);
         ShowDebugInfo(TransCommFailed[LanType]);
+        if (isEnded())
+            return; // the form was reset under the box
         // Back to the state before the click: a tried disable comes back checked.
         {
             ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));

@@ -80,13 +80,14 @@ QList<QPushButton *> lamps(Ui_MainWindow *ui, View view, int channel)
     return {};
 }
 
-bool askYes(const QString &text)
+// The question in the controller's modal run; its end closes it with Cancel.
+bool askYes(DriverPageController *controller, const QString &text)
 {
     QMessageBox box;
     box.setText(text);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Yes;
+    return controller->RunModal(&box) == QMessageBox::Yes;
 }
 
 } // namespace
@@ -155,8 +156,9 @@ void RDMPageController::ChannelToggle(int channel)
     const TransTable &question = channel == 2 ? (on ? TransEnableCH02 : TransDisableCH02)
                                  : channel == 3 ? (on ? TransEnableCH03 : TransDisableCH03)
                                                 : (on ? TransEnableCH04 : TransDisableCH04);
-    if (!askYes(question[LanType]) || !BeginChain(kWriteMask.arg(channel))) {
-        revert();
+    if (!askYes(this, question[LanType]) || !BeginChain(kWriteMask.arg(channel))) {
+        if (!isEnded())
+            revert();
         return;
     }
     bool checked[4] = {true, ui->P10CheckBoxChannel2Mask->isChecked(), ui->P10CheckBoxChannel3Mask->isChecked(),
@@ -181,6 +183,8 @@ void RDMPageController::ChannelToggleResult(int channel, int state)
     if (OutputStepState(state, 1) != 0) {
         ui->labelStatus->setText(TransCommFailed[LanType]);
         ShowDebugInfo(TransCommFailed[LanType]);
+        if (isEnded())
+            return; // the form was reset under the box
         ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
         SetChannelShown(channel, !on, false);  // back to the state before the click
     } else {

@@ -18,6 +18,10 @@ void PageBus::attach(QObject *receiver, const char *slot)
     detach();
     QObject *source = m_dali ? static_cast<QObject *>(m_dali) : static_cast<QObject *>(serial());
     m_conn = QObject::connect(source, SIGNAL(SigOPState(int)), receiver, slot);
+    // The slot's name without the SLOT() code and its argument list, for a refused frame's failure.
+    m_receiver = receiver;
+    m_slotName = QByteArray(slot + 1);
+    m_slotName.truncate(m_slotName.indexOf('('));
 }
 
 void PageBus::detach()
@@ -62,7 +66,18 @@ int PageBus::writeState(int state) const
 void PageBus::sendRdm(QByteArray &row, int polls)
 {
     ToolCmdSetChecksum(row);
-    serial()->SerialWrite(row, polls);
+    send(row, polls);
+}
+
+bool PageBus::send(const QByteArray &row, int polls)
+{
+    if (serial()->SerialWrite(row, polls))
+        return true;
+    // Refused (another frame is in flight): the chain stops listening and fails once, queued.
+    detach();
+    if (m_receiver && !m_slotName.isEmpty())
+        QMetaObject::invokeMethod(m_receiver, m_slotName.constData(), Qt::QueuedConnection, Q_ARG(int, 1));
+    return false;
 }
 
 void PageChainPause()

@@ -5,11 +5,12 @@
 
 #include <QByteArray>
 #include <QMetaObject>
+#include <QObject>
+#include <QPointer>
 #include <QVector>
 
 class DriverPageController;
 class ModuleDALInormal;
-class QObject;
 class SerialPort;
 
 class PageBus
@@ -37,11 +38,16 @@ public:
 
     // Writes a patched RDM row (checksum recomputed) through the link.
     void sendRdm(QByteArray &row, int polls);
+    // Writes a row as it is. A row the link refuses fails the chain: the subscription is cut
+    // and the subscribed slot hears 1 once, from the event loop.
+    bool send(const QByteArray &row, int polls);
 
 private:
     DriverPageController *m_ctl;
     ModuleDALInormal *m_dali;
     QMetaObject::Connection m_conn;
+    QPointer<QObject> m_receiver;
+    QByteArray m_slotName;
 };
 
 // Pause between two requests of a page chain (on the user-interface thread).

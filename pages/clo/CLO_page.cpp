@@ -116,7 +116,7 @@ void CLOPage::sendFlagRead()
     if (m_bus.isDali())
         m_bus.dali()->ReadMemoryBank(CLOBank, FlagLocation);
     else
-        m_bus.serial()->SerialWrite(CMDRDMReadCLOState, Timing::CLOFlagReadPolls);
+        m_bus.send(CMDRDMReadCLOState, Timing::CLOFlagReadPolls);
 }
 
 void CLOPage::sendFlagWrite(int value)

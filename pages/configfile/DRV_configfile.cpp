@@ -126,7 +126,8 @@ bool SaveQuickConfig(QSettings &s, const Ui_MainWindow &ui, const ConfigFileLayo
 }
 
 ConfigLoadResult LoadQuickConfig(QSettings &file, Ui_MainWindow &ui, const ConfigFileLayout &layout,
-                                 const std::function<void(int)> &addressModeTaken)
+                                 const std::function<void(int)> &addressModeTaken,
+                                 const std::function<bool()> &ended)
 {
     // Qt keeps the files it has parsed by name and tells a format error only to the first settings
     // object that reads a file: a damaged file loaded a second time would read as one without
@@ -153,10 +154,13 @@ ConfigLoadResult LoadQuickConfig(QSettings &file, Ui_MainWindow &ui, const Confi
         const Digits d = digitsOf(v);
         // An index the list does not hold (a six-item list's 2 to 5 on a two-item list) is not taken.
         if (!d.ok || d.value > 5 || d.value >= ui.P1ComBoxAddrMode->count())
-            return;
+            return true;
         ui.P1ComBoxAddrMode->setCurrentIndex(d.value);
+        if (ended && ended())
+            return false;
         if (addressModeTaken)
             addressModeTaken(d.value);
+        return true;
     };
     // An older channel choice with its current: 0 all channels, n channel n.
     const auto takeChoice = [&](const QString &channelKeyName, const QString &valueKey) {
@@ -179,10 +183,11 @@ ConfigLoadResult LoadQuickConfig(QSettings &file, Ui_MainWindow &ui, const Confi
         }
     };
 
-    if (layout.addressMode)
-        takeAddressMode(currentKey(s, kAddressMode, QStringLiteral("0")));
-    if (layout.oldOPModeAddressMode && s.contains(QStringLiteral("OPMode/AddressMode")))
-        takeAddressMode(s.value(QStringLiteral("OPMode/AddressMode")));
+    if (layout.addressMode && !takeAddressMode(currentKey(s, kAddressMode, QStringLiteral("0"))))
+        return ConfigLoadResult::Ended;
+    if (layout.oldOPModeAddressMode && s.contains(QStringLiteral("OPMode/AddressMode"))
+        && !takeAddressMode(s.value(QStringLiteral("OPMode/AddressMode"))))
+        return ConfigLoadResult::Ended;
 
     for (int n = 1; n <= layout.channelKeys && n <= 4; ++n) {
         const Digits d = digitsOf(currentKey(s, channelKey(n), QString::number(layout.channelDefault)));
@@ -273,7 +278,8 @@ QSettings *RunConfigSave(const ConfigRun &run, const QString &modelName, quint64
     return file;
 }
 
-QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken)
+QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken,
+                         const std::function<bool()> &ended)
 {
     run.ui.labelStatus->setText(TransLoadProfile[run.lan]);
     const QString path = ConfigDialogs::chooseFile(run.parent, TransSelectFile[run.lan]);
@@ -285,7 +291,12 @@ QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &a
         return nullptr;
     auto *file = new QSettings(path, QSettings::IniFormat, run.parent);
     // The address-mode notice and the page mirrors answer the loaded values as they would a user's.
-    if (LoadQuickConfig(*file, run.ui, run.layout, addressModeTaken) == ConfigLoadResult::Unreadable)
+    const ConfigLoadResult result = LoadQuickConfig(*file, run.ui, run.layout, addressModeTaken, ended);
+    if (result == ConfigLoadResult::Ended) {
+        delete file;
+        return nullptr;
+    }
+    if (result == ConfigLoadResult::Unreadable)
         run.report(TransConfigReadFailed[run.lan] + QDir::toNativeSeparators(path));
     return file;
 }

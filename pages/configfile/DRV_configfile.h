@@ -51,14 +51,17 @@ bool SaveQuickConfig(QSettings &settings, const Ui_MainWindow &ui, const ConfigF
 enum class ConfigLoadResult {
     Loaded,     // the keys were applied (a file without keys gives the defaults)
     Unreadable, // the file could not be read or is not an INI file: no widget was changed
+    Ended,      // the controller ended under the address-mode notice: nothing more was changed
 };
 
 // Applies the keys of the settings object's file to the group, as the file reads now (the file
 // is read afresh, so a damaged one is refused on every load). addressModeTaken is called with
 // each address-mode index put into the combo box (the DALI controllers' address rule); it may be
-// empty.
+// empty. The address-mode notice a loaded index brings up may see the controller end under it
+// (ended() true afterwards): the load then stops there and changes nothing more (Ended).
 ConfigLoadResult LoadQuickConfig(QSettings &settings, Ui_MainWindow &ui, const ConfigFileLayout &layout,
-                                 const std::function<void(int)> &addressModeTaken);
+                                 const std::function<void(int)> &addressModeTaken,
+                                 const std::function<bool()> &ended = {});
 
 // The toolbar's Save and Load as both buses run them, status texts included. Each returns the
 // settings object of the file it used, parented to `parent` (null when the user cancelled or the
@@ -71,7 +74,10 @@ struct ConfigRun {
     std::function<void(const QString &)> report;
 };
 QSettings *RunConfigSave(const ConfigRun &run, const QString &modelName, quint64 id);
-QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken);
+// ended: the controller has ended (under the address-mode notice); the load then stops, and no
+// file is returned.
+QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken,
+                         const std::function<bool()> &ended = {});
 
 // The two file dialogs of Save and Load; an empty result means the user cancelled.
 namespace ConfigDialogs {

@@ -29,7 +29,7 @@ void DALIPageController::slot_actionLoad()
     if (!layout || isChainRunning())
         return;
     const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
-    if (QSettings *file = RunConfigLoad(run, [this](int index) { ApplyAddressModeRule(index); })) {
+    if (QSettings *file = RunConfigLoad(run, [this](int index) { ApplyAddressModeRule(index); }, [this] { return isEnded(); })) {
         delete ParaConfig;
         ParaConfig = file;
     }

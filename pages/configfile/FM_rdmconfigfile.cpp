@@ -27,5 +27,5 @@ void RDMPageController::slot_actionLoad()
     if (!layout || isChainRunning())
         return;
     const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
-    delete RunConfigLoad(run, {});
+    delete RunConfigLoad(run, {}, [this] { return isEnded(); });
 }

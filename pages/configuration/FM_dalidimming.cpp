@@ -211,15 +211,15 @@ void DALIPageController::DimParaStart(int row)
     ui->labelStatus->setText((*r.status)[LanType]);
     m_dimSent = *value;
     switch (row) {
-    case RowPowerOn: m_dimLink = connect(ToolSerial, &SerialPort::SigOPState, this, &DALIPageController::slotresult_SetPowerOnLevel); break;
-    case RowSysFail: m_dimLink = connect(ToolSerial, &SerialPort::SigOPState, this, &DALIPageController::slotresult_SetSysFailLevel); break;
-    case RowDimCurve: m_dimLink = connect(ToolSerial, &SerialPort::SigOPState, this, &DALIPageController::slotresult_SetDimCurve); break;
-    case RowFadeTime: m_dimLink = connect(ToolSerial, &SerialPort::SigOPState, this, &DALIPageController::slotresult_SetFadeTime); break;
-    case RowExFadeTime: m_dimLink = connect(ToolSerial, &SerialPort::SigOPState, this, &DALIPageController::slotresult_SetExFadeTime); break;
-    default: m_dimLink = connect(ToolSerial, &SerialPort::SigOPState, this, &DALIPageController::slotresult_SetFadeRate); break;
+    case RowPowerOn: m_dimLink = ListenLink(&DALIPageController::slotresult_SetPowerOnLevel); break;
+    case RowSysFail: m_dimLink = ListenLink(&DALIPageController::slotresult_SetSysFailLevel); break;
+    case RowDimCurve: m_dimLink = ListenLink(&DALIPageController::slotresult_SetDimCurve); break;
+    case RowFadeTime: m_dimLink = ListenLink(&DALIPageController::slotresult_SetFadeTime); break;
+    case RowExFadeTime: m_dimLink = ListenLink(&DALIPageController::slotresult_SetExFadeTime); break;
+    default: m_dimLink = ListenLink(&DALIPageController::slotresult_SetFadeRate); break;
     }
     setDTR0(m_dimSent);
-    ToolSerial->SerialWrite(CMDDALIDTR0, Timing::PageAnswerPolls);
+    SendFrame(CMDDALIDTR0, Timing::PageAnswerPolls);
 }
 
 void DALIPageController::DimParaEnd(int, const QString &text)
@@ -245,7 +245,7 @@ void DALIPageController::DimParaStep(int row, int code)
         if (r.deviceType6)
             Timing::sleep(Timing::PageStepPauseMs);
         CMDType = state(r, next);
-        ToolSerial->SerialWrite(frame, Timing::PageAnswerPolls);
+        SendFrame(frame, Timing::PageAnswerPolls);
     };
 
     if (CMDType == state(r, "_DTR")) {
@@ -307,9 +307,9 @@ void DALIPageController::slot_ReadAllDimPara()
     ui->labelStatus->setText(TransReadAllDimPara[LanType]);
     for (QWidget *w : valueControls(ui))
         w->setEnabled(false);
-    m_dimLink = connect(ToolSerial, &SerialPort::SigOPState, this, &DALIPageController::slotresult_ReadAllDimPara);
+    m_dimLink = ListenLink(&DALIPageController::slotresult_ReadAllDimPara);
     m_dimStep = 0;
-    ToolSerial->SerialWrite(*kReadAll[0].row, Timing::PageAnswerPolls);
+    SendFrame(*kReadAll[0].row, Timing::PageAnswerPolls);
 }
 
 void DALIPageController::slotresult_ReadAllDimPara(int state)
@@ -330,7 +330,7 @@ void DALIPageController::slotresult_ReadAllDimPara(int state)
     if (++m_dimStep >= kReadAllCount)
         return DimGroupEnd(TransReadSuccessfully[LanType]);
     CMDType = QLatin1String(kReadAll[m_dimStep].state);
-    ToolSerial->SerialWrite(*kReadAll[m_dimStep].row, Timing::PageAnswerPolls);
+    SendFrame(*kReadAll[m_dimStep].row, Timing::PageAnswerPolls);
 }
 
 void DALIPageController::slot_WriteAllDimPara()
@@ -357,10 +357,10 @@ void DALIPageController::slot_WriteAllDimPara()
     ui->labelStatus->setText(TransWriteAllDimPara[LanType]);
     for (QWidget *w : valueControls(ui))
         w->setEnabled(false);
-    m_dimLink = connect(ToolSerial, &SerialPort::SigOPState, this, &DALIPageController::slotresult_WriteAllDimPara);
+    m_dimLink = ListenLink(&DALIPageController::slotresult_WriteAllDimPara);
     m_dimStep = 0;
     setDTR0(m_writeAllSteps.first().second);
-    ToolSerial->SerialWrite(CMDDALIDTR0, Timing::PageAnswerPolls);
+    SendFrame(CMDDALIDTR0, Timing::PageAnswerPolls);
 }
 
 void DALIPageController::slotresult_WriteAllDimPara(int state)
@@ -392,7 +392,7 @@ void DALIPageController::slotresult_WriteAllDimPara(int state)
     QByteArray *row = writeAllRow(nextParam, nextPart);
     if (next.second >= 0)
         setDTR0(next.second);
-    ToolSerial->SerialWrite(*row, Timing::PageAnswerPolls);
+    SendFrame(*row, Timing::PageAnswerPolls);
 }
 
 // ---------------------------------------------------------------- direct dimming

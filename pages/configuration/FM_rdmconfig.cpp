@@ -89,7 +89,7 @@ int followStep(const QComboBox *modes)
 
 void RDMPageController::RdmListen(void (RDMPageController::*handler)(int))
 {
-    m_rdmLink = connect(ToolSerial, &SerialPort::SigOPState, this, handler);
+    m_rdmLink = ListenLink(handler);
 }
 
 void RDMPageController::RdmEnd(const QString &text)
@@ -124,7 +124,7 @@ void RDMPageController::DmxSend(int chain)
     }
     ToolCmdSetChecksum(*frame);
     CMDType = chainState(chain, m_rdmRow);
-    ToolSerial->SerialWrite(*frame, Timing::PageShortAnswerPolls);
+    SendFrame(*frame, Timing::PageShortAnswerPolls);
 }
 
 void RDMPageController::DmxStart(int chain)
@@ -217,7 +217,7 @@ void RDMPageController::slot_ReadStandbyDelayTime()
         return;
     ui->labelStatus->setText(TransReadingStandbyDelay[LanType]);
     RdmListen(&RDMPageController::slotresult_ReadStandbyTime);
-    ToolSerial->SerialWrite(CMDRDMReadStandby, Timing::PageShortAnswerPolls);
+    SendFrame(CMDRDMReadStandby, Timing::PageShortAnswerPolls);
 }
 
 void RDMPageController::slotresult_ReadStandbyTime(int state)
@@ -239,7 +239,7 @@ void RDMPageController::slot_WriteStandbyTime()
     RdmListen(&RDMPageController::slotresult_WriteStandbyTime);
     CMDRDMWriteStandby[5] = char(ui->P12SpinBoxStandbyTime->value());
     ToolCmdSetChecksum(CMDRDMWriteStandby);
-    ToolSerial->SerialWrite(CMDRDMWriteStandby, Timing::PageShortAnswerPolls);
+    SendFrame(CMDRDMWriteStandby, Timing::PageShortAnswerPolls);
 }
 
 void RDMPageController::slotresult_WriteStandbyTime(int state)

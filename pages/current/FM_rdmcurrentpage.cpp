@@ -38,7 +38,7 @@ const QString kWriteCurrent = QStringLiteral("WriteCH0%1Current");
 void RDMPageController::OutputLink(void (RDMPageController::*result)(int))
 {
     OutputUnlink();
-    m_outputLink = connect(ToolSerial, &SerialPort::SigOPState, this, result);
+    m_outputLink = ListenLink(result);
 }
 
 void RDMPageController::OutputUnlink()
@@ -51,7 +51,7 @@ void RDMPageController::OutputUnlink()
 
 void RDMPageController::OutputSend(const QByteArray &frame, int waittime)
 {
-    ToolSerial->SerialWrite(frame, waittime);
+    SendFrame(frame, waittime);
 }
 
 int RDMPageController::OutputStepState(int state, int answerBytes) const

@@ -40,7 +40,7 @@ void RDMPageController::SendStatusFrame(QByteArray &frame, int get, int waittime
     frame[4] = char(get);
     frame[5] = 0;
     ToolCmdSetChecksum(frame);
-    ToolSerial->SerialWrite(frame, waittime);
+    SendFrame(frame, waittime);
 }
 
 // ---------------------------------------------------------------- power metering
@@ -51,7 +51,7 @@ void RDMPageController::slot_ReadDriverStatus()
         return;
     ui->labelStatus->setText(TransStatus139[LanType]);
     RdmListen(&RDMPageController::slotresult_ReadDriverStatus);
-    ToolSerial->SerialWrite(CMDRDMReadFWVersion, Timing::PageAnswerPolls);
+    SendFrame(CMDRDMReadFWVersion, Timing::PageAnswerPolls);
 }
 
 void RDMPageController::slotresult_ReadDriverStatus(int state)
@@ -90,7 +90,7 @@ void RDMPageController::slotresult_ReadDriverStatus(int state)
         ui->P11LabelACCurrent->setText(DimDiag::thousandthsText(*amps, DimDiag::ScaleMilli));
         CMDType = QLatin1String(kActivePower);
         Timing::sleep(Timing::PageStepPauseMs);
-        ToolSerial->SerialWrite(CMDRDMReadActivePower, Timing::PageShortAnswerPolls);
+        SendFrame(CMDRDMReadActivePower, Timing::PageShortAnswerPolls);
         return;
     }
     if (CMDType == QLatin1String(kActivePower) || CMDType == QLatin1String(kApparentPower)) {
@@ -103,7 +103,7 @@ void RDMPageController::slotresult_ReadDriverStatus(int state)
         if (active) {
             CMDType = QLatin1String(kApparentPower);
             Timing::sleep(Timing::PageStepPauseMs);
-            ToolSerial->SerialWrite(CMDRDMReadApparentPower, Timing::PageShortAnswerPolls);
+            SendFrame(CMDRDMReadApparentPower, Timing::PageShortAnswerPolls);
             return;
         }
         if (outputs == 0)
@@ -186,7 +186,7 @@ void RDMPageController::slot_ReadWorkHours()
         return;
     ui->labelStatus->setText(TransReadHours[LanType]);
     RdmListen(&RDMPageController::slotresult_ReadWorkHours);
-    ToolSerial->SerialWrite(CMDRDMReadDeviceHours, Timing::PageShortAnswerPolls);
+    SendFrame(CMDRDMReadDeviceHours, Timing::PageShortAnswerPolls);
 }
 
 void RDMPageController::slotresult_ReadWorkHours(int state)
@@ -194,7 +194,7 @@ void RDMPageController::slotresult_ReadWorkHours(int state)
     Diagnostics::WorkHoursStep(this, state, DimDiag::bigEndian(ToolSerial->AckData, 1, 4),
                                {[this] {
                                     Timing::sleep(Timing::PageStepPauseMs);
-                                    ToolSerial->SerialWrite(CMDRDMReadLampHours, Timing::PageShortAnswerPolls);
+                                    SendFrame(CMDRDMReadLampHours, Timing::PageShortAnswerPolls);
                                 },
                                 [this](const QString &text) { RdmEnd(text); }});
 }

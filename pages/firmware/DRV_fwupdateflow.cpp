@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -181,6 +182,21 @@ void FirmwareUpdateFlow::AttachLink(void (FirmwareUpdateFlow::*slot)(int))
 {
     DetachLink();
     m_link = connect(m_page->ToolSerial, &SerialPort::SigOPState, this, slot);
+    m_linkSlot = slot;
+}
+
+void FirmwareUpdateFlow::Send(const QByteArray &frame, int polls)
+{
+    if (m_page->ToolSerial->SerialWrite(frame, polls))
+        return;
+    // Refused (another frame is in flight): the chain stops listening and fails once, queued.
+    const auto slot = m_linkSlot;
+    DetachLink();
+    QPointer<FirmwareUpdateFlow> self(this);
+    QTimer::singleShot(0, this, [self, slot] {
+        if (self && slot && !self->m_page->isEnded())
+            (self.data()->*slot)(1);
+    });
 }
 
 void FirmwareUpdateFlow::DetachLink()
@@ -195,14 +211,15 @@ void FirmwareUpdateFlow::DetachLink()
     }
 }
 
-void FirmwareUpdateFlow::ShowTip(const QString &text)
+bool FirmwareUpdateFlow::ShowTip(const QString &text)
 {
     QMessageBox box;
     box.setWindowTitle(QStringLiteral("Tip"));
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    m_page->RunModal(&box);
+    return !m_page->isEnded();
 }
 
 void FirmwareUpdateFlow::HoldConnectButton()
@@ -289,7 +306,7 @@ void FirmwareUpdateFlow::slot_ReadFirmwareInfo()
         m_dali->DALINormalFunction->ReadSingleAddrConsecutiveMemBank(m_dali->DALIDriverAddr, 0, 9, 10);
     } else {
         AttachLink(&FirmwareUpdateFlow::slotresult_ReadFirmwareInfo);
-        link->SerialWrite(CMDRDMReadFWVersion, Timing::FWBusWaitPolls);
+        Send(CMDRDMReadFWVersion, Timing::FWBusWaitPolls);
     }
 }
 
@@ -430,7 +447,7 @@ void FirmwareUpdateFlow::slotresult_FirmwareUpdate(bool failed)
     QPushButton *local = box.addButton(Text("local", "本地"), QMessageBox::RejectRole);
     box.setEscapeButton(local);
     QPointer<FirmwareUpdateFlow> self(this);
-    box.exec();
+    m_page->RunModal(&box);
     if (!self || m_chain != Chain::Update || m_page->isEnded())
         return;
 
@@ -445,7 +462,7 @@ void FirmwareUpdateFlow::slotresult_FirmwareUpdate(bool failed)
         connect(dialog, &WinDownloading::SigResult, this, &FirmwareUpdateFlow::slotresult_firmwareupdateremote);
         dialog->startdownload();
         dialog->setWindowTitle(Text("Downloading", "下载中"));
-        dialog->exec();
+        m_page->RunModal(dialog);
         dialog->deleteLater();
         return;
     }
@@ -455,10 +472,13 @@ void FirmwareUpdateFlow::slotresult_FirmwareUpdate(bool failed)
 void FirmwareUpdateFlow::ChooseLocalFile()
 {
     QPointer<FirmwareUpdateFlow> self(this);
-    const QString path = QFileDialog::getOpenFileName(m_page, Text("Choose hex file", "选择hex文件"), QString(),
-                                                      QStringLiteral("Hex files(*.hex)"));
+    QFileDialog chooser(m_page, Text("Choose hex file", "选择hex文件"), QString(), QStringLiteral("Hex files(*.hex)"));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    const bool chosen = m_page->RunModal(&chooser) == QDialog::Accepted;
     if (!self || m_chain != Chain::Update || m_page->isEnded())
         return;
+    const QString path = chosen ? chooser.selectedFiles().value(0) : QString();
     if (path.isEmpty()) {
         Log(TransStatus117[m_page->LanType]);
         EndFlow();
@@ -484,8 +504,7 @@ void FirmwareUpdateFlow::slotresult_firmwareupdateremote(int state)
         const QString text = Text("Download failed. Please try again.", "下载失败，请重新尝试。");
         m_page->ui->labelStatus->setText(text);
         QPointer<FirmwareUpdateFlow> self(this);
-        ShowTip(text);
-        if (!self) {
+        if (!ShowTip(text) || !self) {
             dialog->close();
             return;
         }
@@ -593,7 +612,7 @@ void FirmwareUpdateFlow::CheckImage()
     m_dialogValueTaken = false;
     connect(dialog, &WinUpdatePata::SigResult, this, &FirmwareUpdateFlow::slotresult_UpdatingPara);
     connect(dialog, &WinUpdatePata::SigCancelled, this, &FirmwareUpdateFlow::slotresult_UpdatingCancelled);
-    dialog->exec();
+    m_page->RunModal(dialog);
     dialog->deleteLater();
 }
 
@@ -639,14 +658,13 @@ void FirmwareUpdateFlow::slotresult_UpdatingPara(int value)
     if (!self || m_chain != Chain::Update || m_page->isEnded())
         return;
 
-    SerialPort *link = m_page->ToolSerial;
     AttachLink(&FirmwareUpdateFlow::slotresult_CheckTool);
     if (Model.rateSwitch && UpdatingRate == 1) {
         m_page->CMDType = QLatin1String(kResetBaudrate);
-        link->SerialWrite(CMDResetBaudRate, Timing::BLRateWaitPolls);
+        Send(CMDResetBaudRate, Timing::BLRateWaitPolls);
     } else {
         m_page->CMDType = QLatin1String(kCheckMode);
-        link->SerialWrite(CMDCheckMCUMode, Model.firstModeCheckPolls);
+        Send(CMDCheckMCUMode, Model.firstModeCheckPolls);
     }
 }
 
@@ -655,14 +673,14 @@ void FirmwareUpdateFlow::EnterBootloader()
     const bool lan = m_page->LanType;
     SerialPort *link = m_page->ToolSerial;
     if (WorkMode != 0) {
+        // Power-off entry: each box is the controller's own; once it has ended (the tool lost, a
+        // Disconnect) no further box opens and no entry frame goes out.
         QPointer<FirmwareUpdateFlow> self(this);
-        ShowTip(TransStatus123[lan]);
-        if (!self)
+        if (!ShowTip(TransStatus123[lan]) || !self)
             return;
         link->SerialWriteAbort(CMDEnterBL, Timing::FWBusWaitPolls);
         Timing::sleep(Timing::BLPowerOffPauseMs);
-        ShowTip(TransStatus124[lan]);
-        if (!self)
+        if (m_page->isEnded() || !ShowTip(TransStatus124[lan]) || !self)
             return;
         link->SerialWriteAbort(CMDEnterBL, Timing::FWBusWaitPolls);
         Timing::sleep(Timing::BLEntryPauseMs);
@@ -683,14 +701,19 @@ void FirmwareUpdateFlow::EnterBootloader()
 
 void FirmwareUpdateFlow::DALIEnterBLFromApp()
 {
-    ToolPort *port = m_page->ToolSerial->CurrentSerial;
+    SerialPort *link = m_page->ToolSerial;
+    ToolPort *port = link->CurrentSerial;
+    const LinkOwner owner = link->currentOwner();
+    const auto ended = [link, owner] { return !link->ownerCurrent(owner); };
     // Blind frames: no answer is awaited; a driver that did not enter its bootloader shows up as a
-    // failed mode check.
-    auto send = [port](const QByteArray &frame, int pauseMs) {
+    // failed mode check. Nothing goes out once the controller's operation has ended.
+    auto send = [port, owner, ended](const QByteArray &frame, int pauseMs) {
+        if (ended())
+            return;
         port->drain();
         port->discardInput();
-        port->write(frame);
-        ToolPauseAfterUnreadAnswer(port, pauseMs);
+        port->write(frame, owner.session);
+        ToolPauseAfterUnreadAnswer(port, pauseMs, ended);
     };
     port->drain();
     port->discardInput();
@@ -720,7 +743,7 @@ void FirmwareUpdateFlow::slotresult_CheckTool(int state)
             UpdatingRate = 0;
             Timing::sleep(Timing::BLRateStepPauseMs);
             m_page->CMDType = QLatin1String(kCheckMode);
-            link->SerialWrite(CMDCheckMCUMode, Timing::BLRateSetWaitPolls);
+            Send(CMDCheckMCUMode, Timing::BLRateSetWaitPolls);
             return;
         }
         link->SerialWriteAbort(CMDEnterBL, Timing::FWBusWaitPolls);
@@ -728,7 +751,7 @@ void FirmwareUpdateFlow::slotresult_CheckTool(int state)
         link->SerialWriteAbort(CMDEnterBL, Timing::FWBusWaitPolls);
         BLFrame::patchSetBaudRate(CMDSetBaudRate, Model.rdm ? RDMFastRate : DALIFastRate);
         m_page->CMDType = QLatin1String(kSetBaudRate);
-        link->SerialWrite(CMDSetBaudRate, Timing::BLRateSetWaitPolls);
+        Send(CMDSetBaudRate, Timing::BLRateSetWaitPolls);
         return;
     }
     if (step == QLatin1String(kSetBaudRate)) {
@@ -739,11 +762,11 @@ void FirmwareUpdateFlow::slotresult_CheckTool(int state)
                 return;
             }
             m_page->CMDType = QLatin1String(kCheckMode);
-            link->SerialWrite(CMDCheckMCUMode, Timing::BLRateWaitPolls);
+            Send(CMDCheckMCUMode, Timing::BLRateWaitPolls);
             return;
         }
         m_page->CMDType = QLatin1String(kCheckMode);
-        link->SerialWrite(CMDCheckMCUMode, Model.rdm ? Timing::BLRateSetWaitPolls : Timing::BLRateWaitPolls);
+        Send(CMDCheckMCUMode, Model.rdm ? Timing::BLRateSetWaitPolls : Timing::BLRateWaitPolls);
         return;
     }
     if (step != QLatin1String(kCheckMode))
@@ -775,6 +798,8 @@ void FirmwareUpdateFlow::StartFlashing()
     m_page->CMDType = QLatin1String(kFlashing);
     auto *engine = new ThreadDownloadAppFLash(m_page->ToolSerial->CurrentSerial, FlashApp, MCUType);
     ThreadDownload = engine;
+    SerialPort *link = m_page->ToolSerial;
+    engine->OwnerEnded = [link, owner = link->currentOwner()] { return !link->ownerCurrent(owner); };
     connect(engine, &ThreadDownloadAppFLash::SigUpdateState, this, &FirmwareUpdateFlow::slotresult_Downloading,
             Qt::QueuedConnection);
     connect(engine, &ThreadDownloadAppFLash::SigUpdateProcess, this, &FirmwareUpdateFlow::slotresult_DownalodProcess,
@@ -833,7 +858,7 @@ void FirmwareUpdateFlow::SendInfoWrite(const char *state, const QByteArray &fram
 {
     m_page->CMDType = QLatin1String(state);
     m_frame = frame;
-    m_page->ToolSerial->SerialWrite(m_frame, Timing::BLInfoWriteWaitPolls);
+    Send(m_frame, Timing::BLInfoWriteWaitPolls);
 }
 
 void FirmwareUpdateFlow::LeaveBootloader()
@@ -843,14 +868,14 @@ void FirmwareUpdateFlow::LeaveBootloader()
         // Success is told once the exit is acknowledged: a failed exit shows one failure alone.
         Timing::sleep(Timing::BLExitPauseMs);
         m_page->CMDType = QLatin1String(kExitBootloader);
-        link->SerialWrite(CMDExitBL, Timing::BLExitAckWaitPolls);
+        Send(CMDExitBL, Timing::BLExitAckWaitPolls);
         return;
     }
     Timing::sleep(Timing::BLExitPauseMs);
     m_page->CMDType = QLatin1String(kExitBootloader);
     link->SerialWriteAbort(CMDExitBL, Model.exitBlockingPolls);
     Timing::sleep(Timing::BLExitCheckPauseMs);
-    link->SerialWrite(Model.rdm ? CMDRDMReadProductIndex : CMDDALIQueryGearPreset, Model.checkPolls);
+    Send(Model.rdm ? CMDRDMReadProductIndex : CMDDALIQueryGearPreset, Model.checkPolls);
 }
 
 void FirmwareUpdateFlow::slotresult_WriteFirmwareInfo(int state)

@@ -138,8 +138,12 @@ private:
     void SendInfoWrite(const char *state, const QByteArray &frame);
     void LeaveBootloader();
     void AttachLink(void (FirmwareUpdateFlow::*slot)(int));
+    // One frame of the chain on the link; a refused frame fails the chain (the attached slot
+    // hears 1 once, queued).
+    void Send(const QByteArray &frame, int polls);
     void DetachLink();
-    void ShowTip(const QString &text);
+    // A "Tip" box in the controller's modal run; false once the controller has ended.
+    bool ShowTip(const QString &text);
     void HoldConnectButton();
     // Ends the running chain: every attachment undone, the controls given back. The one exit of
     // every chain, so each attempt ends exactly once.
@@ -150,6 +154,7 @@ private:
     Chain m_chain = Chain::None;
     bool m_dialogValueTaken = false;
     QMetaObject::Connection m_link;
+    void (FirmwareUpdateFlow::*m_linkSlot)(int) = nullptr;
     QMetaObject::Connection m_dalilink;
     QByteArray m_frame; // the frame in flight of the information writes
     QPointer<QPushButton> m_heldConnect;

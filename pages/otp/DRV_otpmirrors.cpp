@@ -74,7 +74,10 @@ bool DriverPageController::BeginNTCChoice(bool tenK, bool wasTenK)
     question.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
-    if (question.exec() != QMessageBox::Yes || !BeginChain(QStringLiteral("WriteNTCType"))) {
+    const int answer = RunModal(&question);
+    if (isEnded())
+        return false; // the form was reset under the box
+    if (answer != QMessageBox::Yes || !BeginChain(QStringLiteral("WriteNTCType"))) {
         takeBack();
         return false;
     }

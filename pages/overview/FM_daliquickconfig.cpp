@@ -283,6 +283,8 @@ void DALIPageController::QuickWriteFail()
     EndChain();
     CloseOutputProgress();
     ShowDebugInfo(TransCommFailed[LanType]);
+    if (isEnded())
+        return; // the form was reset under the box
     // The Overview shows the mode last confirmed in the driver again (with its notice).
     ui->P1ComBoxAddrMode->setCurrentIndex(ui->P10ComBoxAddrMode->currentIndex());
 }

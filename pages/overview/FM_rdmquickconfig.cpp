@@ -255,6 +255,8 @@ void RDMPageController::QuickWriteFail()
     OutputUnlink();
     ui->labelStatus->setText(TransCommFailed[LanType]);
     ShowDebugInfo(TransCommFailed[LanType]);
+    if (isEnded())
+        return; // the form was reset under the box
     EndChain();
     CloseOutputProgress();
     // An address mode the driver has not confirmed is dropped from the group.

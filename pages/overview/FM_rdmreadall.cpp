@@ -66,7 +66,7 @@ void RDMPageController::ReadAllSend(QByteArray &frame, int channelIndex, int wai
     if (channelIndex >= 0)
         SendStatusFrame(frame, RdmGet + channelIndex, waittime);
     else
-        ToolSerial->SerialWrite(frame, waittime);
+        SendFrame(frame, waittime);
 }
 
 void RDMPageController::slot_ReadAllDataAndStatus()
@@ -76,9 +76,8 @@ void RDMPageController::slot_ReadAllDataAndStatus()
     OpenOutputProgress(TransReadAllData[LanType]);
     ui->labelStatus->setText(TransReadAllData[LanType]);
     ui->P1ButtonReadAllData->setEnabled(false);
-    m_readAllLink = connect(ToolSerial, &SerialPort::SigOPState, this,
-                            &RDMPageController::slotresult_ReadAllDataAndStatusProcess);
-    ToolSerial->SerialWrite(CMDRDMReadFWVersion, Timing::RDMReadAllWaitPolls);
+    m_readAllLink = ListenLink(&RDMPageController::slotresult_ReadAllDataAndStatusProcess);
+    SendFrame(CMDRDMReadFWVersion, Timing::RDMReadAllWaitPolls);
     RunModal(ReadProgress);
 }
 

@@ -275,7 +275,7 @@ void STDPage::slot_ReadSTDMode()
     if (m_bus.isDali())
         m_bus.dali()->ReadMemoryBank(STDBank, ModeLocation);
     else
-        m_bus.serial()->SerialWrite(CMDRDMReadSTDEnable, Timing::LumenTimerAnswerPolls);
+        m_bus.send(CMDRDMReadSTDEnable, Timing::LumenTimerAnswerPolls);
 }
 
 void STDPage::slotresult_ReadSTDMode(int state)
@@ -312,18 +312,18 @@ void STDPage::slotresult_ReadSTDMode(int state)
         if (byte != 0) {
             m_scheduleButtons = true;
             m_ctl->CMDType = QStringLiteral("ReadSTDMode2");
-            m_bus.serial()->SerialWrite(CMDRDMReadSTDMode, Timing::LumenTimerAnswerPolls);
+            m_bus.send(CMDRDMReadSTDMode, Timing::LumenTimerAnswerPolls);
         } else {
             ui->P8ComBoxSTDMode->setCurrentIndex(0);
             m_scheduleButtons = false;
             m_ctl->CMDType = QStringLiteral("ReadSTDMID");
-            m_bus.serial()->SerialWrite(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
+            m_bus.send(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
         }
     } else if (step == QLatin1String("ReadSTDMode2") && !dali) {
         takeMode(byte <= 2 ? byte + 1 : -1); // modes 0..2 are the three timers
         PageChainPause();
         m_ctl->CMDType = QStringLiteral("ReadSTDMID");
-        m_bus.serial()->SerialWrite(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
+        m_bus.send(CMDRDMReadSTDMidnightShift, Timing::LumenTimerAnswerPolls);
     } else if (step == QLatin1String("ReadSTDMID")) {
         ui->P8SpinBoxSTDMidnightShift->setValue(STDValues::byteToShift(byte));
         endModeChain(true, false);

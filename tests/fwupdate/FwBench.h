@@ -172,6 +172,7 @@ struct DialogPilot : QObject {
     QStringList paraLabels; // version, size, checksum the parameter dialog showed
     bool paraRateEnabled = true;
     int progressDialogs = 0;
+    std::function<bool(const QMessageBox *)> hold; // a box it returns true for is left open
 
     DialogPilot()
     {
@@ -185,6 +186,8 @@ struct DialogPilot : QObject {
         if (!w || w == handled.data())
             return;
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            if (hold && hold(box))
+                return;
             handled = w;
             boxTexts << box->text();
             QAbstractButton *pick = nullptr;

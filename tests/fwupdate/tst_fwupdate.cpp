@@ -95,6 +95,16 @@ private:
     QPointer<QWidget> m_main;
 };
 
+// A 1786 DALI driver connected, the server up with a version for it.
+bool readyToUpdate(FwBench &fw)
+{
+    if (!fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786) || !fw.startServer())
+        return false;
+    fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
+                     QStringLiteral("y"));
+    return true;
+}
+
 } // namespace
 
 class TestFwUpdate : public QObject
@@ -645,10 +655,7 @@ private slots:
     void toolLostWhileFlashing()
     {
         FwBench fw;
-        QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
-        QVERIFY(fw.startServer());
-        fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
-                         QStringLiteral("y"));
+        QVERIFY(readyToUpdate(fw));
         fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, RandomImage(1536, 4)));
         fw.target.bl.vanishAt(8); // the second block
         QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate, 90000));
@@ -663,14 +670,46 @@ private slots:
         QVERIFY(!fw.ui()->ButtonConnect->isEnabled());
     }
 
+    // The tool lost while the first "Tip" box of the power-off entry is open: the end closes the box,
+    // the second box never opens, and the tool found again gets no entry frame of the ended update.
+    void toolLostUnderPowerOffTip()
+    {
+        FwBench fw;
+        QVERIFY(readyToUpdate(fw));
+        fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, RandomImage(600, 1)));
+        fw.pilot->paraValue = 0x11;
+        SimTool again;
+        fw.bench.toolFrames.install(again);
+        // Should the end leave the box up, it is answered later (and noted) so the test gets control back.
+        bool lost = false, leftOpen = false;
+        fw.pilot->hold = [&](const QMessageBox *box) {
+            if (box->text() != TransStatus123[true] || leftOpen)
+                return false;
+            if (!lost) {
+                lost = true;
+                fw.bench.tool->vanish();
+                qputenv("TOOL_EXTRA_PORTS", again.portPath().toLocal8Bit());
+                QTimer::singleShot(3000, fw.pilot, [&leftOpen] { leftOpen = true; });
+            }
+            return true;
+        };
+        QTimer::singleShot(0, fw.ui()->P9ButtonFirmwareUpdate, [&fw] { fw.ui()->P9ButtonFirmwareUpdate->click(); });
+        QTRY_VERIFY_WITH_TIMEOUT(lost, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(fw.ui()->btnState->isEnabled() && again.frameCount() > 0, 10000);
+        QTest::qWait(Timing::ms(Timing::BLPowerOffPauseMs + 2 * Timing::ResendPauseMs) + 300);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!fw.pilot->boxTexts.contains(TransStatus123[true])); // the end closed it, not the pilot
+        QVERIFY(!fw.pilot->boxTexts.contains(TransStatus124[true]));
+        QCOMPARE(again.frames(), QList<QByteArray>{CMDCheckTool});
+        QCOMPARE(fw.ui()->labelStatus->text(), TransToolConnect[true]);
+        QVERIFY(!fw.controller());
+    }
+
     // Escape in the parameter dialog gives up before anything reaches the bootloader.
     void escapeInParameterDialog()
     {
         FwBench fw;
-        QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
-        QVERIFY(fw.startServer());
-        fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
-                         QStringLiteral("y"));
+        QVERIFY(readyToUpdate(fw));
         fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, RandomImage(600, 1)));
         fw.pilot->escapeParams = true;
         fw.bench.tool->clearFrames();

@@ -12,7 +12,9 @@
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
+#include "configfile/DRV_configfile.h"
 #include "DriverBench.h"
+#include "RdmBench.h"
 #include "SimDaliDriver.h"
 #include "SimLumenTimer.h"
 #include "SimRdmDevice.h"
@@ -53,6 +55,10 @@ enum class Op {
     FirmwareInfoRead,
 };
 enum class End { ToolVanishes, PortIOError, Disconnect };
+// What the user does once an operation has ended.
+enum class Next { Connect, Detect, BroadcastWrite, Replug, SecondTool };
+// A dialog of a controller open when its operation ends.
+enum class Dialog { ChannelQuestion, ChannelFailureTip, VersionChoice, LoadNotice };
 
 // Runs an action once, from the event loop, as soon as a condition holds: also inside the modal
 // runs of the program, where the test's own code does not get control.
@@ -78,6 +84,31 @@ private:
     std::function<void()> m_action;
     QTimer m_timer;
     bool m_done = false;
+};
+
+// Calls the action, once armed, when the widget turns disabled (from inside the code that did it).
+class OnDisabled : public QObject
+{
+public:
+    OnDisabled(QWidget *widget, std::function<void()> action) : m_widget(widget), m_action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+    bool armed = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (armed && watched == m_widget && event->type() == QEvent::EnabledChange && !m_widget->isEnabled()) {
+            armed = false;
+            m_action();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    std::function<void()> m_action;
 };
 
 // The widget's own enabled state, whatever its parents show.
@@ -129,6 +160,16 @@ struct World {
         portPath = dir.filePath(QStringLiteral("ttyTOOL"));
         pointPortAt(tool->devicePath());
     }
+    // A further tool with the same driver and RDM device behind it (re-plugged, or a second one).
+    std::unique_ptr<SimTool> newTool()
+    {
+        auto t = std::make_unique<SimTool>();
+        t->setDaliBus(&driver);
+        toolFrames.install(*t);
+        rdm.install(*t);
+        return t;
+    }
+
     ~World()
     {
         win.reset();
@@ -263,6 +304,8 @@ void verifyEndState(World &w, const Expected &e)
 
 Q_DECLARE_METATYPE(Op)
 Q_DECLARE_METATYPE(End)
+Q_DECLARE_METATYPE(Next)
+Q_DECLARE_METATYPE(Dialog)
 
 class TestLifecycle : public QObject
 {
@@ -278,6 +321,10 @@ private slots:
 
     void operationEnds_data();
     void operationEnds();
+    void nextActionAfterEnd_data();
+    void nextActionAfterEnd();
+    void dialogOfEndedController_data();
+    void dialogOfEndedController();
     void busyDialogOfDetect();
     void detectWithoutTool();
     void twoModeListAfterDisconnect();
@@ -465,11 +512,236 @@ void TestLifecycle::operationEnds()
     QTest::qWait(Timing::ms(2 * Timing::ResendPauseMs) + 500);
     verifyEndState(w, expected);
     QCOMPARE(w.boxes->texts.size(), boxesBefore);
-    if (toolThere) {
-        const QList<QByteArray> frames = w.tool->frames();
-        for (int i = framesBefore.size(); i < frames.size(); ++i)
-            QCOMPARE(frames.at(i), framesBefore.last()); // only the resend of the frame in flight
+    if (toolThere)
+        QCOMPARE(w.tool->frames(), framesBefore); // the frame in flight was cancelled: no resend
+}
+
+// An RDM read waits for its resend (the tool refused its frame) when the operation ends; the next action at once works as from a fresh start: its own frames go out, it ends with
+// its own result, and no frame of the ended read reaches any port after the end.
+void TestLifecycle::nextActionAfterEnd_data()
+{
+    QTest::addColumn<End>("end");
+    QTest::addColumn<Next>("next");
+    QTest::newRow("Disconnect, Connect") << End::Disconnect << Next::Connect;
+    QTest::newRow("Disconnect, Detect") << End::Disconnect << Next::Detect;
+    QTest::newRow("Disconnect, broadcast DMX-address write") << End::Disconnect << Next::BroadcastWrite;
+    QTest::newRow("tool vanishes, re-plugged on its path") << End::ToolVanishes << Next::Replug;
+    QTest::newRow("tool vanishes, a second tool on another port") << End::ToolVanishes << Next::SecondTool;
+    QTest::newRow("port I/O error, a tool found again on its path") << End::PortIOError << Next::Replug;
+}
+
+void TestLifecycle::nextActionAfterEnd()
+{
+    QFETCH(End, end);
+    QFETCH(Next, next);
+    World w;
+    w.toolFrames.rdmProductIndex = 0x178D;
+    w.rdm.setValue(quint8(CMDRDMReadDMXAddr.at(3)), QByteArray::fromHex("0001"), 0);
+    QVERIFY(w.start());
+    Ui_MainWindow *ui = w.ui();
+    QVERIFY(w.connectDriver(1, QStringLiteral("KAMRO-A41LRx")));
+    QVERIFY(w.openPage(4));
+
+    // The DMX-address read is refused by the tool (00) and waits in its 3 s pause for the resend:
+    // a time in which it touches no port.
+    const int before = w.tool->frameCount();
+    w.tool->setAnswerMode(SimTool::AnswerMode::Negative);
+    World::press(ui->P5ButtonReadRDMAddr);
+    QVERIFY(w.frameAfter(before));
+    const QByteArray inFlight = w.tool->frames().last();
+    QCOMPARE(quint8(inFlight.at(3)), quint8(CMDRDMReadDMXAddr.at(3)));
+    const int atEnd = w.tool->frameCount();
+
+    // The end, and the tool the next action talks to, there before the resend would be due.
+    SimTool *tool = w.tool.get();
+    std::unique_ptr<SimTool> other;
+    bool lampOff = false;
+    OnDisabled lamp(ui->btnState, [&lampOff] { lampOff = true; });
+    lamp.armed = true;
+    if (end == End::Disconnect) {
+        w.end(end);
+        w.tool->setAnswerMode(SimTool::AnswerMode::Normal);
+    } else {
+        other = w.newTool();
+        if (end == End::PortIOError) {
+            // The port fails while its path already leads to a working tool.
+            w.pointPortAt(other->devicePath());
+            w.tool->vanish();
+        } else if (next == Next::SecondTool) {
+            w.end(end);
+            qputenv("TOOL_EXTRA_PORTS", (w.portPath + QLatin1Char(':') + other->portPath()).toLocal8Bit());
+        } else {
+            w.end(end);
+            QTRY_VERIFY_WITH_TIMEOUT(lampOff, 5000);
+            w.pointPortAt(other->devicePath());
+        }
+        tool = other.get();
+        QTRY_VERIFY_WITH_TIMEOUT(lampOff && ui->btnState->isEnabled() && tool->frameCount() > 0, 10000);
+        QCOMPARE(ui->labelStatus->text(), TransToolConnect[true]);
+        QTest::qWait(Timing::ms(Timing::ResendPauseMs));
+        QCOMPARE(tool->frames(), QList<QByteArray>{CMDCheckTool});
     }
+    const int fresh = end == End::Disconnect ? atEnd : 1;
+
+    if (next == Next::Detect) {
+        World::press(ui->ButtonDetect);
+        QTRY_VERIFY_WITH_TIMEOUT(ui->labelStatus->text().startsWith(TransFindDALI[true]), 20000);
+        QVERIFY(ui->ButtonDetect->isEnabled());
+    } else if (next == Next::BroadcastWrite) {
+        VersionDialogCloser versions(0, VersionDialogCloser::Way::Confirm);
+        ui->CheckBoxCommWay->setChecked(true);
+        QVERIFY(ui->CheckBoxCommWay->isChecked());
+        QVERIFY(w.connectDriver(1, QStringLiteral("KAMRO-A41LRx")));
+        QVERIFY(w.controller()->isBroadcast());
+        QVERIFY(w.openPage(4));
+        ui->P5SpinBoxAddressCH01->setValue(17);
+        World::press(ui->P5ButtonWriteRDMAddr);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelStatus->text(), TransWriteSuccessfully[true], 10000);
+        // The device is the oracle: channel 0's address did arrive.
+        QCOMPARE(w.rdm.value(quint8(CMDRDMWriteDMXAddr.at(3)), 0), QByteArray::fromHex("0011"));
+    } else {
+        // Connect: the driver's product index is read again and the connection is up.
+        QVERIFY(w.connectDriver(1, QStringLiteral("KAMRO-A41LRx")));
+        QVERIFY(ui->labelStatus->text().startsWith(TransRDMDriverConnected[true]));
+        QVERIFY(tool->frames().mid(fresh).contains(CMDReadRDMProductIndex));
+    }
+
+    // Nothing of the ended read came after its end, on any port.
+    QTest::qWait(Timing::ms(2 * Timing::ResendPauseMs) + 200);
+    const QList<QByteArray> after = tool->frames().mid(fresh);
+    QVERIFY(!after.isEmpty());
+    QVERIFY2(!after.contains(inFlight), "the ended read's frame went out again");
+    if (end == End::Disconnect)
+        QCOMPARE(w.tool->frames().mid(atEnd).first() == inFlight, false);
+}
+
+// A controller's dialog is open when its operation ends: the end closes it, and the code after it
+// changes nothing on the reset window; the rules without a controller hold (six address modes).
+void TestLifecycle::dialogOfEndedController_data()
+{
+    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<End>("end");
+    QTest::newRow("channel question, Disconnect") << Dialog::ChannelQuestion << End::Disconnect;
+    QTest::newRow("channel question, tool vanishes") << Dialog::ChannelQuestion << End::ToolVanishes;
+    QTest::newRow("channel write's failure box, Disconnect") << Dialog::ChannelFailureTip << End::Disconnect;
+    QTest::newRow("RDM version choice, tool vanishes") << Dialog::VersionChoice << End::ToolVanishes;
+    QTest::newRow("RDM version choice, Disconnect") << Dialog::VersionChoice << End::Disconnect;
+    QTest::newRow("Load's address-mode notice, tool vanishes") << Dialog::LoadNotice << End::ToolVanishes;
+    QTest::newRow("Load's address-mode notice, Disconnect") << Dialog::LoadNotice << End::Disconnect;
+}
+
+void TestLifecycle::dialogOfEndedController()
+{
+    QFETCH(Dialog, dialog);
+    QFETCH(End, end);
+    World w;
+    w.driver.setProductIndex(0x1786);
+    w.toolFrames.rdmProductIndex = 0x178D;
+    QVERIFY(w.start());
+    Ui_MainWindow *ui = w.ui();
+    const QString iniPath = w.dir.filePath(QStringLiteral("load.ini"));
+    ConfigDialogs::setChooser([iniPath](bool) { return iniPath; });
+    const auto restore = qScopeGuard([] { ConfigDialogs::setChooser({}); });
+
+    bool ended = false;
+    QMap<QString, bool> controlsAtEnd;
+    QMap<QString, QString> valuesAtEnd;
+    const auto values = [ui] {
+        QMap<QString, QString> map;
+        for (QCheckBox *box : ui->centralwidget->findChildren<QCheckBox *>())
+            map.insert(box->objectName(), box->isChecked() ? "on" : "off");
+        for (QSpinBox *box : ui->centralwidget->findChildren<QSpinBox *>())
+            map.insert(box->objectName(), QString::number(box->value()));
+        for (QComboBox *box : ui->centralwidget->findChildren<QComboBox *>())
+            map.insert(box->objectName(), QString::number(box->count()) + '/' + box->currentText());
+        return map;
+    };
+    // The window as the end's reset leaves it, taken before the code after the dialog may run:
+    // at once after Disconnect, and when a lost tool's reset turns the lamp off.
+    const auto capture = [&] {
+        controlsAtEnd = w.pageControls();
+        valuesAtEnd = values();
+    };
+    OnDisabled lampOff(ui->btnState, capture);
+    // Should the end leave the dialog up, it is closed later (and noted) so the test gets control back.
+    bool leftOpen = false;
+    const auto endNow = [&] {
+        if (end != End::Disconnect)
+            lampOff.armed = true;
+        w.end(end);
+        if (end == End::Disconnect)
+            capture();
+        ended = true;
+        QTimer::singleShot(3000, w.win.get(), [&] {
+            w.boxes->hold = nullptr;
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                leftOpen = true;
+                d->reject();
+            }
+        });
+    };
+    std::unique_ptr<When> step;
+    if (dialog == Dialog::VersionChoice) {
+        // The broadcast set-up asks for the firmware version; the tool goes while it asks.
+        w.toolFrames.rdmProductIndex = 0x2164;
+        ui->CheckBoxCommWay->setChecked(true);
+        w.chooseFamily(1, QStringLiteral("KAMRO-A46RKx"));
+        step = std::make_unique<When>(
+            [] { return qobject_cast<WinCheckFWChange *>(QApplication::activeModalWidget()) != nullptr; }, endNow);
+        World::press(ui->ButtonConnect);
+    } else {
+        QVERIFY(w.connectDriver(0, QStringLiteral("KAMRO-A43LCx")));
+        QCOMPARE(ui->P10ComBoxAddrMode->count(), 2);
+        // The box the end comes under; the channel write's question is answered Yes on its way.
+        const QString under = dialog == Dialog::ChannelQuestion      ? TransDisableCH02[true]
+                              : dialog == Dialog::ChannelFailureTip ? TransCommFailed[true]
+                                                                    : QString();
+        w.boxes->hold = [under](const QMessageBox *box) {
+            if (box->text() == TransDisableCH02[true] && under != box->text()) {
+                QAbstractButton *yes = box->button(QMessageBox::Yes);
+                QTimer::singleShot(0, yes, [yes] { yes->click(); });
+                return true;
+            }
+            return under.isEmpty() ? box->text() != TransConnectPowerOn[true] : box->text() == under;
+        };
+        step = std::make_unique<When>(
+            [under] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                return box && (under.isEmpty() || box->text() == under);
+            },
+            endNow);
+        if (dialog == Dialog::ChannelQuestion || dialog == Dialog::ChannelFailureTip) {
+            QVERIFY(w.openPage(1));
+            QVERIFY(ui->P10CheckBoxChannel2Mask->isChecked());
+            if (dialog == Dialog::ChannelFailureTip)
+                w.tool->setAnswerMode(SimTool::AnswerMode::Negative); // the mask write fails
+            World::press(ui->P10CheckBoxChannel2Mask);
+        } else {
+            // A file whose address mode differs from the one shown, and whose currents come after it.
+            QFile ini(iniPath);
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            const int mode = 1 - ui->P1ComBoxAddrMode->currentIndex();
+            ini.write(QStringLiteral("[General]\nAddressMode=%1\n[CurrentProgram]\nChannel01=350\nChannel02=360\n")
+                          .arg(mode).toLatin1());
+            ini.close();
+            QTimer::singleShot(0, ui->actionLoad, [ui] { ui->actionLoad->trigger(); });
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!leftOpen);
+    QTRY_VERIFY(w.win->DALIWindow == nullptr && w.win->RDMWindow == nullptr);
+    QTest::qWait(Timing::ms(2 * Timing::ResendPauseMs) + 200);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(ui->P10ComBoxAddrMode->count(), 6);
+    QCOMPARE(w.pageControls(), controlsAtEnd);
+    const QMap<QString, QString> now = values();
+    for (auto it = valuesAtEnd.cbegin(); it != valuesAtEnd.cend(); ++it)
+        QVERIFY2(now.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("%1: %2 after the end, %3 later").arg(it.key(), it.value(), now.value(it.key()))));
+    QVERIFY(!valuesAtEnd.isEmpty());
+    if (end != End::Disconnect)
+        QCOMPARE(ui->labelStatus->text(), TransToolDisconnect[true]);
 }
 
 // The busy dialog of Detect is a window of its own, the active modal widget, centred on the main

@@ -168,7 +168,8 @@ private slots:
         QVERIFY(bench.ui()->ComboBoxModelName->isEnabled());
     }
 
-    // Disconnect while the read is pending: the late failure clicks nothing.
+    // Disconnect while the read is pending: the read is cancelled. No resend goes out, and no
+    // completion of it reaches anybody.
     void disconnectDuringRead()
     {
         RdmBench bench;
@@ -177,12 +178,14 @@ private slots:
         QVERIFY(bench.connectRDM("KAMRO-A46RKx", 0x2164));
         QVERIFY(bench.controller() && bench.controller()->isChainRunning());
         QSignalSpy done(bench.link.get(), &SerialPort::SigOPState);
+        const int frames = bench.tool->frameCount();
         QVERIFY(bench.disconnect());
         const int reads = bench.toolFrames.rdmReads.load();
         const int boxes = bench.boxes->texts.size();
-        QVERIFY(done.wait(15000));  // the read's failure, after the resend
-        QCOMPARE(done.first().first().toInt(), 1);
-        QTest::qWait(100);
+        QTest::qWait(Timing::ms(2 * Timing::ResendPauseMs) + 500);
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(bench.tool->frameCount(), frames);
+        QVERIFY(!bench.link->writeInFlight());
         QCOMPARE(bench.ui()->ButtonConnect->text(), TransConnect[true]);
         QCOMPARE(bench.toolFrames.rdmReads.load(), reads);
         QCOMPARE(bench.boxes->texts.size(), boxes);
