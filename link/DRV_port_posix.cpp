@@ -229,5 +229,7 @@ private:
 
 ToolPortBackend *ToolPortBackend::create()
 {
+    if (const Maker &m = installedMaker())
+        return m();
     return new PosixBackend;
 }

@@ -3,7 +3,8 @@
 # then either starts the program ("run") or runs every test ("test"); "bench" builds the benchmark
 # in its own folder and runs it instead (tools/bench.sh).
 # "sanitize" builds and runs every test with the address and undefined-behaviour sanitizers;
-# "fuzz [seconds]" builds the fuzz targets and runs each for the given time (default 60 s).
+# "fuzz [seconds]" builds the fuzz targets, runs each for the given time (default 60 s) and ends with
+# a table of the inputs each one ran, per second.
 set -eu
 cd "$(dirname "$0")/.."
 what="${1:-run}"
@@ -52,7 +53,7 @@ case "$what" in
   fuzz)
     # The fuzz targets of tests/fuzz with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
     # (clang); each runs for the given seconds on a copy of its seed corpus. Crash inputs are kept
-    # in build-fuzz/crashes.
+    # in build-fuzz/crashes, each target's output in build-fuzz/logs.
     seconds="${2:-60}"
     # Leaks are the sanitizer suite's business; here they would stop a run at the first cached object.
     export ASAN_OPTIONS="detect_leaks=0"
@@ -61,19 +62,35 @@ case "$what" in
     TARGETS=siven_fuzz
     build_folder build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSIVEN_FUZZ=ON
-    mkdir -p build-fuzz/crashes
+    mkdir -p build-fuzz/crashes build-fuzz/logs
     failed=""
+    summary=""
     for seeds in tests/fuzz/corpus/*/; do
       name=$(basename "$seeds")
       corpus="build-fuzz/corpus/$name"
+      log="build-fuzz/logs/$name.log"
       mkdir -p "$corpus"
       cp "$seeds"* "$corpus/"
       echo "== fuzz_$name: $seconds s"
-      if ! "./build-fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 \
-          -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" "$corpus"; then
+      # libFuzzer's own leak check is off as well (see above): it would run every input that keeps
+      # an object for later a second time.
+      { "./build-fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 \
+          -detect_leaks=0 -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" "$corpus" 2>&1
+        echo $? > "$log.rc"
+      } | tee "$log"
+      result=ok
+      if [ "$(cat "$log.rc")" != 0 ]; then
         failed="$failed fuzz_$name"
+        result=FAILED
       fi
+      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+      rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+      summary="$summary$(printf '%-18s %10s %10s  %s' "fuzz_$name" "${runs:-?}" "${rate:-?}" "$result")
+"
     done
+    echo "== Executions in $seconds s"
+    printf '%-18s %10s %10s\n' target inputs "per second"
+    printf '%s' "$summary"
     if [ -n "$failed" ]; then
       echo "Fuzz targets that failed:$failed (inputs in build-fuzz/crashes)" >&2
       exit 1
