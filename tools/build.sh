@@ -3,22 +3,33 @@
 # then either starts the program ("run") or runs every test ("test"); "bench" builds the benchmark
 # in its own folder and runs it instead (tools/bench.sh).
 # "sanitize" builds and runs every test with the address and undefined-behaviour sanitizers;
+# "windows-check" compiles the program's sources for Windows, syntax only (the cross compiler's
+# package is installed for it alone);
 # "fuzz [seconds]" builds the fuzz targets, runs each for the given time (default 60 s) and ends with
 # a table of the inputs each one ran, per second.
 set -eu
 cd "$(dirname "$0")/.."
 what="${1:-run}"
 
-pkgs=$(grep -v '^#' tools/packages.txt | tr '\n' ' ')
-missing=""
-for p in $pkgs; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
+# Installs the packages of the given lists that are missing.
+install_packages() {
+  missing=""
+  for p in $(cat "$@" | grep -v '^#'); do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+  done
+  if [ -n "$missing" ]; then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
+  fi
+}
+
+if [ "$what" = windows-check ]; then
+  # The Windows cross compiler is needed by this check only (tools/packages-windows.txt).
+  install_packages tools/packages.txt tools/packages-windows.txt
+else
+  install_packages tools/packages.txt
 fi
 [ "$what" = bench ] && exec sh tools/bench.sh
 
@@ -37,6 +48,14 @@ build_folder() {
 }
 
 case "$what" in
+  windows-check)
+    # Every program source a Windows build compiles (*_win.cpp in, *_posix.cpp out), compiled for
+    # Windows by MinGW-w64 with -fsyntax-only against Qt 5.15's headers and the generated headers
+    # of the Linux build (tools/windows-check.py). Nothing is linked or run.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+    cmake --build build --target $(python3 tools/windows-check.py --autogen-targets . build)
+    exec python3 tools/windows-check.py . build
+    ;;
   sanitize)
     # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are
     # reported, except those of Qt's offscreen platform plugin (tools/lsan-qt-offscreen.supp).
@@ -116,7 +135,7 @@ case "$what" in
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|test|bench|sanitize|fuzz [seconds]" >&2
+    echo "usage: $0 run|test|bench|sanitize|fuzz [seconds]|windows-check" >&2
     exit 2
     ;;
 esac
