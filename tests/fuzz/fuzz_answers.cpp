@@ -5,8 +5,8 @@
 // first byte picks the operation, the next ones its arguments; the rest are the answers in order
 // (a length byte, then the bytes), padded with "01 00" for the frames after them.
 //
-// Every answer also goes through the decoders of answer bytes (DALI memory-bank values, RDM
-// values, GTIN and product index).
+// The first answers also go through the decoders of answer bytes (DALI memory-bank values, RDM
+// values, GTIN and product index), which see every answer alike, wherever it stands.
 //
 // What the callers rely on, against a model of the link written here:
 // - a chain reports exactly once; it succeeds exactly when every frame was acknowledged (answer
@@ -41,6 +41,7 @@
 namespace {
 
 constexpr int ScriptLength = 40; // answers given to the tool: more than any operation's attempts
+constexpr int DecodedAnswers = 8; // answers that go through the decoders as well
 const QByteArray Padding = QByteArray::fromHex("0100");
 
 class Input {
@@ -373,8 +374,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int op = in.byte() % 10;
     Input decoders(data, size);
     decoders.byte();
-    for (const QByteArray &a : decoders.answers())
-        checkDecoders(a);
+    const QList<QByteArray> decoded = decoders.answers();
+    for (int n = 0; n < decoded.size() && n < DecodedAnswers; ++n)
+        checkDecoders(decoded.at(n));
 
     if (op <= 5)
         runChain(in, op);
