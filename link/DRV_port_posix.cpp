@@ -54,6 +54,15 @@ public:
             ::close(fd);
             return false;
         }
+        // A terminal already in exclusive mode is held by another program (the mode ends with the
+        // terminal's last descriptor), which a privileged open gets past: it is not shared, and its
+        // mode is that program's, never to be taken off here.
+        if (exclusiveAlready(fd)) {
+            errno = EBUSY;
+            *error = sysError("open");
+            ::close(fd);
+            return false;
+        }
         if (::ioctl(fd, TIOCEXCL) != 0) {
             *error = sysError("TIOCEXCL");
             ::close(fd);
@@ -186,8 +195,21 @@ public:
     }
 
 private:
-    // The exclusive mode stays on the terminal for as long as any descriptor of it is open (another
-    // one may be), so it is taken off before the descriptor goes; the lock goes with the descriptor.
+    // Whether the terminal is in exclusive mode; false where the system cannot tell.
+    static bool exclusiveAlready(int fd)
+    {
+#ifdef TIOCGEXCL
+        int on = 0;
+        return ::ioctl(fd, TIOCGEXCL, &on) == 0 && on != 0;
+#else
+        (void)fd;
+        return false;
+#endif
+    }
+
+    // The exclusive mode, set by this program at the open, stays on the terminal for as long as any
+    // descriptor of it is open (another one may be), so it is taken off before the descriptor goes;
+    // the lock goes with the descriptor.
     static void release(int fd)
     {
         ::ioctl(fd, TIOCNXCL);
@@ -207,5 +229,7 @@ private:
 
 ToolPortBackend *ToolPortBackend::create()
 {
+    if (const Maker &m = installedMaker())
+        return m();
     return new PosixBackend;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class ToolPortBackend {
 public:
     virtual ~ToolPortBackend() = default;
@@ -16,4 +18,17 @@ public:
     virtual bool read(QByteArray *out, int maxBytes, int timeoutMs, QString *error) = 0;
     virtual bool write(const QByteArray &data, QString *error) = 0;
     static ToolPortBackend *create();
+
+    // Tests only (the POSIX build, where they run): makes the backend of every ToolPort
+    // constructed from now on, a port in memory in place of a terminal; an empty function brings
+    // back the platform's own. Set it before the ports are made, never while a thread makes one.
+    using Maker = std::function<ToolPortBackend *()>;
+    static void setMaker(Maker m) { installedMaker() = std::move(m); }
+
+protected:
+    static Maker &installedMaker()
+    {
+        static Maker m;
+        return m;
+    }
 };

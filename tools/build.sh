@@ -3,21 +3,33 @@
 # then either starts the program ("run") or runs every test ("test"); "bench" builds the benchmark
 # in its own folder and runs it instead (tools/bench.sh).
 # "sanitize" builds and runs every test with the address and undefined-behaviour sanitizers;
-# "fuzz [seconds]" builds the fuzz targets and runs each for the given time (default 60 s).
+# "windows-check" compiles the program's sources for Windows, syntax only (the cross compiler's
+# package is installed for it alone);
+# "fuzz [seconds]" builds the fuzz targets, runs each for the given time (default 60 s) and ends with
+# a table of the inputs each one ran, per second.
 set -eu
 cd "$(dirname "$0")/.."
 what="${1:-run}"
 
-pkgs=$(grep -v '^#' tools/packages.txt | tr '\n' ' ')
-missing=""
-for p in $pkgs; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
+# Installs the packages of the given lists that are missing.
+install_packages() {
+  missing=""
+  for p in $(cat "$@" | grep -v '^#'); do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+  done
+  if [ -n "$missing" ]; then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
+  fi
+}
+
+if [ "$what" = windows-check ]; then
+  # The Windows cross compiler is needed by this check only (tools/packages-windows.txt).
+  install_packages tools/packages.txt tools/packages-windows.txt
+else
+  install_packages tools/packages.txt
 fi
 [ "$what" = bench ] && exec sh tools/bench.sh
 
@@ -36,6 +48,14 @@ build_folder() {
 }
 
 case "$what" in
+  windows-check)
+    # Every program source a Windows build compiles (*_win.cpp in, *_posix.cpp out), compiled for
+    # Windows by MinGW-w64 with -fsyntax-only against Qt 5.15's headers and the generated headers
+    # of the Linux build (tools/windows-check.py). Nothing is linked or run.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+    cmake --build build --target $(python3 tools/windows-check.py --autogen-targets . build)
+    exec python3 tools/windows-check.py . build
+    ;;
   sanitize)
     # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are
     # reported, except those of Qt's offscreen platform plugin (tools/lsan-qt-offscreen.supp).
@@ -52,7 +72,7 @@ case "$what" in
   fuzz)
     # The fuzz targets of tests/fuzz with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
     # (clang); each runs for the given seconds on a copy of its seed corpus. Crash inputs are kept
-    # in build-fuzz/crashes.
+    # in build-fuzz/crashes, each target's output in build-fuzz/logs.
     seconds="${2:-60}"
     # Leaks are the sanitizer suite's business; here they would stop a run at the first cached object.
     export ASAN_OPTIONS="detect_leaks=0"
@@ -61,19 +81,35 @@ case "$what" in
     TARGETS=siven_fuzz
     build_folder build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DSIVEN_FUZZ=ON
-    mkdir -p build-fuzz/crashes
+    mkdir -p build-fuzz/crashes build-fuzz/logs
     failed=""
+    summary=""
     for seeds in tests/fuzz/corpus/*/; do
       name=$(basename "$seeds")
       corpus="build-fuzz/corpus/$name"
+      log="build-fuzz/logs/$name.log"
       mkdir -p "$corpus"
       cp "$seeds"* "$corpus/"
       echo "== fuzz_$name: $seconds s"
-      if ! "./build-fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 \
-          -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" "$corpus"; then
+      # libFuzzer's own leak check is off as well (see above): it would run every input that keeps
+      # an object for later a second time.
+      { "./build-fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 \
+          -detect_leaks=0 -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" "$corpus" 2>&1
+        echo $? > "$log.rc"
+      } | tee "$log"
+      result=ok
+      if [ "$(cat "$log.rc")" != 0 ]; then
         failed="$failed fuzz_$name"
+        result=FAILED
       fi
+      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+      rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+      summary="$summary$(printf '%-18s %10s %10s  %s' "fuzz_$name" "${runs:-?}" "${rate:-?}" "$result")
+"
     done
+    echo "== Executions in $seconds s"
+    printf '%-18s %10s %10s\n' target inputs "per second"
+    printf '%s' "$summary"
     if [ -n "$failed" ]; then
       echo "Fuzz targets that failed:$failed (inputs in build-fuzz/crashes)" >&2
       exit 1
@@ -99,7 +135,7 @@ case "$what" in
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|test|bench|sanitize|fuzz [seconds]" >&2
+    echo "usage: $0 run|test|bench|sanitize|fuzz [seconds]|windows-check" >&2
     exit 2
     ;;
 esac

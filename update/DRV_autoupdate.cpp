@@ -21,6 +21,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // Settings
@@ -560,8 +565,49 @@ bool ThreadGetServerInfo::exchange()
 // File download
 
 namespace {
+std::function<QString(const QString &)> &shortFileNameLookup()
+{
+    static std::function<QString(const QString &)> lookup;
+    return lookup;
+}
+
+QString systemShortFileName(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD size = GetShortPathNameW(native.c_str(), nullptr, 0);
+    if (size == 0)
+        return QString();
+    std::wstring shortPath(size, L'\0');
+    const DWORD length = GetShortPathNameW(native.c_str(), &shortPath[0], size);
+    if (length == 0 || length >= size)
+        return QString();
+    shortPath.resize(length);
+    return QFileInfo(QDir::fromNativeSeparators(QString::fromStdWString(shortPath))).fileName();
+#else
+    Q_UNUSED(path);
+    return QString();
+#endif
+}
+} // namespace
+
+QString ShortFileName(const QString &path)
+{
+    const auto &lookup = shortFileNameLookup();
+    const QString name = lookup ? lookup(path) : systemShortFileName(path);
+    // A name that is its own short name has no other.
+    return name.compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) == 0 ? QString() : name;
+}
+
+void SetShortFileNameLookup(std::function<QString(const QString &path)> lookup)
+{
+    shortFileNameLookup() = std::move(lookup);
+}
+
+namespace {
 // True when the path names a file the program reads besides the settings files: the extra
-// authority file of the settings (case is ignored, as the file systems of Windows do).
+// authority file of the settings, under its own name or its short one (case is ignored, as the
+// file systems of Windows do).
 bool isFileOfTheProgram(const QString &path, const ServerSettings &settings)
 {
     const QString ca = settings.extraCaPath();
@@ -569,13 +615,28 @@ bool isFileOfTheProgram(const QString &path, const ServerSettings &settings)
         return false;
     const QFileInfo target(path);
     const QFileInfo caInfo(ca);
-    if (QDir::cleanPath(target.absoluteFilePath()).compare(QDir::cleanPath(caInfo.absoluteFilePath()), Qt::CaseInsensitive) == 0)
-        return true;
+    const QString targetPath = QDir::cleanPath(target.absoluteFilePath());
     // Through links: the folder of the target as it really is, and the authority file's real path.
     const QString realCa = caInfo.canonicalFilePath();
     const QString realDir = QFileInfo(target.absolutePath()).canonicalFilePath();
-    return !realCa.isEmpty() && !realDir.isEmpty()
-        && QDir(realDir).filePath(target.fileName()).compare(realCa, Qt::CaseInsensitive) == 0;
+    const QString realTarget = realDir.isEmpty() ? QString() : QDir(realDir).filePath(target.fileName());
+    QStringList caPaths{QDir::cleanPath(caInfo.absoluteFilePath())};
+    if (!realCa.isEmpty())
+        caPaths.append(realCa);
+    // Windows reaches a long-named file by its 8.3 short name as well: a download under that name
+    // would replace the authority file.
+    const QString alias = ShortFileName(caInfo.absoluteFilePath());
+    if (!alias.isEmpty()) {
+        caPaths.append(QDir::cleanPath(QDir(caInfo.absolutePath()).filePath(alias)));
+        if (!realCa.isEmpty())
+            caPaths.append(QDir(QFileInfo(realCa).absolutePath()).filePath(alias));
+    }
+    for (const QString &caPath : qAsConst(caPaths)) {
+        if (targetPath.compare(caPath, Qt::CaseInsensitive) == 0
+            || (!realTarget.isEmpty() && realTarget.compare(caPath, Qt::CaseInsensitive) == 0))
+            return true;
+    }
+    return false;
 }
 } // namespace
 

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <functional>
+
 // Settings of the file-sharing server, read from "Profile/Server.ini" below the working directory
 // when an exchange starts. The program has no built-in value for any of them.
 struct ServerSettings
@@ -69,6 +71,12 @@ QString ExplorerFileName(const QString &page);
 // is ignored throughout, on every platform).
 QString StoredFileName(const QString &serverName);
 
+// The 8.3 short name by which Windows also reaches an existing file of a long name ("MYCOMP~1.PEM"
+// for "MyCompanyCA.pem"); empty when the file has none, and on other systems. Tests may stand in
+// for the file system's answer (an empty function brings back the system's own).
+QString ShortFileName(const QString &path);
+void SetShortFileNameLookup(std::function<QString(const QString &path)> lookup);
+
 // One section of "ServerInfo.txt".
 struct ServerInfoSection
 {
@@ -117,10 +125,11 @@ private:
 // The file download: opens the share of a link with its password, finds the file it holds and
 // streams it into the download folder. The link must name the configured server (scheme, host and
 // port of the base address), or nothing is requested; a file name that StoredFileName refuses, or
-// that names the extra authority file of the settings, fails the download before the file is
-// requested, and the folder stays as it was. The file is written to a temporary file beside its final
-// name and takes that name only once it has arrived whole; a failed or stopped transfer leaves
-// no file under the final name (an earlier file of that name stays as it was).
+// that names the extra authority file of the settings (by its long or its short name), fails the
+// download before the file is requested, and the folder stays as it was. The file is written to a
+// temporary file beside its final name and takes that name only once it has arrived whole; a failed
+// or stopped transfer leaves no file under the final name (an earlier file of that name stays as it
+// was).
 class ThreadDownloadFile : public QThread
 {
     Q_OBJECT

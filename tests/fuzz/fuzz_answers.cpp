@@ -1,11 +1,12 @@
-// Arbitrary answers of the tool to the link's frames, through the real link on the simulated tool
-// (a pseudo-terminal): the DALI memory-bank chains and their blocking forms, an RDM read, and the
+// Arbitrary answers of the tool to the link's frames, through the real link and port layer on a
+// tool in memory (MemoryTool: the answer is there when the write returns, so every wait may be at
+// its shortest): the DALI memory-bank chains and their blocking forms, an RDM read, and the
 // bootloader's acknowledgements of the flashing engine. Each answer is 1 to 8 bytes. The input's
 // first byte picks the operation, the next ones its arguments; the rest are the answers in order
 // (a length byte, then the bytes), padded with "01 00" for the frames after them.
 //
-// Every answer also goes through the decoders of answer bytes (DALI memory-bank values, RDM
-// values, GTIN and product index).
+// The first answers also go through the decoders of answer bytes (DALI memory-bank values, RDM
+// values, GTIN and product index), which see every answer alike, wherever it stands.
 //
 // What the callers rely on, against a model of the link written here:
 // - a chain reports exactly once; it succeeds exactly when every frame was acknowledged (answer
@@ -26,8 +27,8 @@
 #include "DRV_toolcmd.h"
 #include "FM_dalinormalfunc.h"
 #include "FuzzCheck.h"
+#include "MemoryTool.h"
 #include "SimBootloader.h"
-#include "SimTool.h"
 #include "diagnostics/FM_dimdiagvalues.h"
 
 #include <QCoreApplication>
@@ -36,10 +37,13 @@
 
 #include <functional>
 #include <memory>
+#include <pthread.h>
+#include <sched.h>
 
 namespace {
 
 constexpr int ScriptLength = 40; // answers given to the tool: more than any operation's attempts
+constexpr int DecodedAnswers = 8; // answers that go through the decoders as well
 const QByteArray Padding = QByteArray::fromHex("0100");
 
 class Input {
@@ -140,7 +144,7 @@ void checkDecoders(const QByteArray &a)
     QVector<int> values;
     for (char c : a)
         values.append(quint8(c));
-    for (int offset = -2; offset <= a.size() + 1; ++offset) {
+    for (int offset = -1; offset <= a.size(); ++offset) {
         const auto b = DimDiag::byteAt(a, offset);
         FUZZ_CHECK(b.has_value() == (offset >= 0 && offset < a.size()));
         if (b)
@@ -170,18 +174,17 @@ void checkDecoders(const QByteArray &a)
 
 // --- the rig: one tool for the DALI and RDM frames, one for the bootloader ---
 struct Rig {
-    SimTool tool;
+    MemoryTool tool{QStringLiteral("tool")};
     SerialPort link;
     ModuleDALInormal dali{&link};
-    SimTool blTool;
+    MemoryTool blTool{QStringLiteral("bootloader")};
     ToolPort blPort;
     std::unique_ptr<SimBootloader> bootloader;
 
     Rig()
     {
-        FUZZ_CHECK(tool.isValid() && blTool.isValid());
-        FUZZ_CHECK(link.CurrentSerial->open(tool.portPath()));
-        FUZZ_CHECK(blPort.open(blTool.portPath()));
+        FUZZ_CHECK(link.CurrentSerial->open(QStringLiteral("tool")));
+        FUZZ_CHECK(blPort.open(QStringLiteral("bootloader")));
     }
 };
 Rig *g_rig = nullptr;
@@ -311,14 +314,17 @@ void runFlashing(Input &in)
     const int high = in.byte();
     const int length = 1 + ((high << 8) | in.byte()) % (3 * BLFrame::BlockSize);
     QByteArray image(length, char(0));
+    char *bytes = image.data();
     for (int i = 0; i < length; ++i)
-        image[i] = char(i * 7 + 3);
+        bytes[i] = char(i * 7 + 3);
     const int blocks = BLFrame::blockCount(length);
     const QList<QByteArray> given = in.answers();
 
     auto next = std::make_unique<SimBootloader>();
-    next->attach(&r.blTool); // replaces the previous one's handler before it goes
-    r.bootloader = std::move(next);
+    SimBootloader *bootloader = next.get();
+    bootloader->setSender([&r](const QByteArray &bytes) { r.blTool.send(bytes); });
+    r.blTool.setRawHandler([bootloader](const QByteArray &bytes) { bootloader->feed(bytes); });
+    r.bootloader = std::move(next); // the previous one goes once its handler is replaced
     for (int n = 0; n < given.size(); ++n)
         r.bootloader->answerAt(n + 1, given.at(n));
 
@@ -358,8 +364,29 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_answers";
     static char *argv[] = {name, nullptr};
     new QCoreApplication(argc, argv);
-    // No pauses; the answer waits keep Timing's floor and end with the first answer bytes.
+    // No pauses and no answer windows: an answer is there before its wait starts, so each wait is
+    // its one immediate read.
     Timing::setScale(0.0);
+    Timing::setAnswerFloorMs(0);
+    MemoryTool::installBackend();
+    // The link starts a thread for every frame. With the system's default stack (8 MB) the
+    // address sanitizer clears a megabyte of its shadow at each thread's end, far more than the
+    // frame itself costs; the link's threads need a small fraction of a smaller one.
+    pthread_attr_t threads;
+    if (pthread_getattr_default_np(&threads) == 0) {
+        pthread_attr_setstacksize(&threads, 128 * 1024);
+        pthread_setattr_default_np(&threads);
+        pthread_attr_destroy(&threads);
+    }
+    // And every thread's end unmaps the sanitizer's record of it, which flushes the address
+    // translations of every processor the program has run on; on one processor that is cheap.
+    const int cpu = sched_getcpu();
+    if (cpu >= 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
     g_rig = new Rig;
     return 0;
 }
@@ -370,8 +397,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int op = in.byte() % 10;
     Input decoders(data, size);
     decoders.byte();
-    for (const QByteArray &a : decoders.answers())
-        checkDecoders(a);
+    const QList<QByteArray> decoded = decoders.answers();
+    for (int n = 0; n < decoded.size() && n < DecodedAnswers; ++n)
+        checkDecoders(decoded.at(n));
 
     if (op <= 5)
         runChain(in, op);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QSettings>
@@ -31,12 +32,18 @@ const char *const ClassNames[] = {
     "MainWindow178DRDM",  "MainWindow2164RDM",  "MainWindow2175RDM",  "MainWindow218ARDM",
 };
 
+// Built once and kept: the form, the folder of the files and the folder Save writes to.
 struct Form {
     QMainWindow window;
     Ui_MainWindow ui;
     QTemporaryDir dir;
+    QString saveFolder;
     int files = 0;
-    Form() { ui.setupUi(&window); }
+    Form() : saveFolder(dir.filePath(QStringLiteral("saved")))
+    {
+        ui.setupUi(&window);
+        FUZZ_CHECK(dir.isValid() && QDir().mkpath(saveFolder));
+    }
 
     QSpinBox *current(int n) const
     {
@@ -93,9 +100,12 @@ struct Values {
 // The start state of every input: the list, the models' ranges, values inside them.
 void reset(Form &f, int items)
 {
-    f.ui.P1ComBoxAddrMode->clear();
-    for (int i = 0; i < items; ++i)
-        f.ui.P1ComBoxAddrMode->addItem(QString::number(i));
+    // Load never changes the list, so it is rebuilt only for another size.
+    if (f.ui.P1ComBoxAddrMode->count() != items) {
+        f.ui.P1ComBoxAddrMode->clear();
+        for (int i = 0; i < items; ++i)
+            f.ui.P1ComBoxAddrMode->addItem(QString::number(i));
+    }
     f.ui.P1ComBoxAddrMode->setCurrentIndex(1);
     for (int n = 0; n < 4; ++n) {
         f.current(n)->setRange(100, 2000);
@@ -108,13 +118,14 @@ void reset(Form &f, int items)
     f.ui.P1RButtonNTCType33K->setChecked(true);
 }
 
-// Moves every widget Load may set to another value within its range.
-void perturb(Form &f)
+// Moves every widget whose value the layout's file holds to another value within its range.
+void perturb(Form &f, const ConfigFileLayout &layout)
 {
     QComboBox *box = f.ui.P1ComBoxAddrMode;
-    box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+    if (layout.addressMode)
+        box->setCurrentIndex((box->currentIndex() + 1) % box->count());
     auto other = [](QSpinBox *s) { s->setValue(s->value() == s->minimum() ? s->maximum() : s->minimum()); };
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < layout.channelKeys && n < 4; ++n)
         other(f.current(n));
     other(f.ui.P1SpinBoxOTPStartPoint);
     other(f.ui.P1SpinBoxOTPEndPoint);
@@ -142,6 +153,11 @@ LoadResult load(Form &f, const ConfigFileLayout &layout, const QString &path)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every load writes a copy of its file to the temporary folder, and every input writes a file
+    // and saves one: on a memory file system where there is one, the disk's own work (journal,
+    // flushes) stays out of the time an input costs.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isDir() && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
     static int argc = 1;
     static char name[] = "fuzz_configload";
     static char *argv[] = {name, nullptr};
@@ -193,18 +209,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(Values::of(f) == loaded);
 
     if (!first.reported) {
-        const QString folder = f.dir.filePath(QStringLiteral("out%1").arg(n));
-        FUZZ_CHECK(QDir().mkpath(folder));
+        const QString folder = f.saveFolder;
         bool saveReported = false;
         ConfigDialogs::setChooser([folder](bool) { return folder; });
         const ConfigRun run{&f.window, f.ui, *layout, true, [&](const QString &) { saveReported = true; }};
-        delete RunConfigSave(run, QStringLiteral("Model"), 1);
+        delete RunConfigSave(run, QStringLiteral("Model"), quint64(n));
         FUZZ_CHECK(!saveReported);
-        perturb(f);
-        const LoadResult back = load(f, *layout, ConfigFileName(folder, QStringLiteral("Model"), 1));
+        perturb(f, *layout);
+        const QString saved = ConfigFileName(folder, QStringLiteral("Model"), quint64(n));
+        const LoadResult back = load(f, *layout, saved);
         FUZZ_CHECK(!back.reported);
         FUZZ_CHECK(Values::of(f).sameSaved(loaded, *layout));
-        QDir(folder).removeRecursively();
+        QFile::remove(saved);
     }
     ConfigDialogs::setChooser({});
     QFile::remove(path);

@@ -74,6 +74,16 @@ Written writtenBytes(const QByteArray &text)
     return written;
 }
 
+// The untouched buffer of a range of the given length, made once per length.
+const QByteArray &untouched(int rangeLength)
+{
+    static std::map<int, QByteArray> buffers;
+    auto it = buffers.find(rangeLength);
+    if (it == buffers.end())
+        it = buffers.emplace(rangeLength, QByteArray(rangeLength + 1023, char(0xFF))).first;
+    return it->second;
+}
+
 void checkRange(const QByteArray &text, const Written &written, quint32 first, quint32 last)
 {
     const HexImage r = ParseHexImage(text, first, last);
@@ -81,19 +91,22 @@ void checkRange(const QByteArray &text, const Written &written, quint32 first, q
     if (!r.ok) {
         FUZZ_CHECK(r.size == 0 && r.checksum == 0);
         FUZZ_CHECK(!r.error.isEmpty());
-        FUZZ_CHECK(r.image.size() == rangeLength + 1023);
-        FUZZ_CHECK(r.image.count(char(0xFF)) == r.image.size());
+        FUZZ_CHECK(r.image == untouched(rangeLength));
         return;
     }
     FUZZ_CHECK(r.error.isEmpty());
     FUZZ_CHECK(r.size > 0 && r.size <= rangeLength);
     FUZZ_CHECK(r.image.size() == r.size);
     quint32 sum = 0;
+    const char *image = r.image.constData();
+    auto it = written.lower_bound(first); // walks along the image: the writes are in address order
     for (int k = 0; k < r.size; ++k) {
-        const quint8 b = quint8(r.image.at(k));
+        const quint8 b = quint8(image[k]);
         sum += b;
-        const auto it = written.find(quint64(first) + quint64(k));
-        if (it == written.end())
+        const quint64 address = quint64(first) + quint64(k);
+        while (it != written.end() && it->first < address)
+            ++it;
+        if (it == written.end() || it->first != address)
             FUZZ_CHECK(b == 0xFF);
         else
             FUZZ_CHECK(it->second.count(b) == 1);

@@ -5,7 +5,10 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 
 class TstPort : public QObject {
     Q_OBJECT
@@ -15,6 +18,7 @@ private slots:
     void vanishedPortFailsAndCloses();
     void operationsOnClosedPort();
     void listingTakesExtraPorts();
+    void exclusiveModeOfAnotherProgram();
 };
 
 void TstPort::readWaitsForFirstBytes()
@@ -103,6 +107,38 @@ void TstPort::listingTakesExtraPorts()
     QVERIFY(names.contains(sim.portPath()));
     QVERIFY(!names.contains(QStringLiteral("/nonexistent/tty"))); // only paths that exist
     QVERIFY(!ToolPort::availablePortNames().contains(sim.portPath()));
+}
+
+namespace {
+bool exclusive(int fd)
+{
+    int on = 0;
+    return ::ioctl(fd, TIOCGEXCL, &on) == 0 && on != 0;
+}
+} // namespace
+
+// A terminal that another program holds in exclusive mode (without a lock) is not shared, even
+// with a privileged program that the mode lets in, and its mode stays on; the mode this program
+// sets goes with its own close.
+void TstPort::exclusiveModeOfAnotherProgram()
+{
+    SimTool sim;
+    const QByteArray device = sim.devicePath().toLocal8Bit();
+    const int other = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(other >= 0);
+    QCOMPARE(::ioctl(other, TIOCEXCL), 0);
+    ToolPort port;
+    QVERIFY(!port.open(sim.portPath()));
+    QVERIFY(!port.isOpen());
+    QVERIFY(!port.errorString().isEmpty());
+    QVERIFY(exclusive(other));
+
+    QCOMPARE(::ioctl(other, TIOCNXCL), 0);
+    QVERIFY(port.open(sim.portPath()));
+    QVERIFY(exclusive(other)); // the one terminal, seen through the other descriptor
+    port.close();
+    QVERIFY(!exclusive(other));
+    ::close(other);
 }
 
 QTEST_GUILESS_MAIN(TstPort)

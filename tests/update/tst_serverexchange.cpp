@@ -451,8 +451,9 @@ private slots:
     }
 
     // A hostile share against the Profile folder, where firmware and change histories land beside
-    // the program's settings: a name that would replace a settings file or that Windows can't
-    // store, a link to another server, extra cookies. A refused download fails before the file is
+    // the program's settings: a name that would replace a settings file, the extra authority file
+    // (by its long name or the 8.3 short name Windows reaches it by, here given for the file
+    // system) or that Windows can't store, a link to another server, extra cookies. A refused download fails before the file is
     // requested and leaves every file of the folder as it was, byte for byte.
     void hostileShare_data()
     {
@@ -463,13 +464,13 @@ private slots:
         QTest::addColumn<int>("requests");    // requests the server saw; -1: the whole exchange
         for (const char *name : {"Viewer.ini", "server.INI", "lan.ini", "Version.ini", "fw\\Viewer.ini", "other.Ini",
                                  "CON", "con.txt", "NUL.hex", "aux", "PRN.log", "COM1", "com9.hex", "LPT1.txt",
-                                 "Lpt9", "con .txt", "name.", "name ", "ca.PEM"})
+                                 "Lpt9", "con .txt", "name.", "name ", "mycompanyca.PEM", "MYCOMP~1.PEM", "mycomp~1.pem"})
             QTest::newRow(name) << name << 0 << false << 3;
         QTest::newRow("another host name") << "fw.hex" << 1 << false << 0;
         QTest::newRow("another port") << "fw.hex" << 2 << false << 0;
         QTest::newRow("forwarded to another host name") << "fw.hex" << 3 << false << 1;
         // Names that only look alike are stored.
-        for (const char *name : {"console.txt", "COM10.hex", "LPT0", "conf.ini.txt", "fw.hex"})
+        for (const char *name : {"console.txt", "COM10.hex", "LPT0", "conf.ini.txt", "fw.hex", "MYCOMP~2.PEM"})
             QTest::newRow(name) << name << 0 << false << -1;
         QTest::newRow("extra cookies before and after") << "fw.hex" << 0 << true << -1;
     }
@@ -483,11 +484,21 @@ private slots:
         // The Profile folder as the program keeps it, with the extra authority file inside it.
         const QDir profile(ServerSettings::profileDir());
         QVERIFY(QDir().mkpath(profile.path()));
-        QFile::remove(profile.filePath("ca.pem"));
-        QVERIFY(QFile::copy(env.pki.caCertificate(), profile.filePath("ca.pem")));
+        const QString ca = QStringLiteral("MyCompanyCA.pem");
+        QFile::remove(profile.filePath(ca));
+        QVERIFY(QFile::copy(env.pki.caCertificate(), profile.filePath(ca)));
         ServerSettings settings = ServerSettings::load();
-        settings.ExtraCaFile = QStringLiteral("ca.pem");
+        settings.ExtraCaFile = ca;
         QVERIFY(settings.save());
+        struct ShortNames {
+            explicit ShortNames(const QString &caPath)
+            {
+                SetShortFileNameLookup([caPath](const QString &path) {
+                    return QFileInfo(path) == QFileInfo(caPath) ? QStringLiteral("MYCOMP~1.PEM") : QString();
+                });
+            }
+            ~ShortNames() { SetShortFileNameLookup({}); }
+        } shortNames(profile.filePath(ca));
         const QList<QPair<QString, QByteArray>> seeds{
             {"Viewer.ini", "[General]\nTextViewer=/usr/bin/true\n"}, {"Version.ini", "[General]\nIgnoreVersion=0\n"},
             {"lan.ini", "[General]\nLanguage=1\n"}, {"fw.hex", ":00000001FF\n"}};
