@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -93,6 +94,16 @@ void setBounded(QSpinBox *box, int value)
         box->setValue(qBound(box->minimum(), value, box->maximum()));
 }
 
+// The private folder of Load's copies, made at the first Load and kept for the process; made anew
+// when it could not be made or has gone (a cleaner of the temporary folder may remove it).
+const QTemporaryDir *loadCopyFolder()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    if (!folder || !folder->isValid() || !QFileInfo(folder->path()).isDir())
+        folder.reset(new QTemporaryDir);
+    return folder.get();
+}
+
 } // namespace
 
 const ConfigFileLayout *ConfigFileLayoutFor(const QString &className)
@@ -132,21 +143,30 @@ ConfigLoadResult LoadQuickConfig(QSettings &file, Ui_MainWindow &ui, const Confi
     // Qt keeps the files it has parsed by name and tells a format error only to the first settings
     // object that reads a file: a damaged file loaded a second time would read as one without
     // keys, and every key would take its default. The file is therefore read from a copy of its
-    // bytes under a name of its own; a file that cannot be read or parsed changes nothing.
+    // bytes under a name not used before in this process, removed once parsed; a file that cannot
+    // be read or parsed changes nothing.
     QFile source(file.fileName());
-    if (!source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return ConfigLoadResult::Unreadable;
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return ConfigLoadResult::Unreadable;
-    QTemporaryDir copyDir;
-    const QString copyPath = copyDir.filePath(QStringLiteral("load.ini"));
-    QFile copy(copyPath);
-    if (!copyDir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush())
+    const QTemporaryDir *copyDir = loadCopyFolder();
+    if (!copyDir->isValid())
         return ConfigLoadResult::Unreadable;
+    static quint64 copies = 0;
+    const QString copyPath = copyDir->filePath(QStringLiteral("load%1.ini").arg(++copies));
+    QFile copy(copyPath);
+    const bool written = copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                         && copy.write(bytes) == bytes.size() && copy.flush();
     copy.close();
+    if (!written) {
+        QFile::remove(copyPath);
+        return ConfigLoadResult::Unreadable;
+    }
     QSettings s(copyPath, QSettings::IniFormat);
     s.allKeys();
+    QFile::remove(copyPath);
     if (s.status() != QSettings::NoError)
         return ConfigLoadResult::Unreadable;
 

@@ -48,7 +48,13 @@ class TestConfigFile : public QObject
     }
 
 private slots:
-    void initTestCase() { m_ui.setupUi(&m_window); }
+    void initTestCase()
+    {
+        m_ui.setupUi(&m_window);
+        // Load's copies go to a temporary folder of the test's own, which copyFolder() looks into.
+        QVERIFY(QDir().mkpath(m_dir.filePath("tmp")));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.filePath("tmp")));
+    }
 
     void load_data()
     {
@@ -143,6 +149,48 @@ private slots:
             QVERIFY(m_ui.P1RButtonNTCType33K->isChecked());
             QCOMPARE(m_ui.P1SpinBoxOTPStartPoint->value(), 100);
         }
+    }
+
+    // Load parses a copy in a private folder kept for the process: every copy is removed after its
+    // load, a folder that has gone is made anew, and one that cannot be made refuses the load.
+    void copyFolder()
+    {
+        const ConfigFileLayout *layout = ConfigFileLayoutFor("MainWindow2164RDM");
+        const QString path = m_dir.filePath("copied.ini");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nOTPTriggerPoint=105\n");
+        f.close();
+        const QDir temp(m_dir.filePath("tmp"));
+        const auto loadOnce = [&] {
+            reset(2);
+            QSettings settings(path, QSettings::IniFormat);
+            return LoadQuickConfig(settings, m_ui, *layout, {});
+        };
+        const auto copyFolders = [&] { return temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+        for (int round = 0; round < 2; ++round) {
+            for (int load = 0; load < 2; ++load) {
+                QCOMPARE(loadOnce(), ConfigLoadResult::Loaded);
+                QCOMPARE(m_ui.P1SpinBoxOTPStartPoint->value(), 105);
+            }
+            QCOMPARE(copyFolders().size(), 1);
+            QCOMPARE(QDir(temp.filePath(copyFolders().first())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList());
+            QVERIFY(QDir(temp.filePath(copyFolders().first())).removeRecursively());
+        }
+
+        // A temporary folder where not even root makes a folder (a missing one would make Qt fall
+        // back to the root folder).
+        if (!QFileInfo("/proc/self").isDir())
+            QSKIP("no /proc to refuse the copy folder");
+        const QByteArray kept = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([kept] { qputenv("TMPDIR", kept); });
+        qputenv("TMPDIR", "/proc");
+        QCOMPARE(loadOnce(), ConfigLoadResult::Unreadable);
+        QCOMPARE(m_ui.P1SpinBoxOTPStartPoint->value(), 100);
+        qputenv("TMPDIR", kept);
+        QCOMPARE(loadOnce(), ConfigLoadResult::Loaded);
+        QCOMPARE(m_ui.P1SpinBoxOTPStartPoint->value(), 105);
     }
 
     // The name, and the channel keys a layout writes (178D writes the hidden channel 3 too).

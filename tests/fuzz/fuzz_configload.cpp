@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QSettings>
@@ -97,6 +98,13 @@ struct Values {
     }
 };
 
+// Load never changes a range: each is set at the first input and checked at the others.
+void setRange(QSpinBox *box, int minimum, int maximum)
+{
+    if (box->minimum() != minimum || box->maximum() != maximum)
+        box->setRange(minimum, maximum);
+}
+
 // The start state of every input: the list, the models' ranges, values inside them.
 void reset(Form &f, int items)
 {
@@ -108,11 +116,11 @@ void reset(Form &f, int items)
     }
     f.ui.P1ComBoxAddrMode->setCurrentIndex(1);
     for (int n = 0; n < 4; ++n) {
-        f.current(n)->setRange(100, 2000);
+        setRange(f.current(n), 100, 2000);
         f.current(n)->setValue(1000);
     }
-    f.ui.P1SpinBoxOTPStartPoint->setRange(80, 110);
-    f.ui.P1SpinBoxOTPEndPoint->setRange(80, 120);
+    setRange(f.ui.P1SpinBoxOTPStartPoint, 80, 110);
+    setRange(f.ui.P1SpinBoxOTPEndPoint, 80, 120);
     f.ui.P1SpinBoxOTPStartPoint->setValue(100);
     f.ui.P1SpinBoxOTPEndPoint->setValue(100);
     f.ui.P1RButtonNTCType33K->setChecked(true);
@@ -158,10 +166,19 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // flushes) stays out of the time an input costs.
     if (QFileInfo(QStringLiteral("/dev/shm")).isDir() && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
         qputenv("TMPDIR", "/dev/shm");
+    // The settings layer reads each file's time as local time, and without TZ the C library looks
+    // at the system's zone file again for every conversion.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", "UTC");
     static int argc = 1;
     static char name[] = "fuzz_configload";
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    {
+        QFont font = QApplication::font();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        QApplication::setFont(font);
+    }
     g_form = new Form;
     std::atexit([] {
         delete g_form;
