@@ -411,5 +411,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         runFlashing(in);
     g_rig->tool.clearAnswers();
     g_rig->tool.clearFrames();
+    // The link deletes each finished frame writer later; an event loop of the program's own would
+    // do so on its next turn, this loop never enters one, so the deletions are handed over here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
