@@ -77,7 +77,7 @@ case "$what" in
     # Leaks are the sanitizer suite's business; here they would stop a run at the first cached object.
     # An allocation's own stack is kept 2 frames deep (the fault's own stack stays whole): the
     # bookkeeping of deeper ones is a good part of the answers and configuration targets' time.
-    # A report's "allocated by" lines are short; rerun its input under build-sanitize for more.
+    # A report's "allocated by" lines are short: rerun its input with a larger value for more.
     export ASAN_OPTIONS="detect_leaks=0:malloc_context_size=2"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export QT_QPA_PLATFORM=offscreen TOOL_SYSTEM_PORTS=0
