@@ -177,6 +177,9 @@ private slots:
         QVERIFY(bench.start());
         QVERIFY(bench.connectRDM("KAMRO-A46RKx", 0x2164));
         QVERIFY(bench.controller() && bench.controller()->isChainRunning());
+        // The feature-level read is issued before the Disconnect but may reach the tool after it:
+        // count only once it has arrived.
+        QVERIFY(QTest::qWaitFor([&] { return bench.device.getCount(SimRdmDevice::ParamFirmwareVersion) == 1; }, 5000));
         QSignalSpy done(bench.link.get(), &SerialPort::SigOPState);
         const int frames = bench.tool->frameCount();
         QVERIFY(bench.disconnect());
