@@ -7,6 +7,7 @@
 #include "DRV_translation.h"
 #include "DRV_updatecheck.h"
 #include "DRV_autoupdate.h"
+#include "DRV_pagecontroller.h"
 #include "DRV_progresswin.h"
 #include "DRV_scandali.h"
 #include "DRV_uistyle.h"
@@ -230,7 +231,9 @@ MainWindow::~MainWindow()
         ToolSerial->CurrentSerial->setFailureHandler({});
         disconnect(ToolSerial, nullptr, this, nullptr);
     }
-    // The page controllers drive the form: they go first.
+    // The page controllers drive the form: they go first. One still in its set-up or in a modal
+    // run is not held in the two slots; it ends here too, while the widgets it addresses stand.
+    DriverPageController::EndAllControllers();
     delete DALIWindow;
     delete RDMWindow;
     delete ui;
