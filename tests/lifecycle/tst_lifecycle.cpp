@@ -196,7 +196,7 @@ struct World {
         link = std::make_unique<SerialPort>();
         win = std::make_unique<BenchWindow>(link.get());
         win->show();
-        return QTest::qWaitFor([this] { return ui()->btnState->isEnabled(); }, 10000) && startLookupEnded(win.get());
+        return QTest::qWaitFor([this] { return ui()->btnState->isEnabled(); }, 10000);
     }
     Ui_MainWindow *ui() const { return win->ui; }
     DriverPageController *controller() const

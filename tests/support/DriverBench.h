@@ -5,7 +5,6 @@
 
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
-#include "DRV_updatecheck.h"
 #include "DRV_translation.h"
 #include "SimDaliDriver.h"
 #include "SimTool.h"
@@ -51,13 +50,6 @@ public:
 private:
     QTimer m_timer;
 };
-
-// The program-update lookup of the start reports into the status line; under load its failure
-// can come late, in the middle of what a test checks, so tests begin once it has come.
-inline bool startLookupEnded(MainWindow *win)
-{
-    return QTest::qWaitFor([win] { return !win->ProgramUpdate || !win->ProgramUpdate->lookupRunning(); }, 30000);
-}
 
 class BenchWindow : public MainWindow
 {
@@ -113,8 +105,6 @@ struct DriverBench {
         win = std::make_unique<BenchWindow>(link.get());
         win->show();
         if (!QTest::qWaitFor([this] { return win->ui->btnState->isEnabled(); }, 10000))
-            return false;
-        if (!startLookupEnded(win.get()))
             return false;
         QTest::qWait(50);
         tool->clearFrames();
