@@ -196,7 +196,7 @@ struct World {
         link = std::make_unique<SerialPort>();
         win = std::make_unique<BenchWindow>(link.get());
         win->show();
-        return QTest::qWaitFor([this] { return ui()->btnState->isEnabled(); }, 10000);
+        return QTest::qWaitFor([this] { return ui()->btnState->isEnabled(); }, 10000) && win->lookupReported();
     }
     Ui_MainWindow *ui() const { return win->ui; }
     DriverPageController *controller() const
@@ -890,6 +890,7 @@ void TestLifecycle::portHeldByAnotherProgram()
     w.link = std::make_unique<SerialPort>();
     w.win = std::make_unique<BenchWindow>(w.link.get());
     w.win->show();
+    QVERIFY(w.win->lookupReported());
     QTRY_COMPARE(w.link->CurrentSerial->portName(), w.portPath); // the probe tried it
     QTest::qWait(Timing::ms(Timing::ProbePauseMs) + 200);
     QVERIFY(!w.ui()->btnState->isEnabled());

@@ -6,6 +6,7 @@
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_translation.h"
+#include "DRV_updatecheck.h"
 #include "SimDaliDriver.h"
 #include "SimTool.h"
 #include "main_ui.h"
@@ -56,6 +57,13 @@ class BenchWindow : public MainWindow
 public:
     using MainWindow::MainWindow;
 
+    // The program-update lookup of the start-up has reported: its failure (no server here) writes
+    // the status line, so a test that reads the status line waits for it first.
+    bool lookupReported(int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor([this] { return ProgramUpdate && !ProgramUpdate->lookupRunning(); }, timeoutMs);
+    }
+
 protected:
     void EndProcess() override {}
 };
@@ -104,7 +112,7 @@ struct DriverBench {
         link = std::make_unique<SerialPort>();
         win = std::make_unique<BenchWindow>(link.get());
         win->show();
-        if (!QTest::qWaitFor([this] { return win->ui->btnState->isEnabled(); }, 10000))
+        if (!QTest::qWaitFor([this] { return win->ui->btnState->isEnabled(); }, 10000) || !win->lookupReported())
             return false;
         QTest::qWait(50);
         tool->clearFrames();
