@@ -2,6 +2,7 @@
 
 #include "DRV_timing.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QtDebug>
 
@@ -221,18 +222,18 @@ void SerialPort::CancelFrames()
 
 void SerialPort::WaitForEndedFrames()
 {
+    // One bound for the whole wait, whatever is still returning.
+    QDeadlineTimer deadline(Timing::LinkFreeWaitMs);
     // The writer of a cancelled frame returns within one poll; its queued completion is dropped.
     if (QThread::currentThread() == thread() && m_writerInFlight && ThreadWrite
         && ThreadWrite->Owner.epoch != m_epoch.load()) {
-        if (ThreadWrite->wait(Timing::LinkFreeWaitMs)) {
-            m_writerInFlight = false;
-            m_inFlight.store(false);
-        }
+        if (!ThreadWrite->wait(deadline))
+            return; // still in flight: the link stays busy, and the new frame is refused
+        m_writerInFlight = false;
+        m_inFlight.store(false);
     }
     // A blocking write of an ended operation's worker returns at its next poll.
-    QElapsedTimer clock;
-    clock.start();
-    while (m_inFlight.load() && m_inFlightEpoch.load() != m_epoch.load() && clock.elapsed() < Timing::LinkFreeWaitMs)
+    while (m_inFlight.load() && m_inFlightEpoch.load() != m_epoch.load() && !deadline.hasExpired())
         QThread::msleep(1);
 }
 
