@@ -346,6 +346,53 @@ void SerialPort::CheckPortConnectedState()
     emit SigConnectedState();
 }
 
+// ---------------------------------------------------------------------------------------------
+// LinkListener
+
+LinkListener::~LinkListener()
+{
+    stop();
+}
+
+QMetaObject::Connection LinkListener::listen(SerialPort *link, QObject *context,
+                                             std::function<void(int)> handler)
+{
+    stop();
+    m_link = link;
+    m_handler = std::move(handler);
+    if (link && context)
+        m_conn = QObject::connect(link, &SerialPort::SigFrameState, context,
+                                  [this](quint64 frame, int state) { deliver(frame, state); });
+    return m_conn;
+}
+
+void LinkListener::stop()
+{
+    if (m_conn)
+        QObject::disconnect(m_conn);
+    m_conn = QMetaObject::Connection();
+    m_frame = 0;
+}
+
+bool LinkListener::send(const QByteArray &data, int waittime, bool resend)
+{
+    if (!m_link || !m_link->SerialWrite(data, waittime, resend))
+        return false;
+    m_frame = m_link->LastFrame;
+    return true;
+}
+
+void LinkListener::deliver(quint64 frame, int state)
+{
+    if (frame == 0 || frame != m_frame)
+        return;
+    m_frame = 0;
+    // The handler may listen anew or stop, which replaces or drops m_handler under it.
+    const std::function<void(int)> handler = m_handler;
+    if (handler)
+        handler(state);
+}
+
 bool DaliFrameLoadsValue(const QByteArray &frame)
 {
     constexpr unsigned char DTR0 = 0xA3, DTR1 = 0xC3, DTR2 = 0xC5, EnableDeviceType = 0xC1;

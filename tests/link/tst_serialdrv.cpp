@@ -170,6 +170,7 @@ private slots:
     void closedPortFailsOnce();
     void secondWriteWhileInFlightIsRefused();
     void waitForEndedFrameIsBounded();
+    void listenerHearsOnlyItsOwnFrame();
     void watcherReportsChanges();
     void watcherWithoutPortsStaysQuiet();
     void watcherListsSystemOnlyWhenItsLookChanges();
@@ -445,6 +446,68 @@ void TstSerialDrv::waitForEndedFrameIsBounded()
     QVERIFY(spy.wait(10000));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 0);
+}
+
+void TstSerialDrv::listenerHearsOnlyItsOwnFrame()
+{
+    QSignalSpy observed(link.get(), &SerialPort::SigOPState);
+    LinkListener first;
+    LinkListener second;
+    QVector<int> firstHeard;
+    QVector<int> secondHeard;
+    QByteArray secondAnswer;
+    const auto hearSecond = [&](int state) {
+        secondHeard << state;
+        secondAnswer = link->AckData;
+    };
+
+    // A chain started from another chain's completion handler: the completion it was started
+    // from, which the link reports once more on SigOPState, is not its own.
+    first.listen(link.get(), this, [&](int state) {
+        firstHeard << state;
+        second.listen(link.get(), this, hearSecond);
+        second.send(CMDDALIQueryPowerOnLevel, 20);
+    });
+    QVERIFY(first.send(CMDCheckTool, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(secondHeard.size(), 1, 10000);
+    QTest::qWait(100);
+    QCOMPARE(firstHeard, QVector<int>{0});
+    QCOMPARE(secondHeard, QVector<int>{0});
+    QCOMPARE(secondAnswer, bytes({1, 254}));
+    QCOMPARE(observed.count(), 2);
+    QCOMPARE(sim->frames(), (QList<QByteArray>{CMDCheckTool, CMDDALIQueryPowerOnLevel}));
+
+    // A frame refused beside the one in flight: its sender hears nothing, the other chain its own.
+    firstHeard.clear();
+    secondHeard.clear();
+    observed.clear();
+    first.listen(link.get(), this, [&](int state) { firstHeard << state; });
+    QVERIFY(first.send(CMDCheckTool, 20));
+    QVERIFY(!second.send(CMDCheckTool, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(observed.count(), 1, 10000);
+    QTest::qWait(100);
+    QCOMPARE(firstHeard, QVector<int>{0});
+    QVERIFY(secondHeard.isEmpty());
+
+    // Chains that end while their frame is in flight (without the link's cancel): the late
+    // completion reaches nobody, not the next chain of the same listener, not another listener.
+    firstHeard.clear();
+    observed.clear();
+    QVERIFY(first.send(CMDDALIQueryPowerOnLevel, 20));
+    first.listen(link.get(), this, [&](int state) { firstHeard << state; }); // the owner's next chain
+    second.stop();
+    second.listen(link.get(), this, hearSecond);
+    QTRY_COMPARE_WITH_TIMEOUT(observed.count(), 1, 10000);
+    QTest::qWait(100);
+    QVERIFY(firstHeard.isEmpty());
+    QVERIFY(secondHeard.isEmpty());
+    QCOMPARE(first.frame(), quint64(0));
+
+    // And the next frame of a listening chain is heard as usual.
+    QVERIFY(second.send(CMDDALIQueryPowerOnLevel, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(secondHeard.size(), 1, 10000);
+    QCOMPARE(secondAnswer, bytes({1, 254}));
+    QVERIFY(firstHeard.isEmpty());
 }
 
 void TstSerialDrv::watcherReportsChanges()
