@@ -127,7 +127,7 @@ public:
     ThreadScanPortChange *ThreadScanPort = nullptr; // the port watcher, once started
 
     // Asynchronous write: returns true at once and exactly one SigOPState follows, never from
-    // inside the call. A frame of an ended operation still returning is waited for first (bounded
+    // inside the call. A chain sends through its LinkListener, which takes that completion for it. A frame of an ended operation still returning is waited for first (bounded
     // by Timing::LinkFreeWaitMs). A call while another frame of a running operation is in flight
     // is refused: it returns false, nothing is written and no signal follows (SigOPState belongs
     // to the write in flight); the refused caller fails its own chain.
