@@ -99,13 +99,15 @@ void MainWindow::slot_Connect()
 
     if (m_connectLink)
         disconnect(m_connectLink);
+    m_connectFrames.stop();
     bool started = false;
     if (m_connectBus == 0) {
         m_connectLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this, &MainWindow::slotresult_Connect);
         started = DALINormalFunction->ReadConsecutiveMemBank(2, 3, 4);
     } else {
-        m_connectLink = connect(ToolSerial, &SerialPort::SigOPState, this, &MainWindow::slotresult_Connect);
-        started = ToolSerial->SerialWrite(CMDReadRDMProductIndex, Timing::ConnectRDMReadWaitPolls);
+        m_connectLink =
+            m_connectFrames.listen(ToolSerial, this, [this](int state) { slotresult_Connect(state); });
+        started = m_connectFrames.send(CMDReadRDMProductIndex, Timing::ConnectRDMReadWaitPolls);
     }
     if (!started)
         FailRefusedStep(&MainWindow::slotresult_Connect);
@@ -113,6 +115,7 @@ void MainWindow::slot_Connect()
 
 void MainWindow::slotresult_Connect(int state)
 {
+    m_connectFrames.stop();
     if (m_connectLink) {
         disconnect(m_connectLink);
         m_connectLink = QMetaObject::Connection();

@@ -41,11 +41,12 @@ void MainWindow::DetectListen(QObject *source)
     else if (auto *scan = qobject_cast<ThreadScanAllDALIDrivers *>(source))
         m_detectLink = connect(scan, &ThreadScanAllDALIDrivers::SigOPState, this, &MainWindow::slotresult_Detect);
     else if (auto *link = qobject_cast<SerialPort *>(source))
-        m_detectLink = connect(link, &SerialPort::SigOPState, this, &MainWindow::slotresult_Detect);
+        m_detectLink = m_detectFrames.listen(link, this, [this](int state) { slotresult_Detect(state); });
 }
 
 void MainWindow::DetectUnlisten()
 {
+    m_detectFrames.stop();
     if (m_detectLink) {
         disconnect(m_detectLink);
         m_detectLink = QMetaObject::Connection();
@@ -97,7 +98,7 @@ void MainWindow::DetectGoDALIBootloader()
 
 void MainWindow::DetectSend(const QByteArray &frame)
 {
-    if (!ToolSerial->SerialWrite(frame, Timing::DetectToolFrameWaitPolls))
+    if (!m_detectFrames.send(frame, Timing::DetectToolFrameWaitPolls))
         FailRefusedStep(&MainWindow::slotresult_Detect);
 }
 

@@ -5,6 +5,7 @@
 // process when the window is closed. Detection and connection run from the same object.
 
 #include "DRV_modeltables.h"
+#include "DRV_serialdrv.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -124,12 +125,14 @@ private:
     void DetectEndFound(bool overDALI, const QString &family, const QString &shownName);
     void DetectEndButtons();
     QMetaObject::Connection m_detectLink;
+    LinkListener m_detectFrames; // the chain's tool frames and their completions
     // Connection.
     void EndPageControllers();
     void BuildPageController(int mode, const QString &variant);
     void ConnectFailedReset();
     void SetConnectAppearance(int which);  // 0 Connect, 1 Connecting, 2 Disconnect
     QMetaObject::Connection m_connectLink;
+    LinkListener m_connectFrames; // the RDM product-index read and its completion
     int m_connectBus = 0;
     QString m_connectFamily;
 

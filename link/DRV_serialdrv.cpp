@@ -2,6 +2,7 @@
 
 #include "DRV_timing.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QtDebug>
 
@@ -221,18 +222,18 @@ void SerialPort::CancelFrames()
 
 void SerialPort::WaitForEndedFrames()
 {
+    // One bound for the whole wait, whatever is still returning.
+    QDeadlineTimer deadline(Timing::LinkFreeWaitMs);
     // The writer of a cancelled frame returns within one poll; its queued completion is dropped.
     if (QThread::currentThread() == thread() && m_writerInFlight && ThreadWrite
         && ThreadWrite->Owner.epoch != m_epoch.load()) {
-        if (ThreadWrite->wait(Timing::LinkFreeWaitMs)) {
-            m_writerInFlight = false;
-            m_inFlight.store(false);
-        }
+        if (!ThreadWrite->wait(deadline))
+            return; // still in flight: the link stays busy, and the new frame is refused
+        m_writerInFlight = false;
+        m_inFlight.store(false);
     }
     // A blocking write of an ended operation's worker returns at its next poll.
-    QElapsedTimer clock;
-    clock.start();
-    while (m_inFlight.load() && m_inFlightEpoch.load() != m_epoch.load() && clock.elapsed() < Timing::LinkFreeWaitMs)
+    while (m_inFlight.load() && m_inFlightEpoch.load() != m_epoch.load() && !deadline.hasExpired())
         QThread::msleep(1);
 }
 
@@ -343,6 +344,53 @@ QStringList SerialPort::listedPortNames() const
 void SerialPort::CheckPortConnectedState()
 {
     emit SigConnectedState();
+}
+
+// ---------------------------------------------------------------------------------------------
+// LinkListener
+
+LinkListener::~LinkListener()
+{
+    stop();
+}
+
+QMetaObject::Connection LinkListener::listen(SerialPort *link, QObject *context,
+                                             std::function<void(int)> handler)
+{
+    stop();
+    m_link = link;
+    m_handler = std::move(handler);
+    if (link && context)
+        m_conn = QObject::connect(link, &SerialPort::SigFrameState, context,
+                                  [this](quint64 frame, int state) { deliver(frame, state); });
+    return m_conn;
+}
+
+void LinkListener::stop()
+{
+    if (m_conn)
+        QObject::disconnect(m_conn);
+    m_conn = QMetaObject::Connection();
+    m_frame = 0;
+}
+
+bool LinkListener::send(const QByteArray &data, int waittime, bool resend)
+{
+    if (!m_link || !m_link->SerialWrite(data, waittime, resend))
+        return false;
+    m_frame = m_link->LastFrame;
+    return true;
+}
+
+void LinkListener::deliver(quint64 frame, int state)
+{
+    if (frame == 0 || frame != m_frame)
+        return;
+    m_frame = 0;
+    // The handler may listen anew or stop, which replaces or drops m_handler under it.
+    const std::function<void(int)> handler = m_handler;
+    if (handler)
+        handler(state);
 }
 
 bool DaliFrameLoadsValue(const QByteArray &frame)

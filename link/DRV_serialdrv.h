@@ -15,6 +15,7 @@
 #include "DRV_port.h"
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
@@ -118,14 +119,15 @@ public:
     // not repeatable (one that increments DTR0) cannot trust an answer that needed the second write.
     int AckAttempts = 0;
     // Identity of the frame whose completion is being reported (set with AckData), and of the
-    // most recent SerialWrite the link took. Identities only grow; 0 is no frame.
+    // frame the most recent accepted SerialWrite handed to its writer. Identities only grow; 0 is
+    // no frame. A chain takes its completions through a LinkListener, which matches them by it.
     quint64 AckFrame = 0;
     quint64 LastFrame = 0;
     ThreadSerialWrite *ThreadWrite = nullptr;       // writer of the most recent SerialWrite
     ThreadScanPortChange *ThreadScanPort = nullptr; // the port watcher, once started
 
     // Asynchronous write: returns true at once and exactly one SigOPState follows, never from
-    // inside the call. A frame of an ended operation still returning is waited for first (bounded
+    // inside the call. A chain sends through its LinkListener, which takes that completion for it. A frame of an ended operation still returning is waited for first (bounded
     // by Timing::LinkFreeWaitMs). A call while another frame of a running operation is in flight
     // is refused: it returns false, nothing is written and no signal follows (SigOPState belongs
     // to the write in flight); the refused caller fails its own chain.
@@ -162,8 +164,11 @@ public:
     QStringList listedPortNames() const;
 
 signals:
+    // The completion of every SerialWrite, for whoever watches the link; a chain does not take its
+    // own completions from here (every one hears every completion here) but through a LinkListener.
     void SigOPState(int state);
-    // The same completion with the identity of the frame it answers; emitted just before SigOPState.
+    // The same completion with the identity of the frame it answers; emitted just before
+    // SigOPState. LinkListener carries it to the frame's sender.
     void SigFrameState(quint64 frame, int state);
     void SigConnectedState();
 
@@ -180,6 +185,44 @@ private:
     std::atomic<quint64> m_epoch{1};         // grows with every CancelFrames
     bool m_writerInFlight = false;           // the frame in flight is ThreadWrite's
     quint64 m_frames = 0;
+};
+
+// How a chain takes the completions of its frames, and the only way it does: the listener sends
+// the chain's frames and hands its handler the completion of the frame it sent last, once, matched
+// by the frame's identity. Nothing else reaches the handler: no frame of another sender, no frame
+// this listener sent before the last one, no completion of a frame sent before listen() or after
+// stop(), and not the second emission (SigOPState) of a completion. So a chain started from another
+// chain's completion handler never takes that completion for its own, and a late completion of an
+// ended chain's frame reaches nobody. Everything runs on the link's thread.
+class LinkListener
+{
+public:
+    LinkListener() = default;
+    ~LinkListener();
+    LinkListener(const LinkListener &) = delete;
+    LinkListener &operator=(const LinkListener &) = delete;
+
+    // Starts listening on link for a chain of context: handler runs on each completion of a frame
+    // send() hands the link, as long as context lives. Ends the listening before it and forgets a
+    // frame still in flight. Returns the connection; cutting it ends the listening as stop() does.
+    QMetaObject::Connection listen(SerialPort *link, QObject *context, std::function<void(int)> handler);
+    // Ends the listening: the completion of the frame in flight reaches nobody.
+    void stop();
+    bool listening() const { return bool(m_conn); }
+    // SerialWrite for the chain on the link of the last listen(). true: exactly one completion of
+    // this frame follows, to the handler (if still listening). false: the link refused the frame
+    // (or no link was given): nothing was written and nothing follows; the sender fails its chain.
+    bool send(const QByteArray &data, int waittime, bool resend = true);
+    // The frame whose completion the handler waits for; 0 when none.
+    quint64 frame() const { return m_frame; }
+
+private:
+    void deliver(quint64 frame, int state);
+
+    SerialPort *m_link = nullptr;
+    QMetaObject::Connection m_conn;
+    std::function<void(int)> m_handler;
+    quint64 m_frame = 0;
 };
 
 // The completion code of one step of a broadcast write. Several drivers or none may take a

@@ -49,7 +49,7 @@ bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step)
     }
     InputPara = args;
     OutputPara.clear();
-    m_step = connect(CurrentSerial, &SerialPort::SigOPState, this, step);
+    m_step = m_link.listen(CurrentSerial, this, [this, step](int state) { (this->*step)(state); });
     return true;
 }
 
@@ -57,11 +57,11 @@ void ModuleDALInormal::send(QByteArray &row, bool pause, bool resend)
 {
     if (pause)
         Timing::sleep(Timing::ChainStepPauseMs);
-    if (CurrentSerial->SerialWrite(row, ChainWaitCount, resend))
+    if (m_link.send(row, ChainWaitCount, resend))
         return;
     // Another frame is on the link: this chain fails. It stops listening to a completion that is
     // not its own, and reports its failure once, to its own listener, never from inside the call.
-    disconnect(m_step);
+    m_link.stop();
     m_step = QMetaObject::Connection();
     QMetaObject::invokeMethod(
         this, [this] { emit SigOPState(1); }, Qt::QueuedConnection);
@@ -70,7 +70,7 @@ void ModuleDALInormal::send(QByteArray &row, bool pause, bool resend)
 void ModuleDALInormal::finish(int state)
 {
     m_byte.active = false;
-    disconnect(m_step);
+    m_link.stop();
     m_step = QMetaObject::Connection();
     emit SigOPState(state);
 }

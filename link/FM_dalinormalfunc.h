@@ -31,6 +31,8 @@
 // it at once with 1, and so does a DTR0 or DTR1 that the tool refused (BroadcastWriteStepState).
 // Reads are not affected.
 
+#include "DRV_serialdrv.h"
+
 #include <QByteArray>
 #include <QMetaObject>
 #include <QObject>
@@ -101,7 +103,8 @@ private:
                                      // write goes on by CMDType (false: sent on, or finished)
     void sendByteWrite();
 
-    QMetaObject::Connection m_step;
+    LinkListener m_link;            // the chain's frames and their completions
+    QMetaObject::Connection m_step; // the listening of the running chain
     int m_first = 0; // first location of a consecutive write
     struct ByteInFlight {
         bool active = false;

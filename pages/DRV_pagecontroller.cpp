@@ -158,12 +158,9 @@ int DriverPageController::RunModal(QDialog *dialog)
 
 bool DriverPageController::SendFrame(const QByteArray &frame, int polls)
 {
-    if (!m_ended && ToolSerial->SerialWrite(frame, polls)) {
-        m_ownFrame = ToolSerial->LastFrame;
+    if (!m_ended && m_link.send(frame, polls))
         return true;
-    }
-    m_ownFrame = 0;
-    disconnect(ToolSerial, &SerialPort::SigFrameState, this, nullptr);
+    m_link.stop();
     const std::function<void(int)> failed = m_linkHandler;
     QTimer::singleShot(0, this, [this, failed] {
         if (!m_ended && failed)

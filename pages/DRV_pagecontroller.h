@@ -106,10 +106,7 @@ public:
     {
         C *self = static_cast<C *>(this);
         m_linkHandler = [self, handler](int state) { (self->*handler)(state); };
-        return connect(ToolSerial, &SerialPort::SigFrameState, this, [this, self, handler](quint64 frame, int state) {
-            if (frame == m_ownFrame)
-                (self->*handler)(state);
-        });
+        return m_link.listen(ToolSerial, this, m_linkHandler);
     }
     // Sends one frame of the running chain. A frame the link refuses (another frame is in flight)
     // fails the chain as a frame without answer would: the controller stops listening to the
@@ -401,7 +398,7 @@ private:
     QVector<QPointer<QWidget>> m_enabledAtChainStart;
     QVector<QPointer<QDialog>> m_modalDialogs; // dialogs in a modal run of this controller
     std::function<void(int)> m_linkHandler;    // the last ListenLink's handler
-    quint64 m_ownFrame = 0;                    // the running chain's frame on the link
+    LinkListener m_link;                       // the running chain's frames on the link
     int m_baseLoopLevel = 0;                   // event-loop level the controller was built on
     void DeleteWhenUnwound();
     static QVector<DriverPageController *> &liveControllers();

@@ -16,16 +16,23 @@ SerialPort *PageBus::serial() const
 void PageBus::attach(QObject *receiver, const char *slot)
 {
     detach();
-    QObject *source = m_dali ? static_cast<QObject *>(m_dali) : static_cast<QObject *>(serial());
-    m_conn = QObject::connect(source, SIGNAL(SigOPState(int)), receiver, slot);
-    // The slot's name without the SLOT() code and its argument list, for a refused frame's failure.
+    // The slot's name without the SLOT() code and its argument list.
     m_receiver = receiver;
     m_slotName = QByteArray(slot + 1);
     m_slotName.truncate(m_slotName.indexOf('('));
+    if (m_dali) {
+        m_conn = QObject::connect(m_dali, SIGNAL(SigOPState(int)), receiver, slot);
+        return;
+    }
+    const QByteArray name = m_slotName;
+    m_conn = m_link.listen(serial(), receiver, [receiver, name](int state) {
+        QMetaObject::invokeMethod(receiver, name.constData(), Qt::DirectConnection, Q_ARG(int, state));
+    });
 }
 
 void PageBus::detach()
 {
+    m_link.stop();
     if (m_conn) {
         QObject::disconnect(m_conn);
         m_conn = QMetaObject::Connection();
@@ -71,7 +78,7 @@ void PageBus::sendRdm(QByteArray &row, int polls)
 
 bool PageBus::send(const QByteArray &row, int polls)
 {
-    if (serial()->SerialWrite(row, polls))
+    if (m_link.send(row, polls))
         return true;
     // Refused (another frame is in flight): the chain stops listening and fails once, queued.
     detach();

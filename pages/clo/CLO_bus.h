@@ -3,6 +3,8 @@
 // object (DALI controllers) or the serial link itself (RDM controllers), with the completion
 // subscription of a chain and the answer checks both pages share.
 
+#include "DRV_serialdrv.h"
+
 #include <QByteArray>
 #include <QMetaObject>
 #include <QObject>
@@ -23,7 +25,8 @@ public:
     ModuleDALInormal *dali() const { return m_dali; }
     SerialPort *serial() const;
 
-    // Subscribes receiver's completion slot (SLOT(...)) to the bus's SigOPState; one at a time.
+    // Subscribes receiver's completion slot (SLOT(...)) to the bus's completions, one at a time:
+    // the access object's SigOPState (DALI), or the completions of the frames send() writes (RDM).
     void attach(QObject *receiver, const char *slot);
     void detach();
 
@@ -46,6 +49,7 @@ private:
     DriverPageController *m_ctl;
     ModuleDALInormal *m_dali;
     QMetaObject::Connection m_conn;
+    LinkListener m_link;
     QPointer<QObject> m_receiver;
     QByteArray m_slotName;
 };

@@ -181,13 +181,13 @@ QString FirmwareUpdateFlow::Text(const char *en, const char *cn) const
 void FirmwareUpdateFlow::AttachLink(void (FirmwareUpdateFlow::*slot)(int))
 {
     DetachLink();
-    m_link = connect(m_page->ToolSerial, &SerialPort::SigOPState, this, slot);
+    m_link = m_listener.listen(m_page->ToolSerial, this, [this, slot](int state) { (this->*slot)(state); });
     m_linkSlot = slot;
 }
 
 void FirmwareUpdateFlow::Send(const QByteArray &frame, int polls)
 {
-    if (m_page->ToolSerial->SerialWrite(frame, polls))
+    if (m_listener.send(frame, polls))
         return;
     // Refused (another frame is in flight): the chain stops listening and fails once, queued.
     const auto slot = m_linkSlot;
@@ -201,6 +201,7 @@ void FirmwareUpdateFlow::Send(const QByteArray &frame, int polls)
 
 void FirmwareUpdateFlow::DetachLink()
 {
+    m_listener.stop();
     if (m_link) {
         disconnect(m_link);
         m_link = QMetaObject::Connection();

@@ -15,6 +15,7 @@
 // before that dialog's value.
 
 #include "DRV_hexfile.h"
+#include "DRV_serialdrv.h"
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -153,6 +154,7 @@ private:
     DALIPageController *m_dali;
     Chain m_chain = Chain::None;
     bool m_dialogValueTaken = false;
+    LinkListener m_listener; // the chain's frames on the link and their completions
     QMetaObject::Connection m_link;
     void (FirmwareUpdateFlow::*m_linkSlot)(int) = nullptr;
     QMetaObject::Connection m_dalilink;

@@ -73,6 +73,7 @@ private slots:
     void shortAnswerFailsTheRead();
     void broadcastReadAfterAddressedRead();
     void nextOperationFromTheHandler();
+    void chainStartedFromALinkCompletion();
     void refusedOperations();
 
 private:
@@ -434,6 +435,28 @@ void TstDaliNormal::nextOperationFromTheHandler()
     QCOMPARE(first, QVector<int>{0x07});
     QCOMPARE(dali->OutputPara, QVector<int>{0x10});
     QCOMPARE(sim->frameCount(), 6);
+}
+
+void TstDaliNormal::chainStartedFromALinkCompletion()
+{
+    // Another chain's frame completes, and its handler starts a memory-bank read: the read steps
+    // on its own frames' completions only, not on that completion, which the link reports once
+    // more on SigOPState after the handler has returned.
+    QSignalSpy spy(dali.get(), &ModuleDALInormal::SigOPState);
+    LinkListener other;
+    int otherHeard = 0;
+    other.listen(link.get(), this, [&](int) {
+        ++otherHeard;
+        dali->ReadMemoryBank(3, 3);
+    });
+    QVERIFY(other.send(CMDCheckTool, 20));
+    QVERIFY(spy.wait(10000));
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(dali->OutputPara, QVector<int>{0x07});
+    QCOMPARE(otherHeard, 1);
+    QCOMPARE(lineOf(sim->frames()), QStringLiteral("255 144 1, 163 3 1, 195 3 1, 255 197 3"));
 }
 
 void TstDaliNormal::refusedOperations()

@@ -1,11 +1,15 @@
 // The serial link against the simulated tool on a pseudo-terminal, with every wait scaled down.
+#include "DRV_portbackend.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
 #include "SimTool.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QSignalSpy>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <memory>
@@ -84,6 +88,64 @@ private:
     mutable int m_listings = 0;
 };
 
+// A port whose writes hang until the test opens the gate: a frame writer that does not return.
+// Once open, every write is answered with an acknowledgement.
+class HangingPort : public ToolPortBackend {
+public:
+    struct Gate {
+        QMutex lock;
+        QWaitCondition changed;
+        bool entered = false; // a write is hanging
+        bool open = false;
+        bool waitEntered(int timeoutMs)
+        {
+            QMutexLocker l(&lock);
+            QDeadlineTimer deadline(timeoutMs);
+            while (!entered)
+                if (!changed.wait(&lock, deadline))
+                    return false;
+            return true;
+        }
+        void release()
+        {
+            QMutexLocker l(&lock);
+            open = true;
+            changed.wakeAll();
+        }
+    };
+    explicit HangingPort(Gate *gate) : m_gate(gate) {}
+    bool open(const QString &, int, QString *) override { return m_open = true; }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    bool drain(QString *) override { return true; }
+    bool discardInput(QString *) override
+    {
+        m_answer.clear();
+        return true;
+    }
+    bool read(QByteArray *out, int, int, QString *) override
+    {
+        out->append(m_answer);
+        m_answer.clear();
+        return true;
+    }
+    bool write(const QByteArray &, QString *) override
+    {
+        QMutexLocker l(&m_gate->lock);
+        m_gate->entered = true;
+        m_gate->changed.wakeAll();
+        while (!m_gate->open)
+            m_gate->changed.wait(&m_gate->lock);
+        m_answer = QByteArray(1, char(1));
+        return true;
+    }
+
+private:
+    Gate *m_gate;
+    bool m_open = false;
+    QByteArray m_answer;
+};
+
 } // namespace
 
 class TstSerialDrv : public QObject {
@@ -107,6 +169,8 @@ private slots:
     void portVanishesUnderWrite();
     void closedPortFailsOnce();
     void secondWriteWhileInFlightIsRefused();
+    void waitForEndedFrameIsBounded();
+    void listenerHearsOnlyItsOwnFrame();
     void watcherReportsChanges();
     void watcherWithoutPortsStaysQuiet();
     void watcherListsSystemOnlyWhenItsLookChanges();
@@ -343,6 +407,107 @@ void TstSerialDrv::secondWriteWhileInFlightIsRefused()
     QCOMPARE(spy.count(), 1); // and nothing for the refusal on the shared signal
     QCOMPARE(link->AckData, bytes({1, 254}));
     QCOMPARE(sim->frames(), QList<QByteArray>{CMDDALIQueryPowerOnLevel});
+}
+
+void TstSerialDrv::waitForEndedFrameIsBounded()
+{
+    // The end of an operation whose writer hangs, and the next frame after it, each wait for that
+    // writer at most LinkFreeWaitMs in all; the next frame is then refused. The margin only has to
+    // stay below a second wait of the same length.
+    constexpr int Margin = Timing::LinkFreeWaitMs * 3 / 4;
+    HangingPort::Gate gate;
+    ToolPortBackend::setMaker([&gate] { return new HangingPort(&gate); });
+    auto hung = std::make_unique<SerialPort>();
+    ToolPortBackend::setMaker({});
+    struct Release {
+        HangingPort::Gate &gate;
+        ~Release() { gate.release(); } // before the link waits for its writer
+    } release{gate};
+    QVERIFY(hung->CurrentSerial->open(QStringLiteral("hanging")));
+    QSignalSpy spy(hung.get(), &SerialPort::SigOPState);
+    QVERIFY(hung->SerialWrite(CMDCheckTool, 20));
+    QVERIFY(gate.waitEntered(10000));
+
+    QElapsedTimer clock;
+    clock.start();
+    hung->CancelFrames();
+    const qint64 cancelMs = clock.restart();
+    QVERIFY(!hung->SerialWrite(CMDCheckTool, 20));
+    const qint64 refusalMs = clock.elapsed();
+    QVERIFY(hung->writeInFlight());
+    for (const qint64 ms : {cancelMs, refusalMs})
+        QVERIFY2(ms >= Timing::LinkFreeWaitMs - 10 && ms < Timing::LinkFreeWaitMs + Margin,
+                 qPrintable(QStringLiteral("waited %1 ms").arg(ms)));
+
+    // Once the writer returns, its completion reaches nobody and the link takes the next frame.
+    gate.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!hung->writeInFlight(), 10000);
+    QVERIFY(hung->SerialWrite(CMDCheckTool, 20));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+}
+
+void TstSerialDrv::listenerHearsOnlyItsOwnFrame()
+{
+    QSignalSpy observed(link.get(), &SerialPort::SigOPState);
+    LinkListener first;
+    LinkListener second;
+    QVector<int> firstHeard;
+    QVector<int> secondHeard;
+    QByteArray secondAnswer;
+    const auto hearSecond = [&](int state) {
+        secondHeard << state;
+        secondAnswer = link->AckData;
+    };
+
+    // A chain started from another chain's completion handler: the completion it was started
+    // from, which the link reports once more on SigOPState, is not its own.
+    first.listen(link.get(), this, [&](int state) {
+        firstHeard << state;
+        second.listen(link.get(), this, hearSecond);
+        second.send(CMDDALIQueryPowerOnLevel, 20);
+    });
+    QVERIFY(first.send(CMDCheckTool, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(secondHeard.size(), 1, 10000);
+    QTest::qWait(100);
+    QCOMPARE(firstHeard, QVector<int>{0});
+    QCOMPARE(secondHeard, QVector<int>{0});
+    QCOMPARE(secondAnswer, bytes({1, 254}));
+    QCOMPARE(observed.count(), 2);
+    QCOMPARE(sim->frames(), (QList<QByteArray>{CMDCheckTool, CMDDALIQueryPowerOnLevel}));
+
+    // A frame refused beside the one in flight: its sender hears nothing, the other chain its own.
+    firstHeard.clear();
+    secondHeard.clear();
+    observed.clear();
+    first.listen(link.get(), this, [&](int state) { firstHeard << state; });
+    QVERIFY(first.send(CMDCheckTool, 20));
+    QVERIFY(!second.send(CMDCheckTool, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(observed.count(), 1, 10000);
+    QTest::qWait(100);
+    QCOMPARE(firstHeard, QVector<int>{0});
+    QVERIFY(secondHeard.isEmpty());
+
+    // Chains that end while their frame is in flight (without the link's cancel): the late
+    // completion reaches nobody, not the next chain of the same listener, not another listener.
+    firstHeard.clear();
+    observed.clear();
+    QVERIFY(first.send(CMDDALIQueryPowerOnLevel, 20));
+    first.listen(link.get(), this, [&](int state) { firstHeard << state; }); // the owner's next chain
+    second.stop();
+    second.listen(link.get(), this, hearSecond);
+    QTRY_COMPARE_WITH_TIMEOUT(observed.count(), 1, 10000);
+    QTest::qWait(100);
+    QVERIFY(firstHeard.isEmpty());
+    QVERIFY(secondHeard.isEmpty());
+    QCOMPARE(first.frame(), quint64(0));
+
+    // And the next frame of a listening chain is heard as usual.
+    QVERIFY(second.send(CMDDALIQueryPowerOnLevel, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(secondHeard.size(), 1, 10000);
+    QCOMPARE(secondAnswer, bytes({1, 254}));
+    QVERIFY(firstHeard.isEmpty());
 }
 
 void TstSerialDrv::watcherReportsChanges()
