@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -717,6 +718,47 @@ private slots:
         } else {
             QVERIFY(QFileInfo(path).isDir());
         }
+    }
+
+    // A dialog that runs no modal loop of its own (as a platform's may) lets the controller end and
+    // be deleted under it: the Save or Load it belonged to then does nothing more, and touches
+    // nothing of the deleted controller.
+    void controllerDeletedUnderDialog_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("Save") << true;
+        QTest::newRow("Load") << false;
+    }
+    void controllerDeletedUnderDialog()
+    {
+        QFETCH(bool, save);
+        DriverBench bench;
+        QVERIFY(bench.start());
+        QPointer<DALIPageController> c = build(bench, "MainWindow218ADALI", "KAMRO-A45LCx", "KAMRO-A45LCA",
+                                               DriverPageController::ModeBroadcast);
+        QVERIFY(c);
+        Ui_MainWindow *ui = bench.ui();
+        ui->P1SpinBoxCH1Current->setValue(700);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("load.ini");
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nAddressMode=1\n[CurrentProgram]\nChannel01=1777\n");
+        f.close();
+        ConfigDialogs::setChooser([&](bool folder) {
+            c->EndController();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return folder ? dir.path() : ini;
+        });
+        const QString status = save ? TransSaveProfile[true] : TransLoadProfile[true];
+        bench.boxes->texts.clear();
+        emit(save ? ui->actionSave : ui->actionLoad)->triggered(false);
+        QVERIFY(c.isNull());
+        QTest::qWait(30);
+        QCOMPARE(ui->labelStatus->text(), status);
+        QCOMPARE(bench.boxes->texts, QStringList());
+        QCOMPARE(ui->P1SpinBoxCH1Current->value(), 700);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"load.ini"});
     }
 
     void loadBounded_data()
