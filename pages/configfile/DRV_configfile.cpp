@@ -6,10 +6,11 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -104,6 +105,40 @@ const QTemporaryDir *loadCopyFolder()
     return folder.get();
 }
 
+// The file's bytes parsed from a copy. Qt keeps the files it has parsed by name and tells a format
+// error only to the first settings object that reads a file (a damaged file read a second time
+// would read as one without keys), and a settings object open on a file shares what Qt holds of
+// it, not what the disk holds. The copy therefore goes under a name not used before in this
+// process and is removed once parsed. Null when the file cannot be read, copied or parsed.
+std::unique_ptr<QSettings> parsedCopyOf(const QString &path)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return nullptr;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return nullptr;
+    const QTemporaryDir *copyDir = loadCopyFolder();
+    if (!copyDir->isValid())
+        return nullptr;
+    static quint64 copies = 0;
+    const QString copyPath = copyDir->filePath(QStringLiteral("load%1.ini").arg(++copies));
+    QFile copy(copyPath);
+    const bool written = copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         copy.write(bytes) == bytes.size() && copy.flush();
+    copy.close();
+    if (!written) {
+        QFile::remove(copyPath);
+        return nullptr;
+    }
+    auto settings = std::make_unique<QSettings>(copyPath, QSettings::IniFormat);
+    settings->allKeys();
+    QFile::remove(copyPath);
+    if (settings->status() != QSettings::NoError)
+        return nullptr;
+    return settings;
+}
+
 } // namespace
 
 const ConfigFileLayout *ConfigFileLayoutFor(const QString &className)
@@ -122,65 +157,80 @@ QString ConfigFileName(const QString &folder, const QString &modelName, quint64 
 
 bool SaveQuickConfig(QSettings &s, const Ui_MainWindow &ui, const ConfigFileLayout &layout)
 {
-    s.clear();
+    QVector<QPair<QString, QString>> keys;
     if (layout.addressMode)
-        s.setValue(kAddressMode, QString::number(ui.P1ComBoxAddrMode->currentIndex()));
+        keys.append({kAddressMode, QString::number(ui.P1ComBoxAddrMode->currentIndex())});
     QSpinBox *const boxes[] = {ui.P1SpinBoxCH1Current, ui.P1SpinBoxCH2Current, ui.P1SpinBoxCH3Current,
                                ui.P1SpinBoxCH4Current};
     for (int n = 1; n <= layout.channelKeys && n <= 4; ++n)
-        s.setValue(channelKey(n), QString::number(boxes[n - 1]->value()));
-    s.setValue(kOTPNTCType, ui.P1RButtonNTCType10K->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    s.setValue(kOTPTrigger, QString::number(ui.P1SpinBoxOTPStartPoint->value()));
-    s.setValue(kOTPEnd, QString::number(ui.P1SpinBoxOTPEndPoint->value()));
+        keys.append({channelKey(n), QString::number(boxes[n - 1]->value())});
+    keys.append({kOTPNTCType,
+                 ui.P1RButtonNTCType10K->isChecked() ? QStringLiteral("True") : QStringLiteral("False")});
+    keys.append({kOTPTrigger, QString::number(ui.P1SpinBoxOTPStartPoint->value())});
+    keys.append({kOTPEnd, QString::number(ui.P1SpinBoxOTPEndPoint->value())});
+
+    s.clear();
+    for (const auto &key : qAsConst(keys))
+        s.setValue(key.first, key.second);
     s.sync();
-    return s.status() == QSettings::NoError;
+    // The status tells the first trouble only: a format error of the old file, read before it was
+    // replaced, hides a failed write and says nothing of a good one. What counts is the file as it
+    // reads now.
+    if (s.status() == QSettings::AccessError)
+        return false;
+    const std::unique_ptr<QSettings> written = parsedCopyOf(s.fileName());
+    if (!written)
+        return false;
+    QStringList expected;
+    for (const auto &key : qAsConst(keys))
+        expected << key.first;
+    QStringList found = written->allKeys();
+    expected.sort();
+    found.sort();
+    if (found != expected)
+        return false;
+    for (const auto &key : qAsConst(keys)) {
+        const QVariant v = written->value(key.first);
+        if (v.type() != QVariant::String || v.toString() != key.second)
+            return false;
+    }
+    return true;
 }
 
 ConfigLoadResult LoadQuickConfig(QSettings &file, Ui_MainWindow &ui, const ConfigFileLayout &layout,
                                  const std::function<void(int)> &addressModeTaken,
                                  const std::function<bool()> &ended)
 {
-    // Qt keeps the files it has parsed by name and tells a format error only to the first settings
-    // object that reads a file: a damaged file loaded a second time would read as one without
-    // keys, and every key would take its default. The file is therefore read from a copy of its
-    // bytes under a name not used before in this process, removed once parsed; a file that cannot
-    // be read or parsed changes nothing.
-    QFile source(file.fileName());
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // A file that cannot be read or parsed changes nothing.
+    const std::unique_ptr<QSettings> parsed = parsedCopyOf(file.fileName());
+    if (!parsed)
         return ConfigLoadResult::Unreadable;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return ConfigLoadResult::Unreadable;
-    const QTemporaryDir *copyDir = loadCopyFolder();
-    if (!copyDir->isValid())
-        return ConfigLoadResult::Unreadable;
-    static quint64 copies = 0;
-    const QString copyPath = copyDir->filePath(QStringLiteral("load%1.ini").arg(++copies));
-    QFile copy(copyPath);
-    const bool written = copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                         && copy.write(bytes) == bytes.size() && copy.flush();
-    copy.close();
-    if (!written) {
-        QFile::remove(copyPath);
-        return ConfigLoadResult::Unreadable;
-    }
-    QSettings s(copyPath, QSettings::IniFormat);
-    s.allKeys();
-    QFile::remove(copyPath);
-    if (s.status() != QSettings::NoError)
-        return ConfigLoadResult::Unreadable;
+    QSettings &s = *parsed;
 
+    // Every widget set below is asked for first: a change handler (the address-mode notice) may
+    // have seen the controller end, and nothing of its load may follow.
+    bool stopped = false;
+    const auto mayGoOn = [&] {
+        if (!stopped && ended && ended())
+            stopped = true;
+        return !stopped;
+    };
+    const auto setBox = [&](QSpinBox *box, int value) {
+        if (mayGoOn())
+            setBounded(box, value);
+    };
+    const auto check = [&](QRadioButton *radio) {
+        if (mayGoOn())
+            radio->setChecked(true);
+    };
     const auto takeAddressMode = [&](const QVariant &v) {
         const Digits d = digitsOf(v);
         // An index the list does not hold (a six-item list's 2 to 5 on a two-item list) is not taken.
-        if (!d.ok || d.value > 5 || d.value >= ui.P1ComBoxAddrMode->count())
-            return true;
+        if (!d.ok || d.value > 5 || d.value >= ui.P1ComBoxAddrMode->count() || !mayGoOn())
+            return;
         ui.P1ComBoxAddrMode->setCurrentIndex(d.value);
-        if (ended && ended())
-            return false;
-        if (addressModeTaken)
+        if (mayGoOn() && addressModeTaken)
             addressModeTaken(d.value);
-        return true;
     };
     // An older channel choice with its current: 0 all channels, n channel n.
     const auto takeChoice = [&](const QString &channelKeyName, const QString &valueKey) {
@@ -197,22 +247,21 @@ ConfigLoadResult LoadQuickConfig(QSettings &file, Ui_MainWindow &ui, const Confi
             return;
         if (choice == 0) {
             for (int n = 1; n <= layout.oldAllChannels; ++n)
-                setBounded(currentBox(ui, n), v.value);
+                setBox(currentBox(ui, n), v.value);
         } else if (choice <= layout.oldAllChannels) {
-            setBounded(currentBox(ui, choice), v.value);
+            setBox(currentBox(ui, choice), v.value);
         }
     };
 
-    if (layout.addressMode && !takeAddressMode(currentKey(s, kAddressMode, QStringLiteral("0"))))
-        return ConfigLoadResult::Ended;
-    if (layout.oldOPModeAddressMode && s.contains(QStringLiteral("OPMode/AddressMode"))
-        && !takeAddressMode(s.value(QStringLiteral("OPMode/AddressMode"))))
-        return ConfigLoadResult::Ended;
+    if (layout.addressMode)
+        takeAddressMode(currentKey(s, kAddressMode, QStringLiteral("0")));
+    if (layout.oldOPModeAddressMode && s.contains(QStringLiteral("OPMode/AddressMode")))
+        takeAddressMode(s.value(QStringLiteral("OPMode/AddressMode")));
 
     for (int n = 1; n <= layout.channelKeys && n <= 4; ++n) {
         const Digits d = digitsOf(currentKey(s, channelKey(n), QString::number(layout.channelDefault)));
         if (d.ok)
-            setBounded(currentBox(ui, n), d.value);
+            setBox(currentBox(ui, n), d.value);
     }
 
     if (layout.oldProgrammingChannel)
@@ -220,38 +269,38 @@ ConfigLoadResult LoadQuickConfig(QSettings &file, Ui_MainWindow &ui, const Confi
     if (layout.oldValueToCH1 && s.contains(QStringLiteral("CurrentProgrammingValue"))) {
         const Digits v = digitsOf(s.value(QStringLiteral("CurrentProgrammingValue")));
         if (v.ok && v.value <= 2000)
-            setBounded(ui.P1SpinBoxCH1Current, v.value);
+            setBox(ui.P1SpinBoxCH1Current, v.value);
     }
     if (layout.oldProgramChannel)
         takeChoice(QStringLiteral("CurrentProgram/Channel"), QStringLiteral("CurrentProgram/Current"));
     if (layout.oldProgramming && s.contains(QStringLiteral("CurrentProgramming"))) {
         const Digits v = digitsOf(s.value(QStringLiteral("CurrentProgramming")));
         if (v.ok)
-            setBounded(ui.P1SpinBoxCH1Current, v.value);
+            setBox(ui.P1SpinBoxCH1Current, v.value);
     }
 
     // The radios are exclusive; checking one by program reaches no clicked() handler.
     const QVariant ntc = currentKey(s, kOTPNTCType, QStringLiteral("True"));
     if (ntc.type() == QVariant::String && ntc.toString() == QLatin1String("True"))
-        ui.P1RButtonNTCType10K->setChecked(true);
+        check(ui.P1RButtonNTCType10K);
     else
-        ui.P1RButtonNTCType33K->setChecked(true);
+        check(ui.P1RButtonNTCType33K);
     if (layout.oldNTCType && s.contains(QStringLiteral("NTCType"))) {
         const Digits d = digitsOf(s.value(QStringLiteral("NTCType")));
         if (d.ok)
-            (d.value == 0 ? ui.P1RButtonNTCType33K : ui.P1RButtonNTCType10K)->setChecked(true);
+            check(d.value == 0 ? ui.P1RButtonNTCType33K : ui.P1RButtonNTCType10K);
     }
 
     const Digits trigger = digitsOf(currentKey(s, kOTPTrigger, QStringLiteral("110")));
     if (trigger.ok) {
-        setBounded(ui.P1SpinBoxOTPStartPoint, trigger.value);
+        setBox(ui.P1SpinBoxOTPStartPoint, trigger.value);
         if (layout.triggerSetsEnd)
-            setBounded(ui.P1SpinBoxOTPEndPoint, trigger.value > INT_MAX - 10 ? INT_MAX : trigger.value + 10);
+            setBox(ui.P1SpinBoxOTPEndPoint, trigger.value > INT_MAX - 10 ? INT_MAX : trigger.value + 10);
     }
     const Digits end = digitsOf(currentKey(s, kOTPEnd, QStringLiteral("120")));
     if (end.ok)
-        setBounded(ui.P1SpinBoxOTPEndPoint, end.value);
-    return ConfigLoadResult::Loaded;
+        setBox(ui.P1SpinBoxOTPEndPoint, end.value);
+    return mayGoOn() ? ConfigLoadResult::Loaded : ConfigLoadResult::Ended;
 }
 
 namespace ConfigDialogs {
@@ -262,20 +311,41 @@ std::function<QString(bool)> &chooser()
     static std::function<QString(bool)> c;
     return c;
 }
+
+// Runs a dialog of Qt's own drawing: the platform's dialog would run outside the modal run, where
+// an end of the run could not close it. The dialog is held by a guard, not by the stack: should
+// its parent go under the run, Qt deletes the dialog with it and nothing here touches it.
+QString runDialog(QFileDialog *dialog, const std::function<int(QDialog *)> &runModal)
+{
+    QPointer<QFileDialog> guard(dialog);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    const int result = runModal ? runModal(dialog) : dialog->exec();
+    if (!guard)
+        return QString();
+    const QStringList chosen = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+    delete dialog;
+    return chosen.value(0);
+}
 } // namespace
 
-QString chooseFolder(QWidget *parent, const QString &caption)
+QString chooseFolder(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal)
 {
     if (chooser())
         return chooser()(true);
-    return QFileDialog::getExistingDirectory(parent, caption);
+    auto *dialog = new QFileDialog(parent, caption);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly, true);
+    return runDialog(dialog, runModal);
 }
 
-QString chooseFile(QWidget *parent, const QString &caption)
+QString chooseFile(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal)
 {
     if (chooser())
         return chooser()(false);
-    return QFileDialog::getOpenFileName(parent, caption, QString(), QStringLiteral("Setting files(*.ini)"));
+    auto *dialog = new QFileDialog(parent, caption, QString(), QStringLiteral("Setting files(*.ini)"));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    return runDialog(dialog, runModal);
 }
 
 void setChooser(std::function<QString(bool folder)> c)
@@ -285,35 +355,57 @@ void setChooser(std::function<QString(bool folder)> c)
 
 } // namespace ConfigDialogs
 
+namespace {
+// The controller is gone or has ended: what follows a dialog of its Save or Load does nothing.
+bool runOver(const QPointer<QWidget> &owner, const ConfigRun &run)
+{
+    return !owner || (run.ended && run.ended());
+}
+} // namespace
+
 QSettings *RunConfigSave(const ConfigRun &run, const QString &modelName, quint64 id)
 {
+    const QPointer<QWidget> owner(run.parent);
     run.ui.labelStatus->setText(TransSaveProfile[run.lan]);
-    const QString folder = ConfigDialogs::chooseFolder(run.parent, TransSelectFolder[run.lan]);
-    if (folder.isEmpty())
+    const QString folder = ConfigDialogs::chooseFolder(run.parent, TransSelectFolder[run.lan], run.runModal);
+    if (runOver(owner, run) || folder.isEmpty())
         return nullptr;
     const QString path = ConfigFileName(folder, modelName, id);
-    auto *file = new QSettings(path, QSettings::IniFormat, run.parent);
-    if (!SaveQuickConfig(*file, run.ui, run.layout))
+    // A folder that is not there (any more) is not made: the file goes where the user chose or
+    // nowhere.
+    if (!QFileInfo(folder).isDir()) {
         run.report(TransConfigWriteFailed[run.lan] + QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    auto *file = new QSettings(path, QSettings::IniFormat, run.parent);
+    if (!SaveQuickConfig(*file, run.ui, run.layout)) {
+        // Dropped at once: kept, its unwritten keys would be tried again, unchecked, when it goes.
+        delete file;
+        run.report(TransConfigWriteFailed[run.lan] + QDir::toNativeSeparators(path));
+        return nullptr;
+    }
     return file;
 }
 
-QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken,
-                         const std::function<bool()> &ended)
+QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken)
 {
+    const QPointer<QWidget> owner(run.parent);
     run.ui.labelStatus->setText(TransLoadProfile[run.lan]);
-    const QString path = ConfigDialogs::chooseFile(run.parent, TransSelectFile[run.lan]);
+    const QString path = ConfigDialogs::chooseFile(run.parent, TransSelectFile[run.lan], run.runModal);
+    if (runOver(owner, run))
+        return nullptr;
     if (path.isEmpty()) {
         run.ui.labelStatus->setText(TransSelectFileError[run.lan]);
         return nullptr;
     }
     if (!QFileInfo(path).isFile())
         return nullptr;
-    auto *file = new QSettings(path, QSettings::IniFormat, run.parent);
+    const QPointer<QSettings> file = new QSettings(path, QSettings::IniFormat, run.parent);
     // The address-mode notice and the page mirrors answer the loaded values as they would a user's.
-    const ConfigLoadResult result = LoadQuickConfig(*file, run.ui, run.layout, addressModeTaken, ended);
-    if (result == ConfigLoadResult::Ended) {
-        delete file;
+    const ConfigLoadResult result = LoadQuickConfig(*file, run.ui, run.layout, addressModeTaken,
+                                                    [&owner, &run] { return runOver(owner, run); });
+    if (result == ConfigLoadResult::Ended || !file) {
+        delete file.data();
         return nullptr;
     }
     if (result == ConfigLoadResult::Unreadable)

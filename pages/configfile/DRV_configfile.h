@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class QDialog;
 class QSettings;
 class QWidget;
 class Ui_MainWindow;
@@ -44,8 +45,9 @@ const ConfigFileLayout *ConfigFileLayoutFor(const QString &className);
 // <folder>/config<model><id>.ini
 QString ConfigFileName(const QString &folder, const QString &modelName, quint64 id);
 
-// Clears the settings object's file and writes the group's keys, then synchronises it. False when
-// the file could not be written.
+// Clears the settings object's file and writes the group's keys, then synchronises it and reads the
+// file back. True only when the file now holds exactly these keys and values; whatever an earlier
+// file of that name held (a damaged one included) does not count.
 bool SaveQuickConfig(QSettings &settings, const Ui_MainWindow &ui, const ConfigFileLayout &layout);
 
 enum class ConfigLoadResult {
@@ -57,32 +59,38 @@ enum class ConfigLoadResult {
 // Applies the keys of the settings object's file to the group, as the file reads now (the file
 // is read afresh, so a damaged one is refused on every load). addressModeTaken is called with
 // each address-mode index put into the combo box (the DALI controllers' address rule); it may be
-// empty. The address-mode notice a loaded index brings up may see the controller end under it
-// (ended() true afterwards): the load then stops there and changes nothing more (Ended).
+// empty. ended is asked before every widget the load sets: once it is true (the controller ended,
+// under the address-mode notice a loaded index brings up or otherwise) the load stops and changes
+// nothing more (Ended).
 ConfigLoadResult LoadQuickConfig(QSettings &settings, Ui_MainWindow &ui, const ConfigFileLayout &layout,
                                  const std::function<void(int)> &addressModeTaken,
                                  const std::function<bool()> &ended = {});
 
 // The toolbar's Save and Load as both buses run them, status texts included. Each returns the
-// settings object of the file it used, parented to `parent` (null when the user cancelled or the
-// file does not exist); `report` shows a failure text.
+// settings object of the file it used, parented to `parent` (null when the user cancelled, the file
+// does not exist, the save failed or the controller ended); `report` shows a failure text.
+//
+// The file dialogs run through runModal (the controller's modal run, which its end closes; empty:
+// a plain modal run). Once a dialog has returned, nothing more happens when `parent` has gone or
+// ended() is true: no file is written, no widget changed, no status text set.
 struct ConfigRun {
     QWidget *parent;
     Ui_MainWindow &ui;
     const ConfigFileLayout &layout;
     bool lan;
     std::function<void(const QString &)> report;
+    std::function<int(QDialog *)> runModal = {};
+    std::function<bool()> ended = {};
 };
 QSettings *RunConfigSave(const ConfigRun &run, const QString &modelName, quint64 id);
-// ended: the controller has ended (under the address-mode notice); the load then stops, and no
-// file is returned.
-QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken,
-                         const std::function<bool()> &ended = {});
+QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &addressModeTaken);
 
-// The two file dialogs of Save and Load; an empty result means the user cancelled.
+// The two file dialogs of Save and Load, drawn by Qt (never the platform's own, which the end of a
+// modal run cannot close), run through runModal; an empty result means the user cancelled or the
+// run was ended.
 namespace ConfigDialogs {
-QString chooseFolder(QWidget *parent, const QString &caption);
-QString chooseFile(QWidget *parent, const QString &caption);
+QString chooseFolder(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal);
+QString chooseFile(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal);
 // Tests answer the dialogs without showing them: the chooser gets true for the folder dialog,
 // false for the file dialog. An empty function restores the real dialogs.
 void setChooser(std::function<QString(bool folder)> chooser);

@@ -16,7 +16,13 @@ void DALIPageController::slot_actionSave()
     const ConfigFileLayout *layout = ConfigFileLayoutFor(QLatin1String(Profile.className));
     if (!layout || isChainRunning())
         return;
-    const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
+    const ConfigRun run{this,
+                        *ui,
+                        *layout,
+                        LanType,
+                        [this](const QString &text) { ShowDebugInfo(text); },
+                        [this](QDialog *dialog) { return RunModal(dialog); },
+                        [this] { return isEnded(); }};
     if (QSettings *file = RunConfigSave(run, DriverModelName, DriverModelGTIN)) {
         delete ParaConfig;
         ParaConfig = file;
@@ -28,8 +34,14 @@ void DALIPageController::slot_actionLoad()
     const ConfigFileLayout *layout = ConfigFileLayoutFor(QLatin1String(Profile.className));
     if (!layout || isChainRunning())
         return;
-    const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
-    if (QSettings *file = RunConfigLoad(run, [this](int index) { ApplyAddressModeRule(index); }, [this] { return isEnded(); })) {
+    const ConfigRun run{this,
+                        *ui,
+                        *layout,
+                        LanType,
+                        [this](const QString &text) { ShowDebugInfo(text); },
+                        [this](QDialog *dialog) { return RunModal(dialog); },
+                        [this] { return isEnded(); }};
+    if (QSettings *file = RunConfigLoad(run, [this](int index) { ApplyAddressModeRule(index); })) {
         delete ParaConfig;
         ParaConfig = file;
     }

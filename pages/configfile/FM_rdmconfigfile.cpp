@@ -17,7 +17,13 @@ void RDMPageController::slot_actionSave()
     const ConfigFileLayout *layout = ConfigFileLayoutFor(QLatin1String(Profile.className));
     if (!layout || isChainRunning())
         return;
-    const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
+    const ConfigRun run{this,
+                        *ui,
+                        *layout,
+                        LanType,
+                        [this](const QString &text) { ShowDebugInfo(text); },
+                        [this](QDialog *dialog) { return RunModal(dialog); },
+                        [this] { return isEnded(); }};
     delete RunConfigSave(run, DriverModelName, DriverModelGTIN);
 }
 
@@ -26,6 +32,12 @@ void RDMPageController::slot_actionLoad()
     const ConfigFileLayout *layout = ConfigFileLayoutFor(QLatin1String(Profile.className));
     if (!layout || isChainRunning())
         return;
-    const ConfigRun run{this, *ui, *layout, LanType, [this](const QString &text) { ShowDebugInfo(text); }};
-    delete RunConfigLoad(run, {}, [this] { return isEnded(); });
+    const ConfigRun run{this,
+                        *ui,
+                        *layout,
+                        LanType,
+                        [this](const QString &text) { ShowDebugInfo(text); },
+                        [this](QDialog *dialog) { return RunModal(dialog); },
+                        [this] { return isEnded(); }};
+    delete RunConfigLoad(run, {});
 }

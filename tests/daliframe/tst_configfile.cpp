@@ -124,6 +124,71 @@ private slots:
         QVERIFY(m_ui.P1RButtonNTCType10K->isChecked());
     }
 
+    void loadStopsAtEnd_data()
+    {
+        QTest::addColumn<int>("endsAt");
+        // The widgets in the order a load sets them: address mode, CH1 to CH3, NTC type, start
+        // point, end point. The controller ends in the change handler of one of them.
+        QTest::newRow("address mode") << 0;
+        QTest::newRow("CH1 current") << 1;
+        QTest::newRow("CH3 current") << 3;
+        QTest::newRow("NTC type") << 4;
+        QTest::newRow("OTP start point") << 5;
+    }
+    // The load asks for the end before every widget it sets: nothing after the widget whose change
+    // ended the controller is set, and the load says it ended.
+    void loadStopsAtEnd()
+    {
+        QFETCH(int, endsAt);
+        reset(2);
+        const auto shown = [this] {
+            return QList<int>{m_ui.P1ComBoxAddrMode->currentIndex(),
+                              box(0)->value(),
+                              box(1)->value(),
+                              box(2)->value(),
+                              int(m_ui.P1RButtonNTCType10K->isChecked()),
+                              m_ui.P1SpinBoxOTPStartPoint->value(),
+                              m_ui.P1SpinBoxOTPEndPoint->value()};
+        };
+        const QList<int> before = shown();
+        const QList<int> loaded{0, 500, 600, 700, 1, 85, 97};
+        const QString path = m_dir.filePath(QStringLiteral("load-%1.ini").arg(m_loadCount++));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nAddressMode=0\nOTPNTCType=True\nOTPTriggerPoint=85\nOTPEndPoint=97\n"
+                "[CurrentProgram]\nChannel01=500\nChannel02=600\nChannel03=700\n");
+        f.close();
+        const ConfigFileLayout &layout = *ConfigFileLayoutFor("MainWindow00A6RDM");
+
+        bool ended = false;
+        const auto end = [&ended] { ended = true; };
+        auto context = std::make_unique<QObject>(); // holds the end's connection
+        QObject *const c = context.get();
+        if (endsAt == 0)
+            connect(m_ui.P1ComBoxAddrMode, qOverload<int>(&QComboBox::currentIndexChanged), c, end);
+        else if (endsAt == 4)
+            connect(m_ui.P1RButtonNTCType10K, &QRadioButton::toggled, c, end);
+        else if (endsAt == 5)
+            connect(m_ui.P1SpinBoxOTPStartPoint, qOverload<int>(&QSpinBox::valueChanged), c, end);
+        else
+            connect(box(endsAt - 1), qOverload<int>(&QSpinBox::valueChanged), c, end);
+        QSettings settings(path, QSettings::IniFormat);
+        QList<int> taken;
+        const auto take = [&taken](int i) { taken << i; };
+        QCOMPARE(LoadQuickConfig(settings, m_ui, layout, take, [&ended] { return ended; }),
+                 ConfigLoadResult::Ended);
+        QCOMPARE(shown(), loaded.mid(0, endsAt + 1) + before.mid(endsAt + 1));
+        // The address rule follows a taken mode, unless the end came with it.
+        QCOMPARE(taken, endsAt == 0 ? QList<int>() : QList<int>{0});
+
+        // Without an end the same file loads whole (the trigger point sets the end point first).
+        context.reset();
+        reset(2);
+        QSettings again(path, QSettings::IniFormat);
+        QCOMPARE(LoadQuickConfig(again, m_ui, layout, {}, [] { return false; }), ConfigLoadResult::Loaded);
+        QCOMPARE(shown(), loaded);
+    }
+
     // A damaged file is refused on every Load, not only the first: Qt tells a file's format error
     // only to the first settings object that reads it.
     void damagedFileRefusedEveryTime()

@@ -15,9 +15,15 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +73,49 @@ int countFrames(const QList<QByteArray> &frames, int b0, int b1)
         n += isDaliFrame(f, b0, b1);
     return n;
 }
+
+// Makes a file unwritable for this process for its lifetime: by its permissions, and where they
+// do not bind (a process of the superuser) by the file system's immutable flag.
+class Unwritable
+{
+public:
+    ~Unwritable()
+    {
+        if (!m_immutable.isEmpty())
+            setImmutable(m_immutable, false);
+    }
+    bool make(const QString &path)
+    {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (!writable(path))
+            return true;
+        if (setImmutable(path, true))
+            m_immutable = path;
+        return !writable(path);
+    }
+
+private:
+    static bool writable(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadWrite);
+    }
+    static bool setImmutable(const QString &path, bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+    QString m_immutable;
+};
 
 const quint64 kDriverGTIN = 2009137999999ULL; // not the table's: the read-all must replace it
 const quint64 kDriverID = 4242ULL;
@@ -593,23 +642,123 @@ private slots:
         finish(c);
     }
 
-    // The file cannot be written (its name is taken by a folder): the failure is shown.
-    void saveFails()
+    // Save reports what became of the file, whatever a file of that name held before: the failure
+    // line when the new content is not on the disk, nothing but "Save config file." when it is.
+    void saveResult_data()
     {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("over a damaged file") << "damaged" << true;
+        QTest::newRow("over a file of the same content") << "same" << true;
+        QTest::newRow("over a read-only file") << "read-only" << false;
+        QTest::newRow("into a missing folder") << "no folder" << false;
+        QTest::newRow("name taken by a folder") << "folder" << false;
+    }
+    void saveResult()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, saved);
         DriverBench bench;
         QVERIFY(bench.start());
         DALIPageController *c =
             build(bench, "MainWindow218ADALI", "KAMRO-A45LCx", "KAMRO-A45LCA", DriverPageController::ModeBroadcast);
         QVERIFY(c);
-        QTemporaryDir folder;
-        const QString path = folder.filePath("configKAMRO-A45LCA" + QString::number(gtinOf("KAMRO-A45LCA")) + ".ini");
-        QVERIFY(QDir().mkpath(path));
-        ConfigDialogs::setChooser([&folder](bool) { return folder.path(); });
+        Ui_MainWindow *ui = bench.ui();
+        ui->P1ComBoxAddrMode->setCurrentIndex(1);
+        ui->P1SpinBoxCH1Current->setValue(700);
+        ui->P1SpinBoxCH2Current->setValue(800);
+        ui->P1RButtonNTCType33K->setChecked(true);
+        ui->P1SpinBoxOTPStartPoint->setValue(95);
+        ui->P1SpinBoxOTPEndPoint->setValue(105);
+        const QByteArray content(
+            "[General]\nAddressMode=1\nOTPEndPoint=105\nOTPNTCType=False\nOTPTriggerPoint=95\n\n"
+            "[CurrentProgram]\nChannel01=700\nChannel02=800\n");
+
+        QTemporaryDir dir;
+        const QString folder = before == QLatin1String("no folder") ? dir.filePath("gone") : dir.path();
+        const QString path =
+            QDir(folder).filePath("configKAMRO-A45LCA" + QString::number(gtinOf("KAMRO-A45LCA")) + ".ini");
+        QByteArray old;
+        if (before == QLatin1String("damaged"))
+            old = QByteArray("\x00\xff\xfe garbage\x01\x02[", 14);
+        else if (before == QLatin1String("same"))
+            old = content;
+        else if (before == QLatin1String("read-only"))
+            old = "[General]\nAddressMode=0\nOTPEndPoint=120\nOTPNTCType=True\nOTPTriggerPoint=110\n";
+        if (!old.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(old), old.size());
+        }
+        if (before == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        Unwritable unwritable;
+        if (before == QLatin1String("read-only") && !unwritable.make(path))
+            QSKIP("no way to make a file unwritable for this process");
+
+        ConfigDialogs::setChooser([folder](bool) { return folder; });
         bench.boxes->texts.clear();
-        emit bench.ui()->actionSave->triggered(false);
+        emit ui->actionSave->triggered(false);
         QTest::qWait(30);
-        QCOMPARE(bench.boxes->texts, QStringList{TransConfigWriteFailed[true] + QDir::toNativeSeparators(path)});
+        const QString failure = TransConfigWriteFailed[true] + QDir::toNativeSeparators(path);
+        QCOMPARE(bench.boxes->texts, saved ? QStringList() : QStringList{failure});
+        QCOMPARE(ui->labelStatus->text(), saved ? TransSaveProfile[true] : failure);
+        // The disk is the oracle, also once the controller and what it kept are gone.
         finish(c);
+        if (saved) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);
+        } else if (before == QLatin1String("read-only")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+        } else if (before == QLatin1String("no folder")) {
+            QVERIFY(!QFileInfo::exists(folder)); // the folder is not made
+        } else {
+            QVERIFY(QFileInfo(path).isDir());
+        }
+    }
+
+    // A dialog that runs no modal loop of its own (as a platform's may) lets the controller end and
+    // be deleted under it: the Save or Load it belonged to then does nothing more, and touches
+    // nothing of the deleted controller.
+    void controllerDeletedUnderDialog_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("Save") << true;
+        QTest::newRow("Load") << false;
+    }
+    void controllerDeletedUnderDialog()
+    {
+        QFETCH(bool, save);
+        DriverBench bench;
+        QVERIFY(bench.start());
+        QPointer<DALIPageController> c = build(bench, "MainWindow218ADALI", "KAMRO-A45LCx", "KAMRO-A45LCA",
+                                               DriverPageController::ModeBroadcast);
+        QVERIFY(c);
+        Ui_MainWindow *ui = bench.ui();
+        ui->P1SpinBoxCH1Current->setValue(700);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("load.ini");
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nAddressMode=1\n[CurrentProgram]\nChannel01=1777\n");
+        f.close();
+        ConfigDialogs::setChooser([&](bool folder) {
+            c->EndController();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return folder ? dir.path() : ini;
+        });
+        const QString status = save ? TransSaveProfile[true] : TransLoadProfile[true];
+        bench.boxes->texts.clear();
+        emit(save ? ui->actionSave : ui->actionLoad)->triggered(false);
+        QVERIFY(c.isNull());
+        QTest::qWait(30);
+        QCOMPARE(ui->labelStatus->text(), status);
+        QCOMPARE(bench.boxes->texts, QStringList());
+        QCOMPARE(ui->P1SpinBoxCH1Current->value(), 700);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"load.ini"});
     }
 
     void loadBounded_data()

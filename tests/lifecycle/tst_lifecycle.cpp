@@ -12,19 +12,22 @@
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
-#include "configfile/DRV_configfile.h"
+#include "DRV_updatecheck.h"
 #include "DriverBench.h"
 #include "RdmBench.h"
 #include "SimDaliDriver.h"
 #include "SimLumenTimer.h"
 #include "SimRdmDevice.h"
 #include "SimTool.h"
+#include "configfile/DRV_configfile.h"
 #include "main_ui.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
@@ -58,7 +61,9 @@ enum class End { ToolVanishes, PortIOError, Disconnect };
 // What the user does once an operation has ended.
 enum class Next { Connect, Detect, BroadcastWrite, Replug, SecondTool };
 // A dialog of a controller open when its operation ends.
-enum class Dialog { ChannelQuestion, ChannelFailureTip, VersionChoice, LoadNotice };
+enum class Dialog { ChannelQuestion, ChannelFailureTip, VersionChoice, LoadNotice, SaveFolder, LoadFile };
+// A DALI write of the configuration page that has no busy dialog: Disconnect is within reach.
+enum class DaliWrite { Standby, PowerOnLevel };
 
 // Runs an action once, from the event loop, as soon as a condition holds: also inside the modal
 // runs of the program, where the test's own code does not get control.
@@ -120,6 +125,28 @@ bool ownEnabled(const QWidget *w)
 bool isDaliFrame(const QByteArray &f, int b0, int b1)
 {
     return f.size() == 3 && quint8(f[0]) == b0 && quint8(f[1]) == b1;
+}
+
+// The file dialog on the screen, as the user sees it.
+QFileDialog *shownFileDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+            return d;
+    }
+    return nullptr;
+}
+
+// The user types a path into the dialog's name field and presses Enter.
+void chooseInDialog(QFileDialog *dialog, const QString &path)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!edit)
+        return dialog->reject();
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, path);
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 WinProgress *shownBusyDialog()
@@ -306,6 +333,7 @@ Q_DECLARE_METATYPE(Op)
 Q_DECLARE_METATYPE(End)
 Q_DECLARE_METATYPE(Next)
 Q_DECLARE_METATYPE(Dialog)
+Q_DECLARE_METATYPE(DaliWrite)
 
 class TestLifecycle : public QObject
 {
@@ -323,6 +351,8 @@ private slots:
     void operationEnds();
     void nextActionAfterEnd_data();
     void nextActionAfterEnd();
+    void daliWriteEndsThenNext_data();
+    void daliWriteEndsThenNext();
     void dialogOfEndedController_data();
     void dialogOfEndedController();
     void busyDialogOfDetect();
@@ -615,6 +645,90 @@ void TestLifecycle::nextActionAfterEnd()
         QCOMPARE(w.tool->frames().mid(atEnd).first() == inFlight, false);
 }
 
+// A DALI write of the configuration page waits for the resend of a frame the tool refused when the
+// user disconnects; Connect or Detect at once sends its own frames and ends with its own result,
+// the ended write never sends again, and the driver keeps what it held at the end.
+void TestLifecycle::daliWriteEndsThenNext_data()
+{
+    QTest::addColumn<DaliWrite>("write");
+    QTest::addColumn<Next>("next");
+    QTest::newRow("standby delay, Connect") << DaliWrite::Standby << Next::Connect;
+    QTest::newRow("standby delay, Detect") << DaliWrite::Standby << Next::Detect;
+    QTest::newRow("power-on level, Connect") << DaliWrite::PowerOnLevel << Next::Connect;
+    QTest::newRow("power-on level, Detect") << DaliWrite::PowerOnLevel << Next::Detect;
+}
+
+void TestLifecycle::daliWriteEndsThenNext()
+{
+    QFETCH(DaliWrite, write);
+    QFETCH(Next, next);
+    World w;
+    w.driver.setProductIndex(0x1786);
+    QVERIFY(w.start());
+    Ui_MainWindow *ui = w.ui();
+    QVERIFY(w.connectDriver(0, QStringLiteral("KAMRO-A43LCx")));
+    QVERIFY(w.openPage(5));
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->pageDALIConfiguration);
+
+    // The frame that stores the value is refused once: a resend of it would store the value.
+    const bool standby = write == DaliWrite::Standby;
+    const int oldValue = standby ? int(*w.driver.memory(8, 11)) : int(w.driver.powerOnLevel);
+    const int value = standby ? 45 : 77;
+    const QByteArray refused =
+        standby ? QByteArray("\xC7", 1) + char(value) + char(3) : QByteArray("\xFF\x2D\x01", 3);
+    w.tool->refuseMatching(refused, 1);
+    QAbstractButton *button =
+        standby ? static_cast<QAbstractButton *>(ui->P6ButtonWriteStandby) : ui->P6ButtonSetPowerOnLevel;
+    QVERIFY(button->isEnabled());
+    (standby ? ui->P6SpinBoxStandbyTime : ui->P6SpinBoxPoweronLevel)->setValue(value);
+    const auto memoryNow = [&w] {
+        QMutexLocker lock(&w.tool->stateLock());
+        return qMakePair(w.driver.banks.value(8), int(w.driver.powerOnLevel));
+    };
+
+    // Disconnect while the link waits to resend the refused frame, and the next action at once.
+    int atEnd = 0;
+    QPair<QByteArray, int> memoryAtEnd;
+    When ending([&w, &refused] { return w.tool->frames().contains(refused); },
+                [&] {
+                    atEnd = w.tool->frameCount();
+                    memoryAtEnd = memoryNow();
+                    w.end(End::Disconnect);
+                    if (next == Next::Connect) {
+                        w.chooseFamily(0, QStringLiteral("KAMRO-A43LCx"));
+                        World::press(ui->ButtonConnect);
+                    } else {
+                        World::press(ui->ButtonDetect);
+                    }
+                });
+    World::press(button);
+    QTRY_VERIFY_WITH_TIMEOUT(ending.done(), 10000);
+    QCOMPARE(w.tool->frames().mid(atEnd - 1, 1), QList<QByteArray>{refused});
+
+    if (next == Next::Connect) {
+        QTRY_VERIFY_WITH_TIMEOUT(ui->ButtonConnect->text() == TransDisconnect[true] && w.controller() &&
+                                     !w.controller()->isChainRunning(),
+                                 20000);
+        // Connect's own read: the product index in bank 2.
+        QVERIFY(w.tool->frames().mid(atEnd).contains(QByteArray("\xC3\x02\x01", 3)));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(ui->labelStatus->text().startsWith(TransFindDALI[true]), 20000);
+        QVERIFY(ui->ButtonDetect->isEnabled());
+        // Detect's own read: the GTIN in bank 0 from location 3.
+        const QList<QByteArray> after = w.tool->frames().mid(atEnd);
+        QVERIFY(after.contains(QByteArray("\xC3\x00\x01", 3)) &&
+                after.contains(QByteArray("\xA3\x03\x01", 3)));
+    }
+
+    // Past the time of the resend: the ended write sent nothing more, and the driver holds what it
+    // held at the end, the old value in place.
+    QTest::qWait(Timing::ms(2 * Timing::ResendPauseMs) + 200);
+    QVERIFY2(!w.tool->frames().mid(atEnd).contains(refused), "the ended write's frame went out again");
+    QCOMPARE(memoryNow(), memoryAtEnd);
+    QCOMPARE(standby ? int(*w.driver.memory(8, 11)) : int(w.driver.powerOnLevel), oldValue);
+    QVERIFY(oldValue != value);
+}
+
 // A controller's dialog is open when its operation ends: the end closes it, and the code after it
 // changes nothing on the reset window; the rules without a controller hold (six address modes).
 void TestLifecycle::dialogOfEndedController_data()
@@ -628,6 +742,10 @@ void TestLifecycle::dialogOfEndedController_data()
     QTest::newRow("RDM version choice, Disconnect") << Dialog::VersionChoice << End::Disconnect;
     QTest::newRow("Load's address-mode notice, tool vanishes") << Dialog::LoadNotice << End::ToolVanishes;
     QTest::newRow("Load's address-mode notice, Disconnect") << Dialog::LoadNotice << End::Disconnect;
+    QTest::newRow("Save's folder dialog, Disconnect") << Dialog::SaveFolder << End::Disconnect;
+    QTest::newRow("Save's folder dialog, tool vanishes") << Dialog::SaveFolder << End::ToolVanishes;
+    QTest::newRow("Load's file dialog, Disconnect") << Dialog::LoadFile << End::Disconnect;
+    QTest::newRow("Load's file dialog, tool vanishes") << Dialog::LoadFile << End::ToolVanishes;
 }
 
 void TestLifecycle::dialogOfEndedController()
@@ -640,8 +758,26 @@ void TestLifecycle::dialogOfEndedController()
     QVERIFY(w.start());
     Ui_MainWindow *ui = w.ui();
     const QString iniPath = w.dir.filePath(QStringLiteral("load.ini"));
-    ConfigDialogs::setChooser([iniPath](bool) { return iniPath; });
+    // Save and Load show their real dialogs; the notice row answers its file dialog at once.
+    const bool fileDialog = dialog == Dialog::SaveFolder || dialog == Dialog::LoadFile;
+    if (!fileDialog)
+        ConfigDialogs::setChooser([iniPath](bool) { return iniPath; });
     const auto restore = qScopeGuard([] { ConfigDialogs::setChooser({}); });
+    // A file whose address mode, currents and OTP points all differ from what a reset form shows.
+    const auto writeIni = [&iniPath](int mode) {
+        QFile ini(iniPath);
+        if (!ini.open(QIODevice::WriteOnly))
+            return false;
+        ini.write(
+            QStringLiteral("[General]\nAddressMode=%1\nOTPNTCType=False\nOTPTriggerPoint=90\nOTPEndPoint=99\n"
+                           "[CurrentProgram]\nChannel01=1777\nChannel02=360\nChannel03=370\n")
+                .arg(mode)
+                .toLatin1());
+        return true;
+    };
+    const auto savedFiles = [&w] {
+        return QDir(w.dir.path()).entryList({QStringLiteral("config*.ini")}, QDir::Files);
+    };
 
     bool ended = false;
     QMap<QString, bool> controlsAtEnd;
@@ -658,9 +794,11 @@ void TestLifecycle::dialogOfEndedController()
     };
     // The window as the end's reset leaves it, taken before the code after the dialog may run:
     // at once after Disconnect, and when a lost tool's reset turns the lamp off.
+    QString statusAtEnd;
     const auto capture = [&] {
         controlsAtEnd = w.pageControls();
         valuesAtEnd = values();
+        statusAtEnd = ui->labelStatus->text();
     };
     OnDisabled lampOff(ui->btnState, capture);
     // Should the end leave the dialog up, it is closed later (and noted) so the test gets control back.
@@ -674,7 +812,11 @@ void TestLifecycle::dialogOfEndedController()
         ended = true;
         QTimer::singleShot(3000, w.win.get(), [&] {
             w.boxes->hold = nullptr;
-            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            // A file dialog left up gets the user's choice, and shows what the code after it does.
+            if (QFileDialog *d = shownFileDialog()) {
+                leftOpen = true;
+                chooseInDialog(d, dialog == Dialog::SaveFolder ? w.dir.path() : iniPath);
+            } else if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                 leftOpen = true;
                 d->reject();
             }
@@ -689,6 +831,12 @@ void TestLifecycle::dialogOfEndedController()
         step = std::make_unique<When>(
             [] { return qobject_cast<WinCheckFWChange *>(QApplication::activeModalWidget()) != nullptr; }, endNow);
         World::press(ui->ButtonConnect);
+    } else if (fileDialog) {
+        QVERIFY(w.connectDriver(0, QStringLiteral("KAMRO-A43LCx")));
+        QVERIFY(writeIni(1 - ui->P1ComBoxAddrMode->currentIndex()));
+        step = std::make_unique<When>([] { return shownFileDialog() != nullptr; }, endNow);
+        QAction *action = dialog == Dialog::SaveFolder ? ui->actionSave : ui->actionLoad;
+        QTimer::singleShot(0, action, [action] { action->trigger(); });
     } else {
         QVERIFY(w.connectDriver(0, QStringLiteral("KAMRO-A43LCx")));
         QCOMPARE(ui->P10ComBoxAddrMode->count(), 2);
@@ -717,13 +865,8 @@ void TestLifecycle::dialogOfEndedController()
                 w.tool->setAnswerMode(SimTool::AnswerMode::Negative); // the mask write fails
             World::press(ui->P10CheckBoxChannel2Mask);
         } else {
-            // A file whose address mode differs from the one shown, and whose currents come after it.
-            QFile ini(iniPath);
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            const int mode = 1 - ui->P1ComBoxAddrMode->currentIndex();
-            ini.write(QStringLiteral("[General]\nAddressMode=%1\n[CurrentProgram]\nChannel01=350\nChannel02=360\n")
-                          .arg(mode).toLatin1());
-            ini.close();
+            // The file's address mode differs from the one shown, and its currents come after it.
+            QVERIFY(writeIni(1 - ui->P1ComBoxAddrMode->currentIndex()));
             QTimer::singleShot(0, ui->actionLoad, [ui] { ui->actionLoad->trigger(); });
         }
     }
@@ -740,8 +883,13 @@ void TestLifecycle::dialogOfEndedController()
         QVERIFY2(now.value(it.key()) == it.value(),
                  qPrintable(QStringLiteral("%1: %2 after the end, %3 later").arg(it.key(), it.value(), now.value(it.key()))));
     QVERIFY(!valuesAtEnd.isEmpty());
+    QCOMPARE(ui->labelStatus->text(), statusAtEnd);
     if (end != End::Disconnect)
         QCOMPARE(ui->labelStatus->text(), TransToolDisconnect[true]);
+    if (fileDialog) {
+        QVERIFY(!shownFileDialog());
+        QCOMPARE(savedFiles(), QStringList());
+    }
 }
 
 // The busy dialog of Detect is a window of its own, the active modal widget, centred on the main
