@@ -413,6 +413,10 @@ private slots:
         QTest::newRow("no information block") << "KAMRO-A43LCx" << 0x1786 << HexText({{Group1.appFirst, image}})
                                               << TransStatus99[true];
         QTest::newRow("file choice cancelled") << "KAMRO-A43LCx" << 0x1786 << QByteArray() << TransStatus117[true];
+        // A valid file made larger than any firmware file can be (blank lines the reader would skip).
+        QTest::newRow("file above the size bound")
+            << "KAMRO-A43LCx" << 0x1786
+            << FirmwareFile(Group1, image) + QByteArray(int(MaxHexFileBytes), '\n') << TransStatus98[true];
     }
     void imageRefusedBeforeBootloader()
     {
