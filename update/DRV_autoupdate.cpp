@@ -803,8 +803,8 @@ bool ThreadDownloadFile::download()
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         bool lengthOk = false;
         size = length.toLongLong(&lengthOk);
-        if (!length.isValid() || !lengthOk || size < 0 || !status.isValid() || status.toInt() != 200
-            || !file.open(QIODevice::WriteOnly)) {
+        if (!length.isValid() || !lengthOk || size < 0 || (MaxFileBytes >= 0 && size > MaxFileBytes) ||
+            !status.isValid() || status.toInt() != 200 || !file.open(QIODevice::WriteOnly)) {
             fail();
             return false;
         }

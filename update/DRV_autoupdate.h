@@ -149,6 +149,10 @@ public:
     QString DownloadLink;
     QString DownloadPassword;
 
+    // Set before start: a file whose announced size is larger fails before anything is written
+    // (no bound when negative).
+    qint64 MaxFileBytes = -1;
+
     // Plain name under which the file is stored in DownloadDir; set once known, before the transfer.
     QString DownloadFileName;
 

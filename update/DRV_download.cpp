@@ -28,6 +28,7 @@ void WinDownloading::startdownload()
     detachWorker();
     DownloadFileName.clear();
     ThreadDownloading = new ThreadDownloadFile(DownloadDir, Downloadurl, Downloadpassword);
+    ThreadDownloading->MaxFileBytes = MaxFileBytes;
     connect(ThreadDownloading, &ThreadDownloadFile::SigStatus, this, &WinDownloading::slot_progress);
     connect(ThreadDownloading, &ThreadDownloadFile::SigResult, this, &WinDownloading::slot_result);
     m_busy = true;

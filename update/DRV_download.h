@@ -24,6 +24,8 @@ public:
     QString DownloadDir;
     QString Downloadurl;
     QString Downloadpassword;
+    // The largest file taken (announced size); no bound when negative.
+    qint64 MaxFileBytes = -1;
 
     bool GUILan = false;
     // After SigResult(0): the plain name of the stored file in DownloadDir; empty after a failure.

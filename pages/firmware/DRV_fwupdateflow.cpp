@@ -464,6 +464,7 @@ void FirmwareUpdateFlow::slotresult_FirmwareUpdate(bool failed)
         dialog->DownloadDir = HexDir;
         dialog->Downloadurl = link;
         dialog->Downloadpassword = password;
+        dialog->MaxFileBytes = MaxHexFileBytes; // no firmware file is larger: nothing bigger is stored
         connect(dialog, &WinDownloading::SigResult, this, &FirmwareUpdateFlow::slotresult_firmwareupdateremote);
         // Its result box is the controller's as well: the end closes it, and nothing follows it.
         QPointer<DriverPageController> page(m_page);

@@ -457,6 +457,9 @@ private slots:
                                                                          << false;
         // The download folder holds the settings: a file named after one is never stored.
         QTest::newRow("download fails: the file is named lan.ini") << 0 << "LAN.ini" << false;
+        // A file larger than any firmware file can be is never stored.
+        QTest::newRow("download fails: the file is above the firmware bound")
+            << 1 << "KAMRO-A43LCA_S01E20.hex" << false;
     }
     void downloadThenFlash()
     {
@@ -479,8 +482,11 @@ private slots:
         QCOMPARE(lan.write(lanBefore), qint64(lanBefore.size()));
         lan.close();
         const QByteArray image = RandomImage(700, 11);
-        fw.server->addShare({QStringLiteral("FwShare0123456789"), QStringLiteral("FwPw1234"), fileName,
-                             FirmwareFile(Group1, image)});
+        QByteArray file = FirmwareFile(Group1, image);
+        if (fileStatus == 1)
+            file += QByteArray(int(MaxHexFileBytes), '\n');
+        fw.server->addShare(
+            {QStringLiteral("FwShare0123456789"), QStringLiteral("FwPw1234"), fileName, file});
         fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0114"),
                          fw.server->shareLink(QStringLiteral("FwShare0123456789")),
                          fileStatus == 403 ? QStringLiteral("NotThePassword") : QStringLiteral("FwPw1234"));
@@ -504,6 +510,8 @@ private slots:
             QVERIFY(fw.ui()->P9ButtonFirmwareUpdate->isEnabled());
             QVERIFY(lan.open(QIODevice::ReadOnly));
             QCOMPARE(lan.readAll(), lanBefore);
+            QVERIFY(!QFile::exists(QStringLiteral("Profile/") + fileName) ||
+                    fileName == QStringLiteral("LAN.ini"));
         }
     }
 

@@ -413,6 +413,8 @@ private slots:
         QTest::newRow("dots only name") << 0 << "..\\.." << "pw" << true << "";
         QTest::newRow("drive in name") << 0 << "C:f.bin" << "pw" << true << "";
         QTest::newRow("plain http link") << 9 << "f.bin" << "pw" << false << "";
+        QTest::newRow("announced above the caller's bound") << 10 << "f.bin"
+                                                            << "pw" << true << "f.bin";
     }
     void downloadFailures()
     {
@@ -449,6 +451,8 @@ private slots:
         if (what == 9)
             link.replace("https:", "http:");
         ThreadDownloadFile w(dir, link, password);
+        if (what == 10)
+            w.MaxFileBytes = 3999; // one byte less than the file
         QSignalSpy status(&w, &ThreadDownloadFile::SigStatus);
         QCOMPARE(UpdateTestEnv::waitResult(&w), true);
         QCOMPARE(w.DownloadFileName, nameAfter);
