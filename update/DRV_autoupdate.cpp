@@ -225,16 +225,33 @@ QString StoredFileName(const QString &serverName)
     if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size())
         return QString();
     static const QString forbidden = QStringLiteral("/\\:<>\"|?*");
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c))
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (forbidden.contains(c))
             return QString();
+        uint code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, name.at(++i));
+        switch (QChar::category(code)) {
+        case QChar::Other_Control:     // C0 and C1 controls, DEL
+        case QChar::Other_Format:      // bidirectional marks, overrides, isolates; zero-width characters
+        case QChar::Other_Surrogate:   // a surrogate without its partner
+        case QChar::Other_NotAssigned: // unassigned code points and non-characters
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return QString();
+        default:
+            break;
+        }
+    }
     // Windows drops trailing blanks and dots, which could make two names one.
     if (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('.')))
         return QString();
     // Every settings file of the program (Server.ini, Viewer.ini, Version.ini, lan.ini) is an INI file
     // in the Profile folder, where firmware and change histories are downloaded too: no download
     // ever takes an INI name.
-    if (isReservedDeviceName(name) || name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
+    if (isReservedDeviceName(name) || name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) ||
+        name.endsWith(QLatin1String(".ini.lock"), Qt::CaseInsensitive))
         return QString();
     return name;
 }
@@ -469,21 +486,45 @@ public:
     }
 
 private:
+    // Waits for the whole answer, taking its body as it comes: an answer that announces or brings
+    // more than MaxServerAnswerBytes is broken off and counts as not arrived.
     Answer finish(QNetworkReply *raw)
     {
         std::unique_ptr<QNetworkReply> reply(raw);
+        QByteArray body;
+        bool tooLarge = false;
+        auto take = [&]() {
+            if (tooLarge)
+                return;
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > MaxServerAnswerBytes) {
+                tooLarge = true;
+            } else {
+                const qint64 room = MaxServerAnswerBytes + 1 - body.size();
+                body += reply->read(qMin(reply->bytesAvailable(), room));
+                tooLarge = body.size() > MaxServerAnswerBytes;
+            }
+            if (tooLarge) {
+                body.clear();
+                reply->abort();
+            }
+        };
         if (!reply->isFinished()) {
             QEventLoop loop;
+            QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, take);
+            QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
             QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            loop.exec();
+            if (!reply->isFinished())
+                loop.exec();
         }
+        take();
         Answer a;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         a.status = status.isValid() ? status.toInt() : 0;
-        a.arrived = status.isValid()
-            && (reply->error() == QNetworkReply::NoError || isStatusOnlyError(reply->error()));
+        a.arrived = !tooLarge && status.isValid() &&
+                    (reply->error() == QNetworkReply::NoError || isStatusOnlyError(reply->error()));
         if (a.arrived) {
-            a.text = decodeText(reply.get(), reply->readAll());
+            a.text = decodeText(reply.get(), body);
             a.cookies = reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
         }
         return a;
@@ -638,6 +679,49 @@ bool isFileOfTheProgram(const QString &path, const ServerSettings &settings)
     }
     return false;
 }
+
+// The files the program writes itself in the Profile folder, besides the settings files (which
+// StoredFileName refuses by kind): the record Read all keeps of a driver, named by its GTIN and
+// its identification number ("<digits>.txt").
+bool isDriverRecordName(const QString &name)
+{
+    if (!name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || name.size() <= 4)
+        return false;
+    for (int i = 0; i < name.size() - 4; ++i)
+        if (name.at(i) < QLatin1Char('0') || name.at(i) > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() && ca.compare(cb, Qt::CaseInsensitive) == 0;
+}
+
+// True when storing `name` in `folder` would replace a file the program writes there: in the
+// Profile folder a driver record, or any settings file or record reached by its 8.3 short name.
+bool replacesFileOfTheProgram(const QString &folder, const QString &name)
+{
+    if (!sameFolder(folder, ServerSettings::profileDir()))
+        return false;
+    if (isDriverRecordName(name))
+        return true;
+    const QDir dir(folder);
+    const QStringList present = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &file : present) {
+        const bool own = isDriverRecordName(file) ||
+                         file.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) ||
+                         file.endsWith(QLatin1String(".ini.lock"), Qt::CaseInsensitive);
+        if (!own)
+            continue;
+        const QString alias = ShortFileName(dir.filePath(file));
+        if (!alias.isEmpty() && alias.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 ThreadDownloadFile::ThreadDownloadFile(const QString &dir, const QString &link, const QString &password)
@@ -677,7 +761,7 @@ bool ThreadDownloadFile::download()
     const QString target = dir.absoluteFilePath(stored);
     if (QFileInfo(target).absolutePath() != QFileInfo(dir.absolutePath()).absoluteFilePath())
         return false; // never write outside the download folder
-    if (isFileOfTheProgram(target, settings))
+    if (isFileOfTheProgram(target, settings) || replacesFileOfTheProgram(dir.absolutePath(), stored))
         return false;
     DownloadFileName = stored;
 
@@ -719,8 +803,8 @@ bool ThreadDownloadFile::download()
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         bool lengthOk = false;
         size = length.toLongLong(&lengthOk);
-        if (!length.isValid() || !lengthOk || size < 0 || !status.isValid() || status.toInt() != 200
-            || !file.open(QIODevice::WriteOnly)) {
+        if (!length.isValid() || !lengthOk || size < 0 || (MaxFileBytes >= 0 && size > MaxFileBytes) ||
+            !status.isValid() || status.toInt() != 200 || !file.open(QIODevice::WriteOnly)) {
             fail();
             return false;
         }

@@ -65,11 +65,17 @@ QString ExplorerFileName(const QString &page);
 
 // The plain name under which a server file name is stored: its part after the last backslash.
 // Empty when that part is not a safe plain file name: empty, dots only, ending in a dot or a
-// blank, holding a path separator, a drive colon, a control character or a character Windows
-// forbids in names, a device name of Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with
-// or without an extension), or an INI name, the kind of every settings file of the program (case
-// is ignored throughout, on every platform).
+// blank, holding a path separator, a drive colon, a character Windows forbids in names, a control
+// or format character (the bidirectional overrides and isolates such as U+202E among them, which
+// make a name read otherwise than it is), a line or paragraph separator, an unpaired surrogate or
+// an unassigned code point; a device name of Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to
+// LPT9, with or without an extension); or an INI name, the kind of every settings file of the
+// program, or the lock file Qt keeps beside one while it writes it (case is ignored throughout,
+// on every platform).
 QString StoredFileName(const QString &serverName);
+
+// The most that is read of one page or of "ServerInfo.txt": a longer answer fails its exchange.
+constexpr qint64 MaxServerAnswerBytes = 4 * 1024 * 1024;
 
 // The 8.3 short name by which Windows also reaches an existing file of a long name ("MYCOMP~1.PEM"
 // for "MyCompanyCA.pem"); empty when the file has none, and on other systems. Tests may stand in
@@ -124,9 +130,11 @@ private:
 
 // The file download: opens the share of a link with its password, finds the file it holds and
 // streams it into the download folder. The link must name the configured server (scheme, host and
-// port of the base address), or nothing is requested; a file name that StoredFileName refuses, or
-// that names the extra authority file of the settings (by its long or its short name), fails the
-// download before the file is requested, and the folder stays as it was. The file is written to a
+// port of the base address), or nothing is requested; a file name that StoredFileName refuses,
+// that names the extra authority file of the settings (by its long or its short name), or that
+// would replace a file the program writes in the Profile folder (a driver record of Read all, a
+// settings file, by its long or its short name), fails the download before the file is requested,
+// and the folder stays as it was. The file is written to a
 // temporary file beside its final name and takes that name only once it has arrived whole; a failed
 // or stopped transfer leaves no file under the final name (an earlier file of that name stays as it
 // was).
@@ -140,6 +148,10 @@ public:
     QString DownloadDir;
     QString DownloadLink;
     QString DownloadPassword;
+
+    // Set before start: a file whose announced size is larger fails before anything is written
+    // (no bound when negative).
+    qint64 MaxFileBytes = -1;
 
     // Plain name under which the file is stored in DownloadDir; set once known, before the transfer.
     QString DownloadFileName;

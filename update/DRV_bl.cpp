@@ -143,7 +143,7 @@ void ThreadDownloadAppFLash::RequestStop()
 
 bool ThreadDownloadAppFLash::stopped() const
 {
-    return m_stop.load() || !CurrentSerial || CurrentSerial->session() != m_session || (OwnerEnded && OwnerEnded());
+    return m_stop.load();
 }
 
 ThreadDownloadAppFLash::~ThreadDownloadAppFLash()
@@ -231,15 +231,25 @@ void ThreadDownloadAppFLash::run()
         return;
     }
 
+    // A failed port ends the operation as well (the window goes to its no-tool state): the run is
+    // stopped either way, and a stop asked for first is told as such.
+    auto stoppedText = [] { return QStringLiteral("The flashing was stopped."); };
+    auto portFailed = [this, stoppedText] {
+        return stopped() ? stoppedText()
+                         : stoppedText() + QStringLiteral(" The serial port failed: ") +
+                               CurrentSerial->errorString();
+    };
     Timing::sleep(Timing::BLStartPauseMs);
+    if (stopped()) {
+        fail(stoppedText());
+        return;
+    }
     if (!CurrentSerial->discardInput() || !CurrentSerial->drain()) {
-        fail(QStringLiteral("The serial port failed: ") + CurrentSerial->errorString());
+        fail(portFailed());
         return;
     }
     CurrentSerial->setReadTimeout(Timing::BLPortReadTimeoutMs);
 
-    auto portFailed = [this] { return QStringLiteral("The serial port failed: ") + CurrentSerial->errorString(); };
-    auto stoppedText = [] { return QStringLiteral("The flashing was stopped."); };
     switch (sendFrame(erase, Timing::BLEraseAckPolls)) {
     case Ack::Yes: break;
     case Ack::No: fail(QStringLiteral("Erase not acknowledged.")); return;

@@ -5,7 +5,8 @@
 // 512 bytes, each announced by a header with its length and 16-bit sum. It writes straight on the
 // shared tool port from its own thread; nothing else may use the link while it runs, and only
 // one engine runs at a time in the whole program (a second start is refused with a false result).
-// A run ends at its operation's end (RequestStop) and never writes into a port opened after it.
+// A run stops at its operation's end, which asks for it (RequestStop), and never writes into a port
+// opened after it.
 
 #include "DRV_port.h"
 
@@ -14,7 +15,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <functional>
 
 namespace BLFrame {
 constexpr int BlockSize = 512;
@@ -67,13 +67,11 @@ public:
     // True while any engine of the program is flashing.
     static bool flashingInProgress();
 
-    // Ends the run before its next frame (checked between frames and in every answer wait): it
-    // writes nothing more and ends false. A run also stops once the port has been closed or
-    // opened anew: it writes only into the port opening of its construction.
+    // The one way to end a run from outside, called by the end of the operation it belongs to
+    // (any thread): checked between frames and in every answer wait, the run writes nothing more
+    // and ends false with "The flashing was stopped.". A run that meets a failed port ends the
+    // same way, the port's error added.
     void RequestStop();
-    // Set before start, called on the engine's thread: true once the operation the run belongs to
-    // has ended; the run then stops as on RequestStop.
-    std::function<bool()> OwnerEnded;
 
 signals:
     void SigUpdateState(bool ok);     // once, the last signal of a run

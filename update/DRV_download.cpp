@@ -28,10 +28,12 @@ void WinDownloading::startdownload()
     detachWorker();
     DownloadFileName.clear();
     ThreadDownloading = new ThreadDownloadFile(DownloadDir, Downloadurl, Downloadpassword);
+    ThreadDownloading->MaxFileBytes = MaxFileBytes;
     connect(ThreadDownloading, &ThreadDownloadFile::SigStatus, this, &WinDownloading::slot_progress);
     connect(ThreadDownloading, &ThreadDownloadFile::SigResult, this, &WinDownloading::slot_result);
     m_busy = true;
     m_hiddenWhileBusy = false;
+    m_abandoned = false;
     ThreadDownloading->start();
 }
 
@@ -53,11 +55,22 @@ void WinDownloading::slot_result(bool state)
         DownloadFileName = ThreadDownloading->DownloadFileName;
     detachWorker();
 
-    QMessageBox box(QMessageBox::NoIcon, TransDownloadTip[GUILan],
-                    failed ? TransDownloadFailed[GUILan] : TransDownloadSuccessfully[GUILan], QMessageBox::Ok);
-    box.exec();
-
+    QPointer<WinDownloading> self(this);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, TransDownloadTip[GUILan],
+                                failed ? TransDownloadFailed[GUILan] : TransDownloadSuccessfully[GUILan],
+                                QMessageBox::Ok, this);
+    m_resultBox = box;
+    bool goOn = true;
+    if (RunResultBox)
+        goOn = RunResultBox(box);
+    else
+        box->exec();
+    if (!self)
+        return;
+    delete m_resultBox.data();
     m_busy = false;
+    if (!goOn || m_abandoned)
+        return; // the caller has ended: the box was closed for it, and nothing follows
     emit SigResult(failed ? 1 : 0);
 }
 
@@ -107,6 +120,19 @@ int WinDownloading::exec()
 
 void WinDownloading::done(int r)
 {
+    if (m_busy && !m_abandoned) {
+        // Closed from outside before the result was told.
+        m_abandoned = true;
+        if (m_resultBox) {
+            m_resultBox->done(QMessageBox::Ok);
+        } else {
+            if (QThread *worker = ThreadDownloading.data())
+                worker->requestInterruption();
+            detachWorker();
+            DownloadFileName.clear();
+            m_busy = false;
+        }
+    }
     if (m_wait)
         m_wait->quit();
     QDialog::done(r);

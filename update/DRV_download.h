@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QEventLoop;
+class QMessageBox;
 class ThreadDownloadFile;
 class Ui_WinDownloading;
 
@@ -21,6 +24,8 @@ public:
     QString DownloadDir;
     QString Downloadurl;
     QString Downloadpassword;
+    // The largest file taken (announced size); no bound when negative.
+    qint64 MaxFileBytes = -1;
 
     bool GUILan = false;
     // After SigResult(0): the plain name of the stored file in DownloadDir; empty after a failure.
@@ -34,6 +39,11 @@ public:
 
     // True from startdownload() until SigResult has been emitted.
     bool isBusy() const { return m_busy; }
+
+    // Runs the result box in the modal run of the caller that started the download (a page
+    // controller's), so that the caller's end closes it; returns false once the caller has ended,
+    // and nothing follows the box then. Unset, the box runs on its own, owned by this dialog.
+    std::function<bool(QDialog *box)> RunResultBox;
 
 signals:
     void SigResult(int state); // 0 downloaded, 1 failed or aborted
@@ -49,6 +59,8 @@ public slots:
     // The caller's modal run lasts until the result also when the user hid the dialog, so that the
     // caller carries on as after a shown dialog's result; closing the dialog ends it as well.
     int exec() override;
+    // Closing the dialog before its result has been told (its caller's end) abandons the download:
+    // the worker is asked to stop, an open result box closes, and no SigResult follows.
     void done(int r) override;
 
 private:
@@ -57,5 +69,7 @@ private:
     Ui_WinDownloading *ui;
     bool m_busy = false;
     bool m_hiddenWhileBusy = false;
+    bool m_abandoned = false;
+    QPointer<QMessageBox> m_resultBox;
     QEventLoop *m_wait = nullptr; // the run that waits for the result of a hidden dialog
 };

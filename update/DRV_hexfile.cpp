@@ -161,10 +161,16 @@ HexImage ReadHexImage(const QString &path, quint32 first, quint32 last)
         r.error = QStringLiteral("Cannot open the file: ") + file.errorString();
         return r;
     }
-    const QByteArray text = file.readAll();
+    // Read with a bound: a file of any size (or a device that never ends) costs no more than this.
+    const QByteArray text = file.size() > MaxHexFileBytes ? QByteArray() : file.read(MaxHexFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         HexImage r = ParseHexImage(QByteArray(), first, last);
         r.error = QStringLiteral("Cannot read the file: ") + file.errorString();
+        return r;
+    }
+    if (file.size() > MaxHexFileBytes || text.size() > MaxHexFileBytes) {
+        HexImage r = ParseHexImage(QByteArray(), first, last);
+        r.error = QStringLiteral("The file is too large for a firmware file.");
         return r;
     }
     return ParseHexImage(text, first, last);

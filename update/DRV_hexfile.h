@@ -26,7 +26,12 @@ struct HexImage {
 // ignored. The image starts at the range's first address and runs to the last byte written; gaps
 // read 0xFF.
 HexImage ParseHexImage(const QByteArray &text, quint32 first, quint32 last);
+// The same from a file; a file larger than MaxHexFileBytes is refused unread.
 HexImage ReadHexImage(const QString &path, quint32 first, quint32 last);
+
+// The largest firmware file read: far above the HEX text of any driver's whole flash (about
+// 350 KB for the largest application area).
+constexpr qint64 MaxHexFileBytes = 8 * 1024 * 1024;
 
 // Worker that reads one range of a firmware file. One object serves one read.
 class ThreadReadHexFile : public QThread {

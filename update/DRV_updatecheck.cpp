@@ -174,13 +174,33 @@ int UpdateCheck::showUpdateBox(const Result &r, bool withIgnore)
 
 QString UpdateCheck::chooseDownloadFolder()
 {
-    return QFileDialog::getExistingDirectory(m_window, TransSelectDownloadFolder[lan()]);
+    // Drawn by Qt and owned by the window, like every other dialog of the program.
+    QPointer<QFileDialog> dialog = new QFileDialog(m_window, TransSelectDownloadFolder[lan()]);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return QString();
+    const QString folder = chosen ? dialog->selectedFiles().value(0) : QString();
+    delete dialog.data();
+    return folder;
 }
 
 void UpdateCheck::runDownload(const Result &r)
 {
+    if (windowBL && windowBL->isBusy()) {
+        // One download at a time: a running one (its dialog hidden with Escape) keeps its result,
+        // and its dialog comes back instead of a second download.
+        windowBL->show();
+        windowBL->raise();
+        windowBL->activateWindow();
+        return;
+    }
+    QPointer<UpdateCheck> self(this);
     const QString folder = chooseDownloadFolder();
-    if (folder.isEmpty())
+    if (!self || folder.isEmpty())
         return;
     FileAddr = folder;
     const bool l = lan();

@@ -151,6 +151,8 @@ FirmwareUpdateFlow::FirmwareUpdateFlow(DriverPageController *page, const Firmwar
 
 FirmwareUpdateFlow::~FirmwareUpdateFlow()
 {
+    if (ThreadDownload)
+        ThreadDownload->RequestStop();
     // Workers still running are let go of; each deletes itself once it has ended. Nothing of them
     // reaches this object any more.
     for (QThread *worker : {static_cast<QThread *>(ThreadReadFWInfo.data()), static_cast<QThread *>(ThreadAddr.data()),
@@ -250,6 +252,9 @@ void FirmwareUpdateFlow::EndFlow()
 
 void FirmwareUpdateFlow::PageEnded()
 {
+    // A flashing run stops before its next frame: nothing of the ended update reaches the port.
+    if (ThreadDownload)
+        ThreadDownload->RequestStop();
     if (m_chain == Chain::Update)
         Log(TransStatus127[m_page->LanType]);
     DetachLink();
@@ -460,7 +465,16 @@ void FirmwareUpdateFlow::slotresult_FirmwareUpdate(bool failed)
         dialog->DownloadDir = HexDir;
         dialog->Downloadurl = link;
         dialog->Downloadpassword = password;
+        dialog->MaxFileBytes = MaxHexFileBytes; // no firmware file is larger: nothing bigger is stored
         connect(dialog, &WinDownloading::SigResult, this, &FirmwareUpdateFlow::slotresult_firmwareupdateremote);
+        // Its result box is the controller's as well: the end closes it, and nothing follows it.
+        QPointer<DriverPageController> page(m_page);
+        dialog->RunResultBox = [page](QDialog *resultBox) {
+            if (!page)
+                return false;
+            page->RunModal(resultBox);
+            return page && !page->isEnded();
+        };
         dialog->startdownload();
         dialog->setWindowTitle(Text("Downloading", "下载中"));
         m_page->RunModal(dialog);
@@ -476,6 +490,8 @@ void FirmwareUpdateFlow::ChooseLocalFile()
     QFileDialog chooser(m_page, Text("Choose hex file", "选择hex文件"), QString(), QStringLiteral("Hex files(*.hex)"));
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    // Drawn by Qt, not the platform: the controller's end can close it like any of its dialogs.
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
     const bool chosen = m_page->RunModal(&chooser) == QDialog::Accepted;
     if (!self || m_chain != Chain::Update || m_page->isEnded())
         return;
@@ -799,8 +815,6 @@ void FirmwareUpdateFlow::StartFlashing()
     m_page->CMDType = QLatin1String(kFlashing);
     auto *engine = new ThreadDownloadAppFLash(m_page->ToolSerial->CurrentSerial, FlashApp, MCUType);
     ThreadDownload = engine;
-    SerialPort *link = m_page->ToolSerial;
-    engine->OwnerEnded = [link, owner = link->currentOwner()] { return !link->ownerCurrent(owner); };
     connect(engine, &ThreadDownloadAppFLash::SigUpdateState, this, &FirmwareUpdateFlow::slotresult_Downloading,
             Qt::QueuedConnection);
     connect(engine, &ThreadDownloadAppFLash::SigUpdateProcess, this, &FirmwareUpdateFlow::slotresult_DownalodProcess,

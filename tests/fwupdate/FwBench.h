@@ -173,6 +173,7 @@ struct DialogPilot : QObject {
     bool paraRateEnabled = true;
     int progressDialogs = 0;
     std::function<bool(const QMessageBox *)> hold; // a box it returns true for is left open
+    std::function<bool(QWidget *)> holdAny;        // any modal dialog it returns true for is left open
 
     DialogPilot()
     {
@@ -184,6 +185,8 @@ struct DialogPilot : QObject {
     {
         QWidget *w = QApplication::activeModalWidget();
         if (!w || w == handled.data())
+            return;
+        if (holdAny && holdAny(w))
             return;
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             if (hold && hold(box))

@@ -5,9 +5,14 @@
 
 #include "FwBench.h"
 
+#include "DRV_bl.h"
+
 #include "DRV_translation.h"
 
 #include <QLabel>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -413,6 +418,10 @@ private slots:
         QTest::newRow("no information block") << "KAMRO-A43LCx" << 0x1786 << HexText({{Group1.appFirst, image}})
                                               << TransStatus99[true];
         QTest::newRow("file choice cancelled") << "KAMRO-A43LCx" << 0x1786 << QByteArray() << TransStatus117[true];
+        // A valid file made larger than any firmware file can be (blank lines the reader would skip).
+        QTest::newRow("file above the size bound")
+            << "KAMRO-A43LCx" << 0x1786
+            << FirmwareFile(Group1, image) + QByteArray(int(MaxHexFileBytes), '\n') << TransStatus98[true];
     }
     void imageRefusedBeforeBootloader()
     {
@@ -448,6 +457,9 @@ private slots:
                                                                          << false;
         // The download folder holds the settings: a file named after one is never stored.
         QTest::newRow("download fails: the file is named lan.ini") << 0 << "LAN.ini" << false;
+        // A file larger than any firmware file can be is never stored.
+        QTest::newRow("download fails: the file is above the firmware bound")
+            << 1 << "KAMRO-A43LCA_S01E20.hex" << false;
     }
     void downloadThenFlash()
     {
@@ -470,8 +482,11 @@ private slots:
         QCOMPARE(lan.write(lanBefore), qint64(lanBefore.size()));
         lan.close();
         const QByteArray image = RandomImage(700, 11);
-        fw.server->addShare({QStringLiteral("FwShare0123456789"), QStringLiteral("FwPw1234"), fileName,
-                             FirmwareFile(Group1, image)});
+        QByteArray file = FirmwareFile(Group1, image);
+        if (fileStatus == 1)
+            file += QByteArray(int(MaxHexFileBytes), '\n');
+        fw.server->addShare(
+            {QStringLiteral("FwShare0123456789"), QStringLiteral("FwPw1234"), fileName, file});
         fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0114"),
                          fw.server->shareLink(QStringLiteral("FwShare0123456789")),
                          fileStatus == 403 ? QStringLiteral("NotThePassword") : QStringLiteral("FwPw1234"));
@@ -495,6 +510,8 @@ private slots:
             QVERIFY(fw.ui()->P9ButtonFirmwareUpdate->isEnabled());
             QVERIFY(lan.open(QIODevice::ReadOnly));
             QCOMPARE(lan.readAll(), lanBefore);
+            QVERIFY(!QFile::exists(QStringLiteral("Profile/") + fileName) ||
+                    fileName == QStringLiteral("LAN.ini"));
         }
     }
 
@@ -703,6 +720,186 @@ private slots:
         QCOMPARE(again.frames(), QList<QByteArray>{CMDCheckTool});
         QCOMPARE(fw.ui()->labelStatus->text(), TransToolConnect[true]);
         QVERIFY(!fw.controller());
+    }
+
+    // The firmware file dialog is drawn by Qt and belongs to the controller: the tool lost while it
+    // is open closes it, and nothing of the update follows.
+    void toolLostUnderFileDialog()
+    {
+        FwBench fw;
+        QVERIFY(readyToUpdate(fw));
+        fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, RandomImage(600, 1)));
+        QPointer<QFileDialog> seen;
+        bool shown = false, qtDrawn = false, ownedByController = false;
+        fw.pilot->holdAny = [&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || shown)
+                return dialog != nullptr && seen == dialog;
+            seen = dialog;
+            shown = true;
+            qtDrawn = dialog->testOption(QFileDialog::DontUseNativeDialog) &&
+                      dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ownedByController = dialog->parent() == fw.controller();
+            fw.bench.tool->vanish();
+            return true;
+        };
+        fw.bench.tool->clearFrames();
+        QTimer::singleShot(0, fw.ui()->P9ButtonFirmwareUpdate,
+                           [&fw] { fw.ui()->P9ButtonFirmwareUpdate->click(); });
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 30000);
+        QVERIFY(qtDrawn);
+        QVERIFY(ownedByController);
+        QTRY_VERIFY_WITH_TIMEOUT(!seen || !seen->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fw.controller(), 5000);
+        QTest::qWait(300);
+        QVERIFY(!QApplication::activeModalWidget());
+        const QStringList log = fw.logMessages();
+        QCOMPARE(log.last(), TransStatus127[true]);
+        QCOMPARE(log.count(TransStatus127[true]), 1);
+        QVERIFY(!log.contains(TransStatus117[true]));
+        QVERIFY(!log.contains(TransStatus98[true]));
+        QVERIFY(fw.pilot->paraLabels.isEmpty());
+        QCOMPARE(fw.ui()->labelStatus->text(), TransToolDisconnect[true]);
+    }
+
+    // The download's result box is the controller's: unplugging the tool while "Download
+    // successfully." is up closes it, and nothing follows (no read of the file, no further box).
+    void toolLostUnderDownloadResultBox()
+    {
+        FwBench fw;
+        QVERIFY(fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786));
+        QVERIFY(fw.startServer());
+        fw.server->addShare({QStringLiteral("FwShare0123456789"), QStringLiteral("FwPw1234"),
+                             QStringLiteral("KAMRO-A43LCA_S01E20.hex"),
+                             FirmwareFile(Group1, RandomImage(700, 11))});
+        fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0114"),
+                         fw.server->shareLink(QStringLiteral("FwShare0123456789")),
+                         QStringLiteral("FwPw1234"));
+        fw.pilot->choice = DialogPilot::Choice::Remote;
+        QPointer<QMessageBox> resultBox;
+        bool shown = false, leftOpen = false;
+        fw.pilot->hold = [&](const QMessageBox *box) {
+            if (box->text() != QStringLiteral("Download successfully.") || leftOpen)
+                return false;
+            if (!shown) {
+                shown = true;
+                resultBox = const_cast<QMessageBox *>(box);
+                fw.bench.tool->vanish();
+                // Should the end leave it up, it is answered later (and noted) so the test goes on.
+                QTimer::singleShot(3000, fw.pilot, [&leftOpen] { leftOpen = true; });
+            }
+            return true;
+        };
+        QTimer::singleShot(0, fw.ui()->P9ButtonFirmwareUpdate,
+                           [&fw] { fw.ui()->P9ButtonFirmwareUpdate->click(); });
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!resultBox || !resultBox->isVisible(), 5000);
+        QVERIFY(!leftOpen);
+        QTRY_VERIFY_WITH_TIMEOUT(!fw.controller(), 5000);
+        QTest::qWait(500);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!fw.pilot->boxTexts.contains(QStringLiteral("Download successfully."))); // the end closed it
+        QVERIFY(!fw.pilot->boxTexts.contains(QStringLiteral("Download failed. Please try again.")));
+        const QStringList log = fw.logMessages();
+        QCOMPARE(log.last(), TransStatus127[true]);
+        QCOMPARE(log.count(TransStatus127[true]), 1);
+        for (const QString &after :
+             {TransStatus102[true], TransStatus103[true], TransStatus97[true], TransStatus98[true]})
+            QVERIFY2(!log.contains(after), qPrintable(after));
+        QVERIFY(fw.pilot->paraLabels.isEmpty());
+        QCOMPARE(fw.ui()->labelStatus->text(), TransToolDisconnect[true]);
+    }
+
+    // An update ended in the middle of its blocks, by the tool unplugged (its port leaves the list)
+    // or by an I/O error of the port: the engine stops, nothing reaches the bootloader after the
+    // end, the log has one failure line, and an update on the tool found again flashes the image
+    // whole.
+    void flashEndedAfterSomeBlocks_data()
+    {
+        QTest::addColumn<bool>("portError");
+        QTest::newRow("tool unplugged") << false;
+        QTest::newRow("port I/O error") << true;
+    }
+    void flashEndedAfterSomeBlocks()
+    {
+        QFETCH(bool, portError);
+        FwBench fw;
+        QVERIFY(readyToUpdate(fw));
+        const QByteArray image = RandomImage(512 * 5 + 100, 31);
+        fw.pilot->file = fw.writeFile(QStringLiteral("fw.hex"), FirmwareFile(Group1, image));
+        // Bootloader frames: entry 1 and 2, mode check 3, erase 4, then a header and a block each:
+        // the third block is frame 10. The end comes while the engine waits for its answer.
+        const int thirdBlock = 10;
+        if (portError)
+            fw.target.bl.vanishAt(thirdBlock);
+        else
+            fw.target.bl.lateAt(thirdBlock, 1500);
+
+        // The engine's own account of its end, taken as it reports.
+        QString reason;
+        std::atomic<bool> reported{false};
+        bool hooked = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            FirmwareUpdateFlow *flow = fw.controller() ? fw.flow() : nullptr;
+            ThreadDownloadAppFLash *engine = flow ? flow->ThreadDownload.data() : nullptr;
+            if (hooked || !engine)
+                return;
+            hooked = true;
+            QObject::connect(
+                engine, &ThreadDownloadAppFLash::SigUpdateState, engine,
+                [&reason, &reported, engine](bool) {
+                    reason = engine->FailReason;
+                    reported = true;
+                },
+                Qt::DirectConnection);
+        });
+        watch.start(1);
+
+        QTimer::singleShot(0, fw.ui()->P9ButtonFirmwareUpdate,
+                           [&fw] { fw.ui()->P9ButtonFirmwareUpdate->click(); });
+        QTRY_VERIFY_WITH_TIMEOUT(fw.target.bl.frames().size() >= thirdBlock, 60000);
+        QVERIFY(hooked);
+        if (!portError)
+            QVERIFY(QFile::remove(fw.bench.tool->portPath()));
+        QTRY_VERIFY_WITH_TIMEOUT(!fw.controller(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reported, 10000);
+        QVERIFY2(reason.startsWith(QStringLiteral("The flashing was stopped.")), qPrintable(reason));
+        if (!portError)
+            QCOMPARE(reason, QStringLiteral("The flashing was stopped."));
+        // The held answer of the third block comes and goes; no header follows it.
+        QTest::qWait(2000);
+        QCOMPARE(fw.target.bl.frames().size(), thirdBlock);
+        QCOMPARE(fw.kinds().last(), Kind::Block);
+        QStringList log = fw.logMessages();
+        QCOMPARE(log.count(TransStatus127[true]), 1);
+        QVERIFY(!log.contains(TransStatus129[true]));
+        QCOMPARE(fw.ui()->labelStatus->text(), TransToolDisconnect[true]);
+
+        // The tool comes back: the same one on its path, or another tool after the port's error.
+        std::unique_ptr<SimTool> again;
+        if (portError) {
+            again = std::make_unique<SimTool>();
+            again->setDaliBus(fw.bench.driver.get());
+            fw.bench.toolFrames.install(*again);
+            fw.rdm.install(*again);
+            fw.target.install(again.get());
+            fw.target.bl.revive();
+            qputenv("TOOL_EXTRA_PORTS", again->portPath().toLocal8Bit());
+        } else {
+            QVERIFY(QFile::link(fw.bench.tool->devicePath(), fw.bench.tool->portPath()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(fw.ui()->btnState->isEnabled(), 10000);
+        fw.bench.chooseFamily(0, QStringLiteral("KAMRO-A43LCx"));
+        QVERIFY(fw.bench.pressConnect());
+        QVERIFY(fw.controller());
+        QVERIFY(QTest::qWaitFor([&fw] { return !fw.controller()->isChainRunning(); }, 10000));
+        QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate, 90000));
+        QCOMPARE(fw.target.bl.flashedImage(), image);
+        log = fw.logMessages();
+        QCOMPARE(log.last(), TransStatus137[true]);
+        QCOMPARE(log.count(TransStatus127[true]), 1);
+        QCOMPARE(log.count(TransStatus129[true]), 1);
     }
 
     // Escape in the parameter dialog gives up before anything reaches the bootloader.

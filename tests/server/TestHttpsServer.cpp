@@ -73,6 +73,14 @@ QByteArray tokenFor(const QByteArray &seed)
     return QCryptographicHash::hash(seed, QCryptographicHash::Sha384).toBase64();
 }
 
+// Page filler of the given size (an HTML comment), empty for 0.
+QByteArray filler(int bytes)
+{
+    if (bytes <= 0)
+        return QByteArray();
+    return "<!--" + QByteArray(qMax(0, bytes - 7), 'x') + "-->";
+}
+
 QByteArray reason(int status)
 {
     switch (status) {
@@ -218,7 +226,8 @@ private:
             page(200,
                  "<html><body><form action=\"/File/SharedVerify\" method=\"post\">"
                  "<input name=\"__RequestVerificationToken\" type=\"hidden\" value=\"" + s.pageToken + "\" />"
-                 "<input name=\"Password\" type=\"password\" /></form></body></html>",
+                 "<input name=\"Password\" type=\"password\" /></form>" + filler(sw.sharePagePaddingBytes)
+                     + "</body></html>",
                  cookies);
             return;
         }
@@ -241,7 +250,7 @@ private:
                  "<html><body><form>"
                  "<input name=\"__RequestVerificationToken\" type=\"hidden\" value=\"" + session->explorerToken + "\" />"
                  "<input id=\"fileName\" name=\"fileName\" type=\"hidden\" value=\"" + share->fileName.toUtf8() + "\" />"
-                 "</form></body></html>");
+                 "</form>" + filler(sw.explorerPagePaddingBytes) + "</body></html>");
             return;
         }
         if (req.method == "POST" && path == "/File/Download") {

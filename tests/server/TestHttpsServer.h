@@ -60,6 +60,8 @@ public:
         int extraBodyBytes = 0;           // bytes sent beyond the announced length
         int missingBodyBytes = 0;         // announced but never sent (the connection then closes)
         bool untrustedCertificate = false; // present a certificate of an unknown authority
+        int sharePagePaddingBytes = 0;     // > 0: the share page carries this much filler after its form
+        int explorerPagePaddingBytes = 0;  // ... the explorer page likewise
     };
 
     explicit TestHttpsServer(QObject *parent = nullptr);

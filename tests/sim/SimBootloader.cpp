@@ -20,6 +20,15 @@ void SimBootloader::attach(SimTool *tool)
     });
 }
 
+void SimBootloader::revive()
+{
+    QMutexLocker lock(&m_lock);
+    m_dead = false;
+    m_pending.clear();
+    m_raw.clear();
+    m_expectRaw = 0;
+}
+
 bool SimBootloader::feed(const QByteArray &bytes)
 {
     QList<Reply> replies;

@@ -61,6 +61,9 @@ public:
 
     // Feeds received bytes; returns true (every byte is the bootloader's).
     bool feed(const QByteArray &bytes);
+    // After a vanish: takes frames again, as behind a tool plugged in anew; the flash stays as the
+    // vanish left it and half-received frames are dropped.
+    void revive();
 
     // Results.
     QByteArray flashedImage() const; // blocks stored since the last erase, in order

@@ -174,6 +174,17 @@ private slots:
         QTest::newRow("ends in backslash") << p.arg("a\\") << "a\\" << "";
         QTest::newRow("drive colon") << p.arg("C:evil") << "C:evil" << "";
         QTest::newRow("reserved character") << p.arg("a|b") << "a|b" << "";
+        // Characters that make a name read otherwise than it is, or that no name should hold.
+        QTest::newRow("right-to-left override")
+            << p.arg(QStringLiteral("fw\u202Exeh.exe")) << QStringLiteral("fw\u202Exeh.exe") << "";
+        QTest::newRow("unpaired surrogate")
+            << p.arg(QStringLiteral("fw") + QChar(0xD800) + QStringLiteral(".hex"))
+            << QStringLiteral("fw") + QChar(0xD800) + QStringLiteral(".hex") << "";
+        QTest::newRow("lock file of a settings file") << p.arg("lan.ini.lock") << "lan.ini.lock"
+                                                      << "";
+        QTest::newRow("a letter with an accent and an emoji")
+            << p.arg(QStringLiteral("fw\u00E9\U0001F600.hex")) << QStringLiteral("fw\u00E9\U0001F600.hex")
+            << QStringLiteral("fw\u00E9\U0001F600.hex");
         QTest::newRow("no slash after value") << QStringLiteral("<input id=\"fileName\" value=\"fw.hex\">") << "" << "";
         QTest::newRow("no field") << QStringLiteral("<input value=\"fw.hex\" />") << "" << "";
     }
@@ -402,6 +413,8 @@ private slots:
         QTest::newRow("dots only name") << 0 << "..\\.." << "pw" << true << "";
         QTest::newRow("drive in name") << 0 << "C:f.bin" << "pw" << true << "";
         QTest::newRow("plain http link") << 9 << "f.bin" << "pw" << false << "";
+        QTest::newRow("announced above the caller's bound") << 10 << "f.bin"
+                                                            << "pw" << true << "f.bin";
     }
     void downloadFailures()
     {
@@ -438,6 +451,8 @@ private slots:
         if (what == 9)
             link.replace("https:", "http:");
         ThreadDownloadFile w(dir, link, password);
+        if (what == 10)
+            w.MaxFileBytes = 3999; // one byte less than the file
         QSignalSpy status(&w, &ThreadDownloadFile::SigStatus);
         QCOMPARE(UpdateTestEnv::waitResult(&w), true);
         QCOMPARE(w.DownloadFileName, nameAfter);
@@ -462,16 +477,35 @@ private slots:
                                                // 2 another port, 3 forwarded to another host name
         QTest::addColumn<bool>("extraCookies");
         QTest::addColumn<int>("requests");    // requests the server saw; -1: the whole exchange
-        for (const char *name : {"Viewer.ini", "server.INI", "lan.ini", "Version.ini", "fw\\Viewer.ini", "other.Ini",
-                                 "CON", "con.txt", "NUL.hex", "aux", "PRN.log", "COM1", "com9.hex", "LPT1.txt",
-                                 "Lpt9", "con .txt", "name.", "name ", "mycompanyca.PEM", "MYCOMP~1.PEM", "mycomp~1.pem"})
+        for (const char *name :
+             {"Viewer.ini", "server.INI", "lan.ini", "Version.ini", "fw\\Viewer.ini", "other.Ini", "CON",
+              "con.txt", "NUL.hex", "aux", "PRN.log", "COM1", "com9.hex", "LPT1.txt", "Lpt9", "con .txt",
+              "name.", "name ", "mycompanyca.PEM", "MYCOMP~1.PEM", "mycomp~1.pem",
+              // the files the program writes here itself: the lock Qt keeps beside a settings
+              // file it writes, a driver record of Read all, one by its short name
+              "lan.ini.lock", "Version.INI.LOCK", "50123456789012345.txt", "0.TXT", "801234~1.txt"})
             QTest::newRow(name) << name << 0 << false << 3;
+        // Names that read otherwise than they are (the extension shown is not the real one) or hold
+        // an invisible or control character.
+        const QList<QPair<const char *, QString>> disguised{
+            {"right-to-left override", QStringLiteral("fw\u202Exeh.exe")},
+            {"right-to-left isolate", QStringLiteral("fw\u2067.hex")},
+            {"right-to-left mark", QStringLiteral("fw\u200F.hex")},
+            {"zero-width space", QStringLiteral("fw\u200B.hex")},
+            {"C1 control", QStringLiteral("fw\u0085.hex")},
+            {"line separator", QStringLiteral("fw\u2028.hex")},
+            {"non-character", QStringLiteral("fw\uFFFF.hex")}};
+        for (const auto &name : disguised)
+            QTest::newRow(name.first) << name.second << 0 << false << 3;
         QTest::newRow("another host name") << "fw.hex" << 1 << false << 0;
         QTest::newRow("another port") << "fw.hex" << 2 << false << 0;
         QTest::newRow("forwarded to another host name") << "fw.hex" << 3 << false << 1;
         // Names that only look alike are stored.
-        for (const char *name : {"console.txt", "COM10.hex", "LPT0", "conf.ini.txt", "fw.hex", "MYCOMP~2.PEM"})
+        for (const char *name : {"console.txt", "COM10.hex", "LPT0", "conf.ini.txt", "fw.hex", "MYCOMP~2.PEM",
+                                 "123abc.txt", "12345.txt.hex", "lan.lock", "801234~2.TXT"})
             QTest::newRow(name) << name << 0 << false << -1;
+        QTest::newRow("accented letter and emoji")
+            << QStringLiteral("fw\u00E9\U0001F600.hex") << 0 << false << -1;
         QTest::newRow("extra cookies before and after") << "fw.hex" << 0 << true << -1;
     }
     void hostileShare()
@@ -490,18 +524,24 @@ private slots:
         ServerSettings settings = ServerSettings::load();
         settings.ExtraCaFile = ca;
         QVERIFY(settings.save());
+        const QString record = QStringLiteral("80123456789012345678.txt"); // a driver record of Read all
         struct ShortNames {
-            explicit ShortNames(const QString &caPath)
+            ShortNames(const QString &caPath, const QString &recordPath)
             {
-                SetShortFileNameLookup([caPath](const QString &path) {
-                    return QFileInfo(path) == QFileInfo(caPath) ? QStringLiteral("MYCOMP~1.PEM") : QString();
+                SetShortFileNameLookup([caPath, recordPath](const QString &path) {
+                    if (QFileInfo(path) == QFileInfo(caPath))
+                        return QStringLiteral("MYCOMP~1.PEM");
+                    return QFileInfo(path) == QFileInfo(recordPath) ? QStringLiteral("801234~1.TXT")
+                                                                    : QString();
                 });
             }
             ~ShortNames() { SetShortFileNameLookup({}); }
-        } shortNames(profile.filePath(ca));
-        const QList<QPair<QString, QByteArray>> seeds{
-            {"Viewer.ini", "[General]\nTextViewer=/usr/bin/true\n"}, {"Version.ini", "[General]\nIgnoreVersion=0\n"},
-            {"lan.ini", "[General]\nLanguage=1\n"}, {"fw.hex", ":00000001FF\n"}};
+        } shortNames(profile.filePath(ca), profile.filePath(record));
+        const QList<QPair<QString, QByteArray>> seeds{{"Viewer.ini", "[General]\nTextViewer=/usr/bin/true\n"},
+                                                      {"Version.ini", "[General]\nIgnoreVersion=0\n"},
+                                                      {"lan.ini", "[General]\nLanguage=1\n"},
+                                                      {"fw.hex", ":00000001FF\n"},
+                                                      {record, "GTIN: 80123456789012\r\n"}};
         for (const auto &seed : seeds) {
             QFile f(profile.filePath(seed.first));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -569,6 +609,56 @@ private slots:
         QFile f(QDir(dir).filePath("long.bin"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), content);
+    }
+
+    // What is read of a page or of "ServerInfo.txt" is bounded: one byte above the bound fails the
+    // exchange, with or without an announced length, and the bound itself still passes.
+    void oversizedAnswers_data()
+    {
+        QTest::addColumn<int>("what");
+        QTest::addColumn<int>("bytes"); // of the answer (of the filler alone on the pages)
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<int>("requests");
+        const int bound = int(MaxServerAnswerBytes);
+        QTest::newRow("share page above the bound") << 0 << bound + 1 << true << 1;
+        QTest::newRow("explorer page above the bound") << 1 << bound + 1 << true << 3;
+        QTest::newRow("ServerInfo.txt above the bound") << 2 << bound + 1 << true << 4;
+        QTest::newRow("ServerInfo.txt above the bound, no length") << 3 << bound + 1 << true << 4;
+        QTest::newRow("ServerInfo.txt far above the bound, no length") << 3 << 4 * bound << true << 4;
+        QTest::newRow("ServerInfo.txt at the bound") << 2 << bound << false << 4;
+        QTest::newRow("ServerInfo.txt at the bound, no length") << 3 << bound << false << 4;
+    }
+    void oversizedAnswers()
+    {
+        QFETCH(int, what);
+        QFETCH(int, bytes);
+        QFETCH(bool, failed);
+        QFETCH(int, requests);
+        TestHttpsServer::Switches sw;
+        if (what == 0)
+            sw.sharePagePaddingBytes = bytes;
+        if (what == 1)
+            sw.explorerPagePaddingBytes = bytes;
+        if (what >= 2) {
+            env.setServerInfo(QByteArray(bytes - GoodInfo.size(), ' ') + GoodInfo);
+            sw.noContentLength = what == 3;
+        }
+        env.server->setSwitches(sw);
+        ThreadGetServerInfo w;
+        w.DriverType = QStringLiteral("GUI");
+        QCOMPARE(UpdateTestEnv::waitResult(&w, 60000), failed);
+        QCOMPARE(env.server->requests().size(), requests);
+        QCOMPARE(w.LatestVersion, failed ? qint64(0) : qint64(0x102));
+        QCOMPARE(w.LatestLink, failed ? QString() : QStringLiteral("https://host/File/SharedVerify?id=abc"));
+        if (what > 1)
+            return;
+        // The download's share login reads the same pages under the same bound.
+        env.server->clearRequests();
+        const QString dir = env.work.filePath(QStringLiteral("oversized%1").arg(what));
+        ThreadDownloadFile d(dir, env.addFileShare(newShareId(), "pw", "f.bin", "content"), "pw");
+        QCOMPARE(UpdateTestEnv::waitResult(&d, 60000), true);
+        QCOMPARE(env.server->requests().size(), requests);
+        QCOMPARE(filesIn(dir), QStringList());
     }
 
     void stopRequestDropsThePartialFile()

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -124,7 +126,7 @@ class TestUpdateDialogs : public QObject
     }
 
     // Runs one lookup (start-up or on demand) and answers its boxes.
-    QList<SeenBox> runCheck(TestUpdateCheck &check, bool startup, const QStringList &answers)
+    QList<SeenBox> runCheck(UpdateCheck &check, bool startup, const QStringList &answers)
     {
         QSignalSpy done(&check, &UpdateCheck::SigLookupHandled);
         BoxClicker clicker(answers);
@@ -297,7 +299,137 @@ private slots:
         QTRY_VERIFY(check.windowBL.isNull()); // closed and dropped after its result
     }
 
+    // Closed from outside before its result (the caller's end): the download is given up, an open
+    // result box closes with it, and no SigResult follows, then or later.
+    void closedFromOutsideTellsNothing_data()
+    {
+        QTest::addColumn<bool>("underResultBox");
+        QTest::newRow("while the download runs") << false;
+        QTest::newRow("under the result box") << true;
+    }
+    void closedFromOutsideTellsNothing()
+    {
+        QFETCH(bool, underResultBox);
+        if (!underResultBox)
+            slowServer(500, 100);
+        const QString dir = env.work.filePath(underResultBox ? "outside-box" : "outside-run");
+        WinDownloading dlg(true);
+        dlg.DownloadDir = dir;
+        dlg.Downloadurl = appLink;
+        dlg.Downloadpassword = "AppPw1234567";
+        QPointer<QDialog> box;
+        int boxRuns = 0;
+        dlg.RunResultBox = [&](QDialog *b) {
+            ++boxRuns;
+            box = b;
+            QTimer::singleShot(50, &dlg, [&dlg] { dlg.done(QDialog::Rejected); }); // the caller ends
+            b->exec();
+            return true;
+        };
+        QSignalSpy result(&dlg, &WinDownloading::SigResult);
+        dlg.startdownload();
+        QPointer<ThreadDownloadFile> worker = dlg.ThreadDownloading;
+        if (underResultBox) {
+            dlg.exec();
+            QCOMPARE(boxRuns, 1);
+            QVERIFY(!box); // closed and gone
+        } else {
+            QTimer::singleShot(0, &dlg, [&dlg] {
+                QTRY_VERIFY_WITH_TIMEOUT(dlg.form()->progressBar->value() > 0, 20000);
+                dlg.done(QDialog::Rejected);
+            });
+            dlg.exec();
+            QVERIFY(!dlg.isBusy());
+            QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 10000); // asked to stop, ended and dropped
+            QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
+        QTest::qWait(300);
+        QCOMPARE(boxRuns, underResultBox ? 1 : 0);
+        QCOMPARE(result.size(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // ---- program update check ----
+
+    // The folder dialog is drawn by Qt and owned by the window; the folder typed into it takes the
+    // download.
+    void folderDialogIsQtDrawnAndOwnedByTheWindow()
+    {
+        QWidget window;
+        QLabel status;
+        QAction action(nullptr);
+        UpdateCheck check(
+            &window, [this] { return lanType; }, &status, &action);
+        const QString folder = env.work.filePath("typed");
+        QVERIFY(QDir().mkpath(folder));
+        bool seen = false, qtDrawn = false, owned = false;
+        QString caption;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || seen)
+                return;
+            seen = true;
+            caption = dialog->windowTitle();
+            owned = dialog->parent() == &window;
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            qtDrawn = dialog->testOption(QFileDialog::DontUseNativeDialog) && edit;
+            if (edit)
+                edit->setText(folder);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        user.start(10);
+        const QList<SeenBox> boxes = runCheck(check, false, {"Download", "OK"});
+        QVERIFY(seen);
+        QVERIFY(qtDrawn);
+        QVERIFY(owned);
+        QCOMPARE(caption, QStringLiteral("select folder"));
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[1].text, QStringLiteral("Download successfully."));
+        QCOMPARE(QFileInfo(QDir(folder).filePath("Setup.zip")).size(), qint64(5000));
+    }
+
+    // One program download at a time: Download pressed again while a hidden one runs brings the
+    // running one's dialog back, asks no folder, and the first download keeps its result box and
+    // its file.
+    void secondDownloadWhileOneRunsKeepsTheFirst()
+    {
+        slowServer(500, 100);
+        QWidget window;
+        QLabel status;
+        QAction action(nullptr);
+        TestUpdateCheck check(
+            &window, [this] { return lanType; }, &status, &action);
+        check.folder = env.work.filePath("first");
+        QSignalSpy done(&check, &UpdateCheck::SigLookupHandled);
+        bool hidden = false, shownAgain = false;
+        QPointer<WinDownloading> first;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            WinDownloading *dlg = check.windowBL.data();
+            if (!dlg)
+                return;
+            if (!hidden && dlg->isVisible() && dlg->form()->progressBar->value() > 0) {
+                first = dlg;
+                QTest::keyClick(dlg, Qt::Key_Escape);
+                hidden = !dlg->isVisible();
+                check.slot_ActionUpdate(); // Update once more, while the first download goes on
+            } else if (hidden && !shownAgain && dlg == first && dlg->isVisible()) {
+                shownAgain = dlg->isBusy();
+            }
+        });
+        user.start(10);
+        BoxClicker clicker({"Download", "Download", "OK"});
+        check.slot_ActionUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(done.size() == 2, 30000);
+        QVERIFY(hidden);
+        QVERIFY(shownAgain);
+        QCOMPARE(check.folderAsked, 1);
+        QCOMPARE(clicker.seen.size(), 3); // two offers, one result box
+        QCOMPARE(clicker.seen[2].text, QStringLiteral("Download successfully."));
+        QCOMPARE(QFileInfo(QDir(check.folder).filePath("Setup.zip")).size(), qint64(5000));
+        QTRY_VERIFY(check.windowBL.isNull());
+    }
 
     void ignoredVersionFile_data()
     {
@@ -431,6 +563,7 @@ private slots:
         QTest::newRow("no settings, start-up") << true << true << 0;
         QTest::newRow("no GUI section, Update action") << true << false << 1;
         QTest::newRow("untrusted server, chinese") << false << true << 2;
+        QTest::newRow("update information above the bound") << true << false << 3;
     }
     void failedLookupDisablesUpdate()
     {
@@ -441,6 +574,9 @@ private slots:
             QVERIFY(QFile::remove(ServerSettings::filePath()));
         if (cause == 1)
             env.setServerInfo("[Other_Info_Begin][Other_Info_End]");
+        if (cause == 3)
+            env.setServerInfo(QByteArray(int(MaxServerAnswerBytes), ' ') +
+                              guiInfo("0002", appLink, "AppPw1234567"));
         if (cause == 2) {
             TestHttpsServer::Switches sw;
             sw.untrustedCertificate = true;
