@@ -39,10 +39,10 @@ struct DmxChain {
 const DmxChain kChains[] = {
     {"WriteCH0%1Addr", &Ui_MainWindow::P5ButtonWriteRDMAddr, &TransWriteDMXAddr, true, true, false, true},
     {"ReadDMXAddr%1", &Ui_MainWindow::P5ButtonReadRDMAddr, &TransReadDMXAddr, false, true, true, false},
-    {"WriteDMXStartupLevel%1", &Ui_MainWindow::P5ButtonWriteDMXDLevel, &TransWriteStartupLevel, true, false, true,
-     false},
-    {"ReadDMXStartupLevel%1", &Ui_MainWindow::P5ButtonReadDMXDLevel, &TransReadStartupLevel, false, false, true,
-     false},
+    {"WriteDMXStartupLevel%1", &Ui_MainWindow::P5ButtonWriteDMXDLevel, &TransWriteStartupLevel, true, false,
+     true, false},
+    {"ReadDMXStartupLevel%1", &Ui_MainWindow::P5ButtonReadDMXDLevel, &TransReadStartupLevel, false, false,
+     true, false},
 };
 
 QString chainState(int chain, int row) // row 0-based
