@@ -6,8 +6,7 @@
 
 #include "DRV_toolcmd.h"
 
-namespace
-{
+namespace {
 
 using Broadcast::Rig;
 
