@@ -355,17 +355,17 @@ struct Chain {
     const char *variant = nullptr;
     unsigned sends = SendsMemoryBankWrite; // the kinds of send-only DALI frames it sends
     // Its Part gives it no broadcast rule: a frame the tool does not acknowledge fails it as in
-    // normal mode.
-    bool failsUnanswered = false;
+    // normal mode, at this frame of the chain (-1: it has a broadcast rule).
+    int failsUnansweredAt = -1;
 };
 inline Chain sending(Chain chain, unsigned sends)
 {
     chain.sends = sends;
     return chain;
 }
-inline Chain failingUnanswered(Chain chain)
+inline Chain failingUnanswered(Chain chain, int at = 0)
 {
-    chain.failsUnanswered = true;
+    chain.failsUnansweredAt = at;
     return chain;
 }
 
@@ -441,8 +441,8 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
                 failsAt = i;
         }
     }
-    if (chain.failsUnanswered && (mode == ToolMode::Silent || mode == ToolMode::Negative))
-        failsAt = chain.blockingFrames;
+    if (chain.failsUnansweredAt >= 0 && (mode == ToolMode::Silent || mode == ToolMode::Negative))
+        failsAt = chain.blockingFrames + chain.failsUnansweredAt;
     QVERIFY2(!refusesOneFrame(mode) || failsAt >= 0, "the chain sends no frame of that kind");
     // Whether the driver may hold something new from the chain's frames before the one it fails at.
     bool storedBefore = false;
@@ -454,9 +454,9 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     const QMap<QString, QString> before = snapshot(&r.host, true);
     const QStringList driverBefore = driverState(r.tool, r.dali);
     const int first = r.tool.frameCount();
-    // The first write of a step, in the middle of a silent run; the first frame of a chain that
-    // a silent run ends there.
-    const int vanishAt = chain.failsUnanswered ? 1 : (chain.steps | 1);
+    // The first write of a step, in the middle of a silent run; in a chain that a silent run
+    // ends at a frame, that frame's first write.
+    const int vanishAt = chain.failsUnansweredAt >= 0 ? 2 * chain.failsUnansweredAt + 1 : (chain.steps | 1);
     // Nothing the tool answers from here on decides the outcome (a late refusal is silence, and
     // both count as sent), so the answer windows need no floor for a slow machine.
     if (!refusesOneFrame(mode))

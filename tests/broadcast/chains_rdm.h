@@ -22,8 +22,11 @@ inline const QVector<Chain> &list()
         {"NTC type", nullptr, otherNTCRadio, 1},
         {"OTP points", nullptr, [](Ui_MainWindow &ui) { return ui.P4ButtonOTPWrite; }, 2},
         {"channel mask", nullptr, [](Ui_MainWindow &ui) { return ui.P10CheckBoxChannel2Mask; }, 1, true},
-        {"address mode", [](Rig &r) { r.ui.P10ComBoxAddrMode->setCurrentIndex(4); },
-         [](Ui_MainWindow &ui) { return ui.P10ButtonRDMModeWrite; }, 2},
+        // The read-back decides, in broadcast mode too: one the tool does not answer fails it.
+        failingUnanswered({"address mode", [](Rig &r) { r.ui.P10ComBoxAddrMode->setCurrentIndex(4); },
+                           [](Ui_MainWindow &ui) { return ui.P10ButtonRDMModeWrite; }, 2, false,
+                           {"P1ComBoxAddrMode", "P5SpinBoxAddressCH02", "P5SpinBoxDefaultlevelCH02"}},
+                          1),
         // No broadcast rule of their own: the standby and the startup-level writes fail at the
         // first frame the tool does not acknowledge.
         failingUnanswered({"standby", [](Rig &r) { r.ui.P12SpinBoxStandbyTime->setValue(30); },
