@@ -246,8 +246,10 @@ bool SerialPort::SerialWrite(const QByteArray &data, int waittime, bool resend)
     WaitForEndedFrames();
     if (m_inFlight.exchange(true)) {
         qWarning("SerialWrite refused: another frame is in flight");
+        LastWriteRefused = true;
         return false;
     }
+    LastWriteRefused = false;
     m_inFlightEpoch.store(m_epoch.load());
     if (ThreadWrite) {
         // It has already reported, or was cancelled; only its return is left. A cancelled one's
@@ -393,25 +395,26 @@ void LinkListener::deliver(quint64 frame, int state)
         handler(state);
 }
 
-bool DaliFrameLoadsValue(const QByteArray &frame)
+bool DaliFrameSendOnly(const QByteArray &frame)
 {
-    constexpr unsigned char DTR0 = 0xA3, DTR1 = 0xC3, DTR2 = 0xC5, EnableDeviceType = 0xC1;
-    constexpr unsigned char AskingMode = 3; // the frame expects a backward frame
-    if (frame.size() != 3 || static_cast<unsigned char>(frame.at(2)) == AskingMode)
+    constexpr unsigned char ToolFrameStart = 0xFA;
+    if (frame.size() != 3 || static_cast<unsigned char>(frame.at(0)) == ToolFrameStart)
         return false;
-    const auto command = static_cast<unsigned char>(frame.at(0));
-    return command == DTR0 || command == DTR1 || command == DTR2 || command == EnableDeviceType;
+    const auto mode = static_cast<unsigned char>(frame.at(2));
+    return mode == 1 || mode == 2; // 3 asks for a backward frame
 }
 
 int BroadcastWriteStepState(const SerialPort *link, int state)
 {
     if (state == 0)
         return 0;
-    const bool portThere = link && link->CurrentSerial && link->CurrentSerial->isOpen();
+    if (!link || link->LastWriteRefused)
+        return state; // judged by itself: no earlier frame's answer speaks for it
+    const bool portThere = link->CurrentSerial && link->CurrentSerial->isOpen();
     if (!portThere)
         return state;
     const bool refused = !link->AckData.isEmpty() && !acknowledged(link->AckData);
-    if (refused && link->ThreadWrite && DaliFrameLoadsValue(link->ThreadWrite->WritedData))
+    if (refused && link->ThreadWrite && DaliFrameSendOnly(link->ThreadWrite->WritedData))
         return state;
     return 0;
 }

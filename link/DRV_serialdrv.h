@@ -123,6 +123,10 @@ public:
     // no frame. A chain takes its completions through a LinkListener, which matches them by it.
     quint64 AckFrame = 0;
     quint64 LastFrame = 0;
+    // The most recent SerialWrite was refused (another frame was in flight): nothing of it went
+    // out, and AckData and AckFrame still belong to an earlier frame. Cleared by the next write
+    // the link takes.
+    bool LastWriteRefused = false;
     ThreadSerialWrite *ThreadWrite = nullptr;       // writer of the most recent SerialWrite
     ThreadScanPortChange *ThreadScanPort = nullptr; // the port watcher, once started
 
@@ -226,16 +230,19 @@ private:
 };
 
 // The completion code of one step of a broadcast write. Several drivers or none may take a
-// broadcast frame, so the tool's answer mostly tells nothing about them: silence, a short answer,
-// and a refusal of a frame that asks for a backward frame (the drivers' answers may collide) count
-// as sent (0). Two things fail the step (1): a port that failed or vanished during it (the port
-// closes itself on its first I/O error, so a port that is no longer open tells it apart), and a
-// refusal of a send-only frame that loads a value or a location for the frames after it (DTR0,
-// DTR1, DTR2, ENABLE DEVICE TYPE): no backward frame can have collided there, so the tool did not
-// pass the frame on, and the frame after it would act on what the drivers held before. The frame
-// and answer looked at are those of the link's most recent SerialWrite (the answer of its last
-// attempt, which came only after a first attempt without acknowledgement).
+// broadcast frame, so silence tells nothing about them, and neither does a refusal of a frame that
+// asks for a backward frame (DALI mode 3: the drivers' answers may collide, or none may answer):
+// both count as sent (0). Three things fail the step (1):
+// - the link refused the step's frame (SerialWrite returned false): nothing of it went out;
+// - a port that failed or vanished during it (the port closes itself on its first I/O error, so
+//   a port that is no longer open tells it apart);
+// - a refusal of a send-only DALI frame (mode 1 or 2: DTR0/1/2, ENABLE DEVICE TYPE, ENABLE WRITE
+//   MEMORY, the configuration and store commands). The tool acknowledges such a frame once it has
+//   put it on the bus, whatever the drivers do, so any other answer means that it reached nobody.
+// The frame and answer looked at are those of the link's most recent SerialWrite (the answer of
+// its last attempt, which came only after a first attempt without acknowledgement). A tool frame's
+// refusal is left to the chain's own rule: the tool answers it through the driver.
 int BroadcastWriteStepState(const SerialPort *link, int state);
-// True for a DALI frame that is sent without a backward frame and loads a value or a location for
-// what follows: DTR0, DTR1, DTR2 or ENABLE DEVICE TYPE.
-bool DaliFrameLoadsValue(const QByteArray &frame);
+// True for a DALI frame that the tool only sends, without waiting for a backward frame: three
+// bytes, not a tool frame, mode 1 or 2.
+bool DaliFrameSendOnly(const QByteArray &frame);

@@ -87,7 +87,7 @@ bool ModuleDALInormal::incrementTrusted() const
 }
 
 // Outside broadcast writes a frame must be acknowledged; in a broadcast write a frame counts as
-// sent unless the port is gone or the tool refused a frame that loads a register.
+// sent unless the port is gone or the tool refused a send-only frame.
 bool ModuleDALInormal::writeFrameTaken(int state) const
 {
     if (BroadcastWrites)

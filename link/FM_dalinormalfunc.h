@@ -28,7 +28,8 @@
 // Broadcast writes (BroadcastWrites set): several gear or none may take a frame, so its answer
 // mostly tells nothing; each frame counts as sent and the write goes on to its last frame, the
 // bytes reaching their locations through the DTR0 rule above. A port that failed or vanished ends
-// it at once with 1, and so does a DTR0 or DTR1 that the tool refused (BroadcastWriteStepState).
+// it at once with 1, and so does a send-only frame (DTR0, DTR1, ENABLE WRITE MEMORY) that the tool
+// refused (BroadcastWriteStepState).
 // Reads are not affected.
 
 #include "DRV_serialdrv.h"

@@ -116,14 +116,15 @@ public:
 
     // The completion code a write step goes on with. Outside broadcast mode it is the step's own.
     // In broadcast mode several drivers or none may take a frame, so silence, a short answer or a
-    // refusal of a frame that asks for a backward frame count as sent and the chain goes on; a port
-    // that failed or vanished during the step fails it, and so does a refused DTR0, DTR1, DTR2 or
-    // ENABLE DEVICE TYPE, which never reached the drivers (BroadcastWriteStepState).
+    // refusal of a frame that asks for a backward frame count as sent and the chain goes on; the
+    // step fails when the link refused its frame, when the port failed or vanished during it, and
+    // when the tool refused a send-only DALI frame, which then reached no driver
+    // (BroadcastWriteStepState).
     int BroadcastWriteState(int state) const;
     // Whether an address-mode read-back confirms the index just written: the value read (-1 when
     // the read-back brought none) must be that index. A read-back without a value (no driver
     // answered, or several did) confirms nothing, except in broadcast mode, where it confirms the
-    // write unless the port was lost.
+    // write unless a frame of it failed by the broadcast rule (BroadcastWriteState).
     bool ReadBackConfirms(int state, int value, int index) const;
 
     // The family facts the shared page wiring reads.

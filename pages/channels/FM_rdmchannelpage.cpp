@@ -312,7 +312,10 @@ void RDMPageController::slotresult_WriteAddrMode(int state)
     EndChain();
     const int index = ui->P10ComBoxAddrMode->currentIndex();
     const QByteArray &answer = ToolSerial->AckData;
-    if (!ReadBackConfirms(state, answer.size() >= 2 ? quint8(answer.at(1)) : -1, index)) {
+    // The read-back confirms the write in every mode: broadcast mode has no rule of its own here,
+    // and a read-back the tool did not answer confirms nothing.
+    const bool confirmed = !writeLost && state == 0 && answer.size() >= 2 && quint8(answer.at(1)) == index;
+    if (!confirmed) {
         ui->labelStatus->setText(TransCommFailed[LanType]);
         return;
     }

@@ -236,8 +236,8 @@ void DALIPageController::DimParaStep(int row, int code)
     const DimParaRow &r = kRows[row];
     if (isEnded())
         return;
-    // In broadcast mode only a lost port or a refused register load fails a frame, and the write
-    // ends before the query.
+    // In broadcast mode only a refused frame (by the link, or by the tool for a send-only frame)
+    // or a lost port fails a step, and the write ends before the query.
     if (BroadcastWriteState(code) != 0)
         return DimParaEnd(row, TransCommFailed[LanType]);
 

@@ -31,13 +31,18 @@ struct DmxChain {
     bool write;
     bool address;
     bool pause;                 // 0.1 s before the frames of rows 2..n
+    bool broadcastSent;         // in broadcast mode a row counts as sent whatever the tool says
 };
 
+// Only the address write goes on through unacknowledged rows in broadcast mode; the startup
+// levels fail at the first row the tool does not acknowledge, in every mode.
 const DmxChain kChains[] = {
-    {"WriteCH0%1Addr", &Ui_MainWindow::P5ButtonWriteRDMAddr, &TransWriteDMXAddr, true, true, false},
-    {"ReadDMXAddr%1", &Ui_MainWindow::P5ButtonReadRDMAddr, &TransReadDMXAddr, false, true, true},
-    {"WriteDMXStartupLevel%1", &Ui_MainWindow::P5ButtonWriteDMXDLevel, &TransWriteStartupLevel, true, false, true},
-    {"ReadDMXStartupLevel%1", &Ui_MainWindow::P5ButtonReadDMXDLevel, &TransReadStartupLevel, false, false, true},
+    {"WriteCH0%1Addr", &Ui_MainWindow::P5ButtonWriteRDMAddr, &TransWriteDMXAddr, true, true, false, true},
+    {"ReadDMXAddr%1", &Ui_MainWindow::P5ButtonReadRDMAddr, &TransReadDMXAddr, false, true, true, false},
+    {"WriteDMXStartupLevel%1", &Ui_MainWindow::P5ButtonWriteDMXDLevel, &TransWriteStartupLevel, true, false,
+     true, false},
+    {"ReadDMXStartupLevel%1", &Ui_MainWindow::P5ButtonReadDMXDLevel, &TransReadStartupLevel, false, false,
+     true, false},
 };
 
 QString chainState(int chain, int row) // row 0-based
@@ -147,7 +152,7 @@ void RDMPageController::DmxStep(int chain, int state)
     const DmxChain &c = kChains[chain];
     if (isEnded() || CMDType != chainState(chain, m_rdmRow))
         return;
-    if ((c.write ? BroadcastWriteState(state) : state) != 0)
+    if ((c.broadcastSent ? BroadcastWriteState(state) : state) != 0)
         return RdmEnd(TransCommFailed[LanType]);
     if (!c.write) {
         const QByteArray &answer = ToolSerial->AckData;
@@ -246,5 +251,6 @@ void RDMPageController::slotresult_WriteStandbyTime(int state)
 {
     if (isEnded() || CMDType != QLatin1String("WriteStandbyDelay"))
         return;
-    RdmEnd(BroadcastWriteState(state) == 0 ? TransWriteSuccessfully[LanType] : TransCommFailed[LanType]);
+    // No broadcast shortcut here: a write the tool did not acknowledge failed, in every mode.
+    RdmEnd(state == 0 ? TransWriteSuccessfully[LanType] : TransCommFailed[LanType]);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Broadcast write chains on the simulated tool: a page controller built in broadcast mode on the
-// shared form (it wires the form itself), a DALI driver and an RDM device behind the tool, and one
-// runner that presses a chain's widget with the tool answering, silent, refusing, losing its port
-// part-way, or passing every frame on to the driver while reporting nothing, late or negatively.
+// Broadcast write chains on the simulated tool: a page controller built in broadcast mode (or, for
+// a comparison, in normal mode) on the shared form (it wires the form itself), a DALI driver and an RDM
+// device behind the tool, and one runner that presses a chain's widget with the tool answering, silent,
+// refusing, losing its port part-way, or passing every frame on to the driver while reporting nothing, late
+// or negatively.
 //
 // The reference run of a chain uses a tool and driver that answer every frame; its frames, with
 // the link's resends folded, are what the other runs must send too (with every unacknowledged
@@ -52,7 +53,7 @@ struct Rig {
     QPointer<DriverPageController> ctl;
     int lostPortCompletions = 0; // link completions that found the port closed
 
-    Rig(const char *className, const char *variant)
+    Rig(const char *className, const char *variant, int mode = DriverPageController::ModeBroadcast)
     {
         ui.setupUi(&host);
         host.show();
@@ -66,7 +67,8 @@ struct Rig {
             if (!link.CurrentSerial->isOpen())
                 ++lostPortCompletions;
         });
-        ctl = CreatePageController(QLatin1String(className), &ui, &link, DriverPageController::ModeBroadcast,
+        rdm.setFirmwareVersion(2); // for a start-up in normal mode
+        ctl = CreatePageController(QLatin1String(className), &ui, &link, mode,
                                    {true, QLatin1String(variant), 0, 255});
     }
     ~Rig()
@@ -129,10 +131,41 @@ inline bool dali(const QByteArray &f, quint8 command)
 {
     return f.size() == 3 && quint8(f.at(0)) == command;
 }
-inline bool loadsRegister(const QString &hex) // DTR0, DTR1, DTR2, ENABLE DEVICE TYPE
+inline QByteArray frameOf(const QString &hex)
 {
-    const QByteArray f = QByteArray::fromHex(hex.toLatin1());
-    return (dali(f, 0xA3) || dali(f, 0xC3) || dali(f, 0xC5) || dali(f, 0xC1)) && quint8(f.at(2)) != 3;
+    return QByteArray::fromHex(hex.toLatin1());
+}
+// A DALI frame the tool only sends (mode 1 or 2): its answer says whether it went out at all.
+inline bool sendOnly(const QString &hex)
+{
+    const QByteArray f = frameOf(hex);
+    return f.size() == 3 && quint8(f.at(0)) != 0xFA && (quint8(f.at(2)) == 1 || quint8(f.at(2)) == 2);
+}
+inline bool isDTR0(const QString &hex)
+{
+    return sendOnly(hex) && dali(frameOf(hex), 0xA3);
+}
+inline bool isEnableWrite(const QString &hex) // ENABLE WRITE MEMORY, either copy
+{
+    const QByteArray f = frameOf(hex);
+    return sendOnly(hex) && dali(f, 0xFF) && quint8(f.at(1)) == 0x81;
+}
+inline bool isStore(const QString &hex) // the first copy of a broadcast configuration command
+{
+    const QByteArray f = frameOf(hex);
+    return sendOnly(hex) && dali(f, 0xFF) && quint8(f.at(1)) != 0x81 && quint8(f.at(2)) == 2;
+}
+inline bool isEnableDeviceType(const QString &hex)
+{
+    return sendOnly(hex) && dali(frameOf(hex), 0xC1);
+}
+// A frame after which the driver may hold something new: a WRITE MEMORY LOCATION, or the second
+// copy of a configuration command.
+inline bool mayStore(const QString &hex)
+{
+    const QByteArray f = frameOf(hex);
+    return (dali(f, 0xC7) && quint8(f.at(2)) == 3) ||
+           (sendOnly(hex) && dali(f, 0xFF) && quint8(f.at(2)) == 1);
 }
 
 // The frames a chain sends when no WRITE MEMORY LOCATION of its chained writes is acknowledged
@@ -163,10 +196,9 @@ inline QStringList withWritesResent(const QStringList &reference, int blocking)
     return folded(out);
 }
 
-// What the simulated DALI driver holds: its memory banks and its levels.
-inline QStringList driverState(SimTool &tool, const SimOutputDriver &d)
+// What the simulated DALI driver holds: its memory banks and its levels (the tool's state lock held).
+inline QStringList driverStateLocked(const SimOutputDriver &d)
 {
-    QMutexLocker l(&tool.stateLock());
     QStringList state;
     for (auto it = d.banks.cbegin(); it != d.banks.cend(); ++it)
         state << QStringLiteral("bank %1: %2").arg(it.key()).arg(QString::fromLatin1(it->toHex(' ')));
@@ -182,6 +214,11 @@ inline QStringList driverState(SimTool &tool, const SimOutputDriver &d)
                  .arg(d.extendedFadeTime)
                  .arg(d.dimmingCurve);
     return state;
+}
+inline QStringList driverState(SimTool &tool, const SimOutputDriver &d)
+{
+    QMutexLocker l(&tool.stateLock());
+    return driverStateLocked(d);
 }
 
 // What the user sees of every named widget of the form: enabled (its own state), checked, item,
@@ -280,7 +317,27 @@ enum class ToolMode {
     PassOnSilent,   // every frame reaches the driver; the tool reports nothing
     PassOnLate,     // every frame reaches the driver; the tool answers after the answer window
     PassOnNegative, // every frame reaches the driver; frames that ask for an answer are refused
-    RefusedDTR0,    // the tool answers everything but refuses the chain's last DTR0 (both copies)
+    // The tool answers everything but refuses one send-only frame of the chain on both of the
+    // link's attempts, and that frame reaches no driver:
+    RefusedDTR0,        // the chain's last DTR0
+    RefusedEnableWrite, // its first ENABLE WRITE MEMORY
+    RefusedStore,       // the first copy of its first configuration command
+    RefusedDeviceType,  // its first ENABLE DEVICE TYPE
+};
+
+inline bool refusesOneFrame(ToolMode mode)
+{
+    return mode == ToolMode::RefusedDTR0 || mode == ToolMode::RefusedEnableWrite ||
+           mode == ToolMode::RefusedStore || mode == ToolMode::RefusedDeviceType;
+}
+
+// The send-only frame kinds a chain of DALI frames sends (after its blocking frames).
+enum Sends : unsigned {
+    SendsDTR0 = 1,
+    SendsEnableWrite = 2, // memory-bank writes
+    SendsStore = 4,       // configuration commands
+    SendsDeviceType = 8,
+    SendsMemoryBankWrite = SendsDTR0 | SendsEnableWrite,
 };
 
 struct Chain {
@@ -296,7 +353,21 @@ struct Chain {
     int blockingFrames = 0; // the chain's first frames go out blocking, each once
     const char *className = nullptr; // the controller, when not the table's
     const char *variant = nullptr;
+    unsigned sends = SendsMemoryBankWrite; // the kinds of send-only DALI frames it sends
+    // Its Part gives it no broadcast rule: a frame the tool does not acknowledge fails it as in
+    // normal mode, at this frame of the chain (-1: it has a broadcast rule).
+    int failsUnansweredAt = -1;
 };
+inline Chain sending(Chain chain, unsigned sends)
+{
+    chain.sends = sends;
+    return chain;
+}
+inline Chain failingUnanswered(Chain chain, int at = 0)
+{
+    chain.failsUnansweredAt = at;
+    return chain;
+}
 
 // Scales of the waits: answers need answer polls of at least 1 ms; silence needs none.
 constexpr double AnsweringScale = 0.1;
@@ -316,7 +387,13 @@ inline bool prepared(Rig &r, const Chain &chain)
         return false;
     if (chain.prepare)
         chain.prepare(r);
-    return !QTest::currentTestFailed() && r.settle();
+    if (QTest::currentTestFailed() || !r.settle())
+        return false;
+    // A write of the preparation leaves the gear's memory write-enabled; the chain's own ENABLE
+    // WRITE MEMORY must open it again.
+    QMutexLocker l(&r.tool.stateLock());
+    r.dali.writeEnabled = false;
+    return true;
 }
 
 // Runs one chain of a broadcast controller in the given tool mode and checks the outcome.
@@ -346,29 +423,46 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
         referenceDriver = driverState(r.tool, r.dali);
     }
 
-    // Where the chain must stop with a failure: the first register load a refusing tool refuses
-    // (none in a chain of tool frames), or the last DTR0, which the tool refuses on purpose.
+    // Where the chain must stop with a failure: the first send-only DALI frame a refusing tool
+    // refuses (none in a chain of tool frames), the frame the tool refuses on purpose, or, in a
+    // chain without a broadcast rule, its first frame when the tool does not acknowledge it.
     int failsAt = -1;
-    for (int i = chain.blockingFrames; i < reference.size(); ++i) {
-        if (mode == ToolMode::Negative && loadsRegister(reference.at(i))) {
-            failsAt = i;
-            break;
-        }
-        if (mode == ToolMode::RefusedDTR0 && reference.at(i).startsWith(QLatin1String("A3 ")))
+    for (int i = chain.blockingFrames; i < reference.size() && failsAt < 0; ++i) {
+        const QString &hex = reference.at(i);
+        if ((mode == ToolMode::Negative && sendOnly(hex)) ||
+            (mode == ToolMode::RefusedEnableWrite && isEnableWrite(hex)) ||
+            (mode == ToolMode::RefusedStore && isStore(hex)) ||
+            (mode == ToolMode::RefusedDeviceType && isEnableDeviceType(hex)))
             failsAt = i;
     }
-    QVERIFY(mode != ToolMode::RefusedDTR0 || failsAt >= 0);
+    if (mode == ToolMode::RefusedDTR0) {
+        for (int i = chain.blockingFrames; i < reference.size(); ++i) {
+            if (isDTR0(reference.at(i)))
+                failsAt = i;
+        }
+    }
+    if (chain.failsUnansweredAt >= 0 && (mode == ToolMode::Silent || mode == ToolMode::Negative))
+        failsAt = chain.blockingFrames + chain.failsUnansweredAt;
+    QVERIFY2(!refusesOneFrame(mode) || failsAt >= 0, "the chain sends no frame of that kind");
+    // Whether the driver may hold something new from the chain's frames before the one it fails at.
+    bool storedBefore = false;
+    for (int i = 0; i < failsAt; ++i)
+        storedBefore = storedBefore || mayStore(reference.at(i));
 
     Rig r(className, variant);
     QVERIFY(prepared(r, chain));
     const QMap<QString, QString> before = snapshot(&r.host, true);
+    const QStringList driverBefore = driverState(r.tool, r.dali);
     const int first = r.tool.frameCount();
-    const int vanishAt = chain.steps | 1; // the first write of a step, in the middle of a silent run
+    // The first write of a step, in the middle of a silent run; in a chain that a silent run
+    // ends at a frame, that frame's first write.
+    const int vanishAt = chain.failsUnansweredAt >= 0 ? 2 * chain.failsUnansweredAt + 1 : (chain.steps | 1);
     // Nothing the tool answers from here on decides the outcome (a late refusal is silence, and
     // both count as sent), so the answer windows need no floor for a slow machine.
-    if (mode != ToolMode::RefusedDTR0)
+    if (!refusesOneFrame(mode))
         Timing::setAnswerFloorMs(0);
-    // The tool's answers and the scale of the waits per mode; the refused DTR0 runs answered.
+    // The tool's answers and the scale of the waits per mode; a run with one refused frame is
+    // answered otherwise.
     using A = SimTool::AnswerMode;
     const struct {
         ToolMode mode;
@@ -389,9 +483,15 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     if (mode == ToolMode::Vanish)
         r.tool.setVanishAtFrame(first + vanishAt);
     r.tool.lateAnswerMs = LateAnswerMs;
-    if (mode == ToolMode::RefusedDTR0) {
-        r.tool.refuseFrame(first + failsAt + 1); // frames are counted from 1, the resend follows
-        r.tool.refuseFrame(first + failsAt + 2);
+    QStringList driverAtRefusal;
+    if (refusesOneFrame(mode)) {
+        const int refused = first + failsAt + 1; // frames are counted from 1, the resend follows
+        r.tool.refuseFrame(refused);
+        r.tool.refuseFrame(refused + 1);
+        r.tool.setFrameHook([&driverAtRefusal, &r, refused](int n, const QByteArray &) {
+            if (n == refused)
+                driverAtRefusal = driverStateLocked(r.dali);
+        });
     }
     r.boxes.texts.clear();
     QAbstractButton *starter = chain.starter(r.ui);
@@ -415,15 +515,23 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
 
     QCOMPARE(r.lostPortCompletions, 0);
     if (failsAt >= 0) {
-        // A register load that never reached the driver: the chain fails there, nothing after it
-        // is sent (no store, no WRITE takes the value the driver held before), and the controls
-        // are back as they were. A chain with a failure box may show a later text in the status
+        // A send-only frame that never reached the driver (or a frame of a chain without a
+        // broadcast rule that nobody acknowledged): the chain fails there, nothing after it is sent
+        // (no store, no WRITE takes what the driver held before), and the controls are back as
+        // they were. A chain with a failure box may show a later text in the status
         // line (the quick configuration's notice on the address mode it puts back).
         if (!chain.failureBox)
             QCOMPARE(r.status(), failed);
         QCOMPARE(folded(r.framesFrom(first)), reference.mid(0, failsAt + 1));
         QCOMPARE(r.boxes.texts.count(failed), chain.failureBox ? 1 : 0);
         QVERIFY(!r.ctl->isChainRunning());
+        // The drivers hold what they held when the frame was refused: before the chain, unless an
+        // earlier frame of it stored something (nothing reaches them from a tool that refuses all).
+        r.tool.setFrameHook({});
+        if (refusesOneFrame(mode))
+            QCOMPARE(driverState(r.tool, r.dali), driverAtRefusal);
+        if (mode == ToolMode::Negative || mode == ToolMode::Silent || !storedBefore)
+            QCOMPARE(driverState(r.tool, r.dali), driverBefore);
         const QStringList diff = differences(before, snapshot(&r.host, true), chain.mayChange);
         QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
         return;
@@ -448,8 +556,9 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     QVERIFY(!r.boxes.texts.contains(failed));
 }
 
-// Rows of every chain in every tool mode; the modes that pass frames on to the driver and the
-// refused DTR0 only for chains of DALI frames, and only the modes that pass frames on when asked.
+// Rows of every chain in every tool mode; the modes that pass frames on to the driver and those
+// that refuse one frame only for chains of DALI frames (a refused frame per kind the chain sends),
+// and only those two kinds of mode when passOnOnly is asked.
 inline void addRows(const QVector<Chain> &chains, bool daliFrames, bool passOnOnly = false)
 {
     QTest::addColumn<int>("chain");
@@ -458,18 +567,24 @@ inline void addRows(const QVector<Chain> &chains, bool daliFrames, bool passOnOn
         const char *name;
         ToolMode mode;
         bool daliOnly;
-    } modes[] = {{"silent", ToolMode::Silent, false},
-                 {"refusing", ToolMode::Negative, false},
-                 {"port lost", ToolMode::Vanish, false},
-                 {"passing on, silent", ToolMode::PassOnSilent, true},
-                 {"passing on, late", ToolMode::PassOnLate, true},
-                 {"passing on, refusing answers", ToolMode::PassOnNegative, true},
-                 {"DTR0 refused", ToolMode::RefusedDTR0, true}};
+        unsigned kind; // the send-only frame kind the mode refuses
+    } modes[] = {{"silent", ToolMode::Silent, false, 0},
+                 {"refusing", ToolMode::Negative, false, 0},
+                 {"port lost", ToolMode::Vanish, false, 0},
+                 {"passing on, silent", ToolMode::PassOnSilent, true, 0},
+                 {"passing on, late", ToolMode::PassOnLate, true, 0},
+                 {"passing on, refusing answers", ToolMode::PassOnNegative, true, 0},
+                 {"DTR0 refused", ToolMode::RefusedDTR0, true, SendsDTR0},
+                 {"ENABLE WRITE MEMORY refused", ToolMode::RefusedEnableWrite, true, SendsEnableWrite},
+                 {"store command refused", ToolMode::RefusedStore, true, SendsStore},
+                 {"ENABLE DEVICE TYPE refused", ToolMode::RefusedDeviceType, true, SendsDeviceType}};
     for (int c = 0; c < chains.size(); ++c) {
         for (const auto &m : modes) {
             const bool passOn = m.mode == ToolMode::PassOnSilent || m.mode == ToolMode::PassOnLate
                                 || m.mode == ToolMode::PassOnNegative;
-            if ((daliFrames || !m.daliOnly) && (passOn || !passOnOnly))
+            const bool row = m.kind ? daliFrames && (chains.at(c).sends & m.kind)
+                                    : (daliFrames || !m.daliOnly) && (passOn || !passOnOnly);
+            if (row)
                 QTest::addRow("%s, %s", chains.at(c).name, m.name) << c << int(m.mode);
         }
     }

@@ -22,16 +22,23 @@ inline const QVector<Chain> &list()
         {"NTC type", nullptr, otherNTCRadio, 1},
         {"OTP points", nullptr, [](Ui_MainWindow &ui) { return ui.P4ButtonOTPWrite; }, 2},
         {"channel mask", nullptr, [](Ui_MainWindow &ui) { return ui.P10CheckBoxChannel2Mask; }, 1, true},
-        {"address mode", [](Rig &r) { r.ui.P10ComBoxAddrMode->setCurrentIndex(4); },
-         [](Ui_MainWindow &ui) { return ui.P10ButtonRDMModeWrite; }, 2},
-        {"standby", nullptr, [](Ui_MainWindow &ui) { return ui.P5ButtonWriteStandby; }, 1},
+        // The read-back decides, in broadcast mode too: one the tool does not answer fails it.
+        failingUnanswered({"address mode", [](Rig &r) { r.ui.P10ComBoxAddrMode->setCurrentIndex(4); },
+                           [](Ui_MainWindow &ui) { return ui.P10ButtonRDMModeWrite; }, 2, false,
+                           {"P1ComBoxAddrMode", "P5SpinBoxAddressCH02", "P5SpinBoxDefaultlevelCH02"}},
+                          1),
+        // No broadcast rule of their own: the standby and the startup-level writes fail at the
+        // first frame the tool does not acknowledge.
+        failingUnanswered({"standby", [](Rig &r) { r.ui.P12SpinBoxStandbyTime->setValue(30); },
+                           [](Ui_MainWindow &ui) { return ui.P5ButtonWriteStandby; }, 1}),
         {"DMX addresses",
          [](Rig &r) {
              r.ui.P1ComBoxAddrMode->setCurrentIndex(2); // channel 2 follows at one address further
              r.ui.P5SpinBoxAddressCH01->setValue(100);
          },
          [](Ui_MainWindow &ui) { return ui.P5ButtonWriteRDMAddr; }, 2},
-        {"DMX startup levels", nullptr, [](Ui_MainWindow &ui) { return ui.P5ButtonWriteDMXDLevel; }, 2},
+        failingUnanswered(
+            {"DMX startup levels", nullptr, [](Ui_MainWindow &ui) { return ui.P5ButtonWriteDMXDLevel; }, 2}),
         {"CLO flag", nullptr, [](Ui_MainWindow &ui) { return ui.P7CheckBoxCLOEnable; }, 1},
         {"CLO counters", allCountersAt10000Hours,
          [](Ui_MainWindow &ui) { return ui.P7ButtonWriteCLOCurrentTime; }, 3},

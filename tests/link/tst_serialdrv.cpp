@@ -161,6 +161,7 @@ private slots:
     void writeWithoutResend();
     void broadcastStepRule_data();
     void broadcastStepRule();
+    void broadcastStepLinkRefusal();
     void staleInputIsDiscarded();
     void abortWithoutAnswer();
     void waitCountZero();
@@ -266,8 +267,9 @@ void TstSerialDrv::writeWithoutResend()
     QCOMPARE(sim->frameCount(), 1);
 }
 
-// Which failed frames a broadcast write takes as sent: a refused frame that loads a register fails
-// its step; silence, and a refusal of a frame that asks for a backward frame, do not.
+// Which failed frames a broadcast write takes as sent: a refused send-only DALI frame (mode 1 or 2)
+// fails its step; silence, and a refusal of a frame that asks for a backward frame or of a tool
+// frame, do not.
 void TstSerialDrv::broadcastStepRule_data()
 {
     QTest::addColumn<QByteArray>("frame");
@@ -278,10 +280,14 @@ void TstSerialDrv::broadcastStepRule_data()
     QTest::newRow("DTR1 refused") << bytes({0xC3, 3, 1}) << refused << 1;
     QTest::newRow("DTR2 refused") << bytes({0xC5, 1, 1}) << refused << 1;
     QTest::newRow("ENABLE DEVICE TYPE refused") << bytes({0xC1, 6, 1}) << refused << 1;
+    QTest::newRow("ENABLE WRITE MEMORY, first copy refused") << CMDDALIEnableMemBank2 << refused << 1;
+    QTest::newRow("ENABLE WRITE MEMORY, second copy refused") << CMDDALIEnableMemBank1 << refused << 1;
+    QTest::newRow("store command, first copy refused") << CMDDALISetPowerOnLevel2 << refused << 1;
+    QTest::newRow("store command, second copy refused") << CMDDALISetPowerOnLevel1 << refused << 1;
     QTest::newRow("DTR0 silent") << bytes({0xA3, 150, 1}) << silent << 0;
+    QTest::newRow("ENABLE WRITE MEMORY silent") << CMDDALIEnableMemBank2 << silent << 0;
     QTest::newRow("WRITE MEMORY LOCATION refused") << bytes({0xC7, 1, 3}) << refused << 0;
     QTest::newRow("query refused") << CMDDALIQueryPowerOnLevel << refused << 0;
-    QTest::newRow("store command refused") << CMDDALISetPowerOnLevel1 << refused << 0;
     QTest::newRow("tool frame refused") << CMDCheckMCUMode << refused << 0;
 }
 
@@ -301,6 +307,35 @@ void TstSerialDrv::broadcastStepRule()
     QCOMPARE(BroadcastWriteStepState(link.get(), 0), 0);
     link->CurrentSerial->close(); // a lost port fails every step
     QCOMPARE(BroadcastWriteStepState(link.get(), 1), 1);
+}
+
+// A write the link refused is judged by itself: the acknowledged answer of the frame before it,
+// still in AckData, does not make it sent; the next write the link takes is judged by its answer.
+void TstSerialDrv::broadcastStepLinkRefusal()
+{
+    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
+    QVERIFY(link->SerialWrite(CMDDALIQueryPowerOnLevel, 20));
+    QVERIFY(spy.wait(30000));
+    QCOMPARE(link->AckData, bytes({1, 254}));
+    QVERIFY(!link->LastWriteRefused);
+
+    sim->setAnswerDelayMs(Timing::answerMs(200 * Timing::AnswerPollMs) / 2);
+    QVERIFY(link->SerialWrite(CMDDALIQueryPowerOnLevel, 200));
+    QVERIFY(!link->SerialWrite(CMDDALIDTR0, 20));
+    QVERIFY(link->LastWriteRefused);
+    QVERIFY(spy.wait(30000)); // the frame in flight completes; the refused call stays refused
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(link->AckData, bytes({1, 254}));
+    QCOMPARE(BroadcastWriteStepState(link.get(), 1), 1);
+
+    sim->setAnswerDelayMs(0);
+    sim->setAnswerMode(SimTool::AnswerMode::Negative);
+    Timing::setAnswerFloorMs(0);
+    QVERIFY(link->SerialWrite(CMDDALIQueryPowerOnLevel, 20));
+    QVERIFY(!link->LastWriteRefused);
+    QVERIFY(spy.wait(30000));
+    Timing::setAnswerFloorMs(Timing::ScaledAnswerFloorMs);
+    QCOMPARE(BroadcastWriteStepState(link.get(), 1), 0);
 }
 
 void TstSerialDrv::staleInputIsDiscarded()

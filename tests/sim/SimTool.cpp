@@ -183,6 +183,12 @@ void SimTool::setVanishAtFrame(int n)
     m_vanishAt = n;
 }
 
+void SimTool::setFrameHook(FrameHook hook)
+{
+    QMutexLocker l(&m_lock);
+    m_frameHook = std::move(hook);
+}
+
 void SimTool::inject(const QByteArray &bytes)
 {
     if (m_masterFd >= 0) {
@@ -332,9 +338,12 @@ void SimTool::handleFrame(const QByteArray &frame)
     bool refused = false, scripted = false, vanishNow = false, lost = false;
     QByteArray answer;
     AnswerMode mode;
+    FrameHook hook;
+    int index;
     {
         QMutexLocker l(&m_lock);
-        const int index = ++m_received;
+        index = ++m_received;
+        hook = m_frameHook;
         m_frames.append(frame);
         m_framesChanged.wakeAll();
         refused = m_refused.contains(index) || takeMatching(m_refusedFrames);
@@ -345,6 +354,10 @@ void SimTool::handleFrame(const QByteArray &frame)
         }
         mode = m_mode;
         vanishNow = m_vanishAt == index;
+    }
+    if (hook) {
+        QMutexLocker st(&m_stateLock);
+        hook(index, frame);
     }
     if (vanishNow)
         return;

@@ -77,6 +77,10 @@ public:
                                                  // an empty entry means silence
     void clearAnswers();                         // drops the answers not yet given
     void setVanishAtFrame(int n);                // the port dies on receiving the n-th frame
+    // Sees each frame as it arrives, before it is answered or passed on: its number (counted as
+    // refuseFrame counts) and its bytes. Runs on the reader thread with stateLock held.
+    using FrameHook = std::function<void(int n, const QByteArray &frame)>;
+    void setFrameHook(FrameHook hook);
     std::atomic<int> lateAnswerMs{50}; // PassOnLate
     QByteArray collisionAnswer = QByteArray(1, char(1));
     QByteArray unhandledToolAnswer = QByteArray(1, char(0));
@@ -133,6 +137,7 @@ private:
     SimDaliBus *m_bus = nullptr;
     QList<ToolFrameHandler> m_toolHandlers;
     RawHandler m_raw;
+    FrameHook m_frameHook;
     AnswerMode m_mode = AnswerMode::Normal;
     int m_delayMs = 0;
     bool m_split = false;
