@@ -22,6 +22,11 @@ void setByte(QByteArray &row, int index, int value)
     row[index] = char(value & 0xFF);
 }
 
+bool acknowledged(const QByteArray &answer)
+{
+    return !answer.isEmpty() && static_cast<unsigned char>(answer.at(0)) == 1;
+}
+
 } // namespace
 
 ModuleDALInormal::ModuleDALInormal(SerialPort *serialport, QObject *parent) : QObject(parent), CurrentSerial(serialport)
@@ -36,7 +41,7 @@ bool ModuleDALInormal::refuse(const char *why)
     return false;
 }
 
-bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step)
+bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step, bool writing)
 {
     // The running chain's listener hears nothing of a start refused beside it.
     if (m_step) {
@@ -49,6 +54,9 @@ bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step)
     }
     InputPara = args;
     OutputPara.clear();
+    m_writing = writing;
+    m_byte = ByteInFlight();
+    m_dtr0Uncertain = false;
     m_step = m_link.listen(CurrentSerial, this, [this, step](int state) { (this->*step)(state); });
     return true;
 }
@@ -75,22 +83,12 @@ void ModuleDALInormal::finish(int state)
     emit SigOPState(state);
 }
 
-// READ MEMORY LOCATION makes the gear increment DTR0. When the link had to write a READ a second
-// time, a gear that did take the first one (only its answer got lost) has already moved on: the
-// second READ answered the next location. Nothing tells the two cases apart, so the step counts as
-// failed: it never hands back a byte of unknown location, and the caller's own retry starts a
-// fresh chain that loads DTR0 again. (A WRITE MEMORY LOCATION is never resent by the link; see
-// byteStep.)
-bool ModuleDALInormal::incrementTrusted() const
+// A frame must be acknowledged, except in a broadcast write, where a frame counts as sent unless
+// the port is gone or the tool refused a send-only frame. Reads are judged alike in every mode:
+// what a read chain's silence means in broadcast is its caller's to judge.
+bool ModuleDALInormal::frameTaken(int state) const
 {
-    return CurrentSerial->AckAttempts <= 1;
-}
-
-// Outside broadcast writes a frame must be acknowledged; in a broadcast write a frame counts as
-// sent unless the port is gone or the tool refused a send-only frame.
-bool ModuleDALInormal::writeFrameTaken(int state) const
-{
-    if (BroadcastWrites)
+    if (m_writing && BroadcastWrites)
         return BroadcastWriteStepState(CurrentSerial, state) == 0;
     return state == 0;
 }
@@ -100,13 +98,118 @@ bool ModuleDALInormal::portLost() const
     return !CurrentSerial->CurrentSerial || !CurrentSerial->CurrentSerial->isOpen();
 }
 
-bool ModuleDALInormal::takeAnswerByte()
+bool ModuleDALInormal::answerHasByte() const
 {
-    const QByteArray &ack = CurrentSerial->AckData;
-    if (ack.size() < 2 || !incrementTrusted())
+    return CurrentSerial->AckData.size() >= 2;
+}
+
+void ModuleDALInormal::takeAnswerByte()
+{
+    OutputPara.append(static_cast<unsigned char>(CurrentSerial->AckData.at(1)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frames that move the gear's DTR0 on: READ MEMORY LOCATION and WRITE MEMORY LOCATION.
+
+void ModuleDALInormal::sendDTR0(int location, bool pause)
+{
+    setByte(CMDDALIDTR0, 1, location);
+    m_dtr0Uncertain = false;
+    send(CMDDALIDTR0, pause);
+}
+
+void ModuleDALInormal::startByte(const QString &step, int location, int value, bool read)
+{
+    m_byte.active = true;
+    m_byte.resent = false;
+    m_byte.read = read;
+    m_byte.step = step;
+    m_byte.location = location;
+    m_byte.value = value;
+    if (m_dtr0Uncertain) {
+        CMDType = step + QLatin1String("_DTR0");
+        sendDTR0(location);
+    } else {
+        sendByteFrame();
+    }
+}
+
+void ModuleDALInormal::readByte(const QString &step, int location, int address)
+{
+    startByte(step, location, address, true);
+}
+
+void ModuleDALInormal::writeByte(const QString &step, int location, int data)
+{
+    startByte(step, location, data, false);
+}
+
+void ModuleDALInormal::sendByteFrame()
+{
+    CMDType = m_byte.step;
+    if (m_byte.read) {
+        setByte(CMDDALIReadMemLocation, 0, m_byte.value);
+        send(CMDDALIReadMemLocation, true, false); // without the link's resend: byteStep prepares it
+    } else {
+        setByte(CMDDALIWriteMem, 1, m_byte.value);
+        send(CMDDALIWriteMem, true, false);
+    }
+}
+
+// The gear moves DTR0 on after each READ or WRITE MEMORY LOCATION it takes, and a frame without an
+// answer may have been taken (only its answer got lost) or not. Its second copy therefore goes out
+// only after a DTR0 of its own location, and the frame after a resent one gets its own DTR0 as
+// well: each byte is read from, or lands at, its own location whichever way the first copy went.
+// A READ counts only with its data byte; an acknowledgement without one is read again the same way.
+ModuleDALInormal::ByteOutcome ModuleDALInormal::byteStep(int state)
+{
+    const bool frame = CMDType == m_byte.step;
+    if (!frame) { // the DTR0 of the byte, before its first or second copy
+        if (!frameTaken(state))
+            return ByteOutcome::Failed;
+        sendByteFrame();
+        return ByteOutcome::Pending;
+    }
+    if (state == 0 && (!m_byte.read || answerHasByte())) {
+        if (m_byte.resent)
+            m_dtr0Uncertain = true;
+        return ByteOutcome::Landed;
+    }
+    if (portLost())
+        return ByteOutcome::Failed;
+    if (!m_byte.resent) {
+        // Without an acknowledgement the link's pause before a resend is over (the frame went out
+        // without the link's resend).
+        m_byte.resent = true;
+        CMDType = m_byte.step + QLatin1String("_DTR0");
+        sendDTR0(m_byte.location);
+        return ByteOutcome::Pending;
+    }
+    if (m_byte.read || !BroadcastWrites)
+        return ByteOutcome::Failed;
+    m_dtr0Uncertain = true; // counts as sent; where the gear's DTR0 stands is not known
+    return ByteOutcome::Landed;
+}
+
+bool ModuleDALInormal::stepReady(int state)
+{
+    if (!m_byte.active) {
+        if (frameTaken(state))
+            return true;
+        finish(1);
         return false;
-    OutputPara.append(static_cast<unsigned char>(ack.at(1)));
-    return true;
+    }
+    switch (byteStep(state)) {
+    case ByteOutcome::Pending:
+        return false;
+    case ByteOutcome::Failed:
+        finish(1);
+        return false;
+    case ByteOutcome::Landed:
+        m_byte.active = false;
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -114,21 +217,19 @@ bool ModuleDALInormal::takeAnswerByte()
 
 bool ModuleDALInormal::ReadMemoryBank(int bank, int location)
 {
-    if (!begin({bank, location}, &ModuleDALInormal::slot_ReadMemoryBank))
+    if (!begin({bank, location}, &ModuleDALInormal::slot_ReadMemoryBank, false))
         return false;
-    setByte(CMDDALIDTR0, 1, location);
     CMDType = QStringLiteral("ReadMemBank_DTR0");
-    send(CMDDALIDTR0);
+    sendDTR0(location);
     return true;
 }
 
 bool ModuleDALInormal::ReadSingleAddrMemoryBank(int address, int bank, int location)
 {
-    if (!begin({address, bank, location}, &ModuleDALInormal::slot_ReadSingleAddrMemoryBank))
+    if (!begin({address, bank, location}, &ModuleDALInormal::slot_ReadSingleAddrMemoryBank, false))
         return false;
-    setByte(CMDDALIDTR0, 1, location);
     CMDType = QStringLiteral("ReadMemBank_DTR0");
-    send(CMDDALIDTR0);
+    sendDTR0(location);
     return true;
 }
 
@@ -144,20 +245,20 @@ void ModuleDALInormal::slot_ReadSingleAddrMemoryBank(int state)
 
 void ModuleDALInormal::stepSingleRead(int state, bool addressed)
 {
-    if (state != 0)
-        return finish(1);
+    if (!stepReady(state))
+        return;
     const int off = addressed ? 1 : 0;
     if (CMDType == QLatin1String("ReadMemBank_DTR0")) {
         setByte(CMDDALIDTR1, 1, InputPara.at(off));
         CMDType = QStringLiteral("ReadMemBank_DTR1");
         send(CMDDALIDTR1);
     } else if (CMDType == QLatin1String("ReadMemBank_DTR1")) {
-        setByte(CMDDALIReadMemLocation, 0, addressed ? InputPara.at(0) : Broadcast);
-        CMDType = QStringLiteral("ReadMemBank_Read");
-        send(CMDDALIReadMemLocation);
+        readByte(QStringLiteral("ReadMemBank_Read"), InputPara.at(off + 1),
+                 addressed ? InputPara.at(0) : Broadcast);
     } else if (CMDType == QLatin1String("ReadMemBank_Read")) {
+        takeAnswerByte();
         CMDType.clear();
-        finish(takeAnswerByte() ? 0 : 1);
+        finish(0);
     } else {
         finish(1);
     }
@@ -168,7 +269,7 @@ void ModuleDALInormal::stepSingleRead(int state, bool addressed)
 
 bool ModuleDALInormal::ReadConsecutiveMemBank(int bank, int first, int last)
 {
-    if (!begin({bank, first, last}, &ModuleDALInormal::slot_ReadConsecutiveMemBank))
+    if (!begin({bank, first, last}, &ModuleDALInormal::slot_ReadConsecutiveMemBank, false))
         return false;
     setByte(CMDDALIDTR1, 1, bank);
     CMDType = QStringLiteral("ReadMemBankc_DTR1");
@@ -178,7 +279,7 @@ bool ModuleDALInormal::ReadConsecutiveMemBank(int bank, int first, int last)
 
 bool ModuleDALInormal::ReadSingleAddrConsecutiveMemBank(int address, int bank, int first, int last)
 {
-    if (!begin({address, bank, first, last}, &ModuleDALInormal::slot_ReadSingleAddrConsecutiveMemBank))
+    if (!begin({address, bank, first, last}, &ModuleDALInormal::slot_ReadSingleAddrConsecutiveMemBank, false))
         return false;
     setByte(CMDDALIDTR1, 1, bank);
     CMDType = QStringLiteral("ReadMemBankc_DTR1");
@@ -198,31 +299,27 @@ void ModuleDALInormal::slot_ReadSingleAddrConsecutiveMemBank(int state)
 
 void ModuleDALInormal::stepConsecutiveRead(int state, bool addressed)
 {
-    if (state != 0)
-        return finish(1);
+    if (!stepReady(state))
+        return;
     const int off = addressed ? 1 : 0;
     int &running = InputPara[off + 1];
     const int last = InputPara.at(off + 2);
+    const int address = addressed ? InputPara.at(0) : Broadcast;
     static const QString locPrefix = QStringLiteral("ReadMemBankc_Loc");
 
     if (CMDType == QLatin1String("ReadMemBankc_DTR1")) {
-        setByte(CMDDALIDTR0, 1, running);
         CMDType = QStringLiteral("ReadMemBankc_DTR0");
-        send(CMDDALIDTR0);
+        sendDTR0(running);
     } else if (CMDType == QLatin1String("ReadMemBankc_DTR0")) {
-        setByte(CMDDALIReadMemLocation, 0, addressed ? InputPara.at(0) : Broadcast);
-        CMDType = locPrefix + QString::number(running);
-        send(CMDDALIReadMemLocation);
+        readByte(locPrefix + QString::number(running), running, address);
     } else if (CMDType.startsWith(locPrefix)) {
-        if (!takeAnswerByte())
-            return finish(1);
+        takeAnswerByte();
         ++running;
-        CMDType = locPrefix + QString::number(running);
+        const QString step = locPrefix + QString::number(running);
+        CMDType = step;
         if (running > last)
             return finish(0);
-        if (addressed)
-            setByte(CMDDALIReadMemLocation, 0, InputPara.at(0));
-        send(CMDDALIReadMemLocation);
+        readByte(step, running, address);
     } else {
         finish(1);
     }
@@ -232,90 +329,10 @@ void ModuleDALInormal::stepConsecutiveRead(int state, bool addressed)
 // Writes: DTR1 = bank, DTR0 = 2, ENABLE WRITE MEMORY twice, WRITE 0x55 (unlock), DTR0 = location,
 // then one WRITE per location.
 
-void ModuleDALInormal::sendDTR0(int location, bool pause)
-{
-    setByte(CMDDALIDTR0, 1, location);
-    m_dtr0Uncertain = false;
-    send(CMDDALIDTR0, pause);
-}
-
-void ModuleDALInormal::writeByte(const QString &step, int location, int data)
-{
-    m_byte.active = true;
-    m_byte.resent = false;
-    m_byte.step = step;
-    m_byte.location = location;
-    m_byte.data = data;
-    if (m_dtr0Uncertain) {
-        CMDType = step + QLatin1String("_DTR0");
-        sendDTR0(location);
-    } else {
-        sendByteWrite();
-    }
-}
-
-void ModuleDALInormal::sendByteWrite()
-{
-    setByte(CMDDALIWriteMem, 1, m_byte.data);
-    CMDType = m_byte.step;
-    send(CMDDALIWriteMem, true, false); // without the link's resend: byteStep prepares the second copy
-}
-
-// The gear moves DTR0 on after each WRITE MEMORY LOCATION it takes, and an unanswered WRITE may
-// have been taken (only its answer got lost) or not. Its second copy therefore goes out only after
-// a DTR0 of its own location, and the byte after a resent one gets its own DTR0 as well: the bytes
-// land at their locations whichever way the first copy went.
-ModuleDALInormal::ByteOutcome ModuleDALInormal::byteStep(int state)
-{
-    const bool write = CMDType == m_byte.step;
-    if (!write) { // the DTR0 of the byte, before its first or second copy
-        if (!writeFrameTaken(state))
-            return ByteOutcome::Failed;
-        sendByteWrite();
-        return ByteOutcome::Pending;
-    }
-    if (state == 0) {
-        if (m_byte.resent)
-            m_dtr0Uncertain = true;
-        return ByteOutcome::Landed;
-    }
-    if (portLost())
-        return ByteOutcome::Failed;
-    if (!m_byte.resent) {
-        // The link's pause before a resend is over (the WRITE went out without the link's resend).
-        m_byte.resent = true;
-        CMDType = m_byte.step + QLatin1String("_DTR0");
-        sendDTR0(m_byte.location);
-        return ByteOutcome::Pending;
-    }
-    if (!BroadcastWrites)
-        return ByteOutcome::Failed;
-    m_dtr0Uncertain = true; // counts as sent; where the gear's DTR0 stands is not known
-    return ByteOutcome::Landed;
-}
-
-bool ModuleDALInormal::writeStepReady(int state)
-{
-    if (!m_byte.active) {
-        if (writeFrameTaken(state))
-            return true;
-        finish(1);
-        return false;
-    }
-    switch (byteStep(state)) {
-    case ByteOutcome::Pending: return false;
-    case ByteOutcome::Failed: finish(1); return false;
-    case ByteOutcome::Landed: m_byte.active = false; return true;
-    }
-    return false;
-}
-
 bool ModuleDALInormal::WriteMemoryBank(int bank, int location, int data)
 {
-    if (!begin({bank, location, data}, &ModuleDALInormal::slot_WriteMemoryBank))
+    if (!begin({bank, location, data}, &ModuleDALInormal::slot_WriteMemoryBank, true))
         return false;
-    m_byte = ByteInFlight();
-    m_dtr0Uncertain = false;
     setByte(CMDDALIDTR1, 1, bank);
     CMDType = QStringLiteral("WriteMemoryBank_DTR1");
     send(CMDDALIDTR1);
@@ -324,7 +341,7 @@ bool ModuleDALInormal::WriteMemoryBank(int bank, int location, int data)
 
 void ModuleDALInormal::slot_WriteMemoryBank(int state)
 {
-    if (!writeStepReady(state))
+    if (!stepReady(state))
         return;
     if (CMDType == QLatin1String("WriteMemoryBank_DTR1")) {
         CMDType = QStringLiteral("WriteMemoryBank_DTR0_2");
@@ -356,11 +373,9 @@ bool ModuleDALInormal::WriteConsecutiveMemBank(int bank, int first, int last, co
         return refuse("data list shorter than the range");
     QVector<int> args{bank, first, last};
     args += data.mid(0, count); // elements beyond the range are never sent
-    if (!begin(args, &ModuleDALInormal::slot_WriteConsecutiveMemBank))
+    if (!begin(args, &ModuleDALInormal::slot_WriteConsecutiveMemBank, true))
         return false;
     m_first = first;
-    m_byte = ByteInFlight();
-    m_dtr0Uncertain = false;
     setByte(CMDDALIDTR1, 1, bank);
     CMDType = QStringLiteral("WriteMemoryBankc_DTR1");
     send(CMDDALIDTR1);
@@ -369,7 +384,7 @@ bool ModuleDALInormal::WriteConsecutiveMemBank(int bank, int first, int last, co
 
 void ModuleDALInormal::slot_WriteConsecutiveMemBank(int state)
 {
-    if (!writeStepReady(state))
+    if (!stepReady(state))
         return;
     int &running = InputPara[1];
     const int last = InputPara.at(2);
@@ -412,6 +427,8 @@ QByteArray ModuleDALInormal::abortSend(QByteArray &row, int pauseMs)
     return CurrentSerial->SerialWriteAbort(row, AbortWaitCount);
 }
 
+// A READ without an acknowledged answer is read once more after a DTR0 of its location, as in the
+// chains: the gear may have taken the first one and moved DTR0 on.
 QByteArray ModuleDALInormal::ReadMemorybankAbort(int bank, int location)
 {
     OutputPara.clear();
@@ -420,7 +437,13 @@ QByteArray ModuleDALInormal::ReadMemorybankAbort(int bank, int location)
     setByte(CMDDALIDTR1, 1, bank);
     abortSend(CMDDALIDTR1, Timing::ChainStepPauseMs);
     setByte(CMDDALIReadMemLocation, 0, Broadcast);
-    const QByteArray answer = abortSend(CMDDALIReadMemLocation, Timing::ChainStepPauseMs);
+    QByteArray answer = abortSend(CMDDALIReadMemLocation, Timing::ChainStepPauseMs);
+    if (!acknowledged(answer) && !portLost()) {
+        setByte(CMDDALIDTR0, 1, location);
+        abortSend(CMDDALIDTR0, Timing::ChainStepPauseMs);
+        setByte(CMDDALIReadMemLocation, 0, Broadcast);
+        answer = abortSend(CMDDALIReadMemLocation, Timing::ChainStepPauseMs);
+    }
     for (char c : answer)
         OutputPara.append(static_cast<unsigned char>(c));
     return answer;

@@ -14,23 +14,23 @@
 // still running: no signal follows, since SigOPState belongs to the running chain. It is refused
 // with a queued SigOPState(1) when an argument does not fit a byte or the data list of a
 // consecutive write is shorter than its range. A chain whose frame the link refuses (another
-// frame in flight) fails with one queued SigOPState(1). A READ whose successful answer lacks
-// the data byte fails the chain, and so does a READ that the link had to write a second time (the
-// gear may have incremented DTR0 on the first one).
+// frame in flight) fails with one queued SigOPState(1).
 //
-// A WRITE MEMORY LOCATION only ever follows the DTR0 that names its location. It goes out without
-// the link's blind resend (a second copy would land one location further on, since the gear moves
-// DTR0 on after each write): when it is not acknowledged, the chain loads DTR0 with its location
-// again and then sends it once more, and the byte after a resent one gets its own DTR0 too. A
-// resend that is acknowledged lets the write go on: the DTR0 before it named the location, so the
-// byte is where it belongs. Outside broadcast, a resend that is not acknowledged fails the chain.
+// READ and WRITE MEMORY LOCATION make the gear move DTR0 on, so a second copy of one would act on
+// the next location. Each goes out without the link's blind resend and only ever after the DTR0
+// that names its location: when it is not acknowledged (a READ: or its answer lacks the data
+// byte), the chain loads DTR0 with its location again and then sends it once more, and the frame
+// after a resent one gets its own DTR0 too. A resend that is acknowledged lets the chain go on:
+// the DTR0 before it named the location, so the byte read or written is that location's. A READ
+// whose resend fails too fails the chain; so does a WRITE outside broadcast. The blocking read
+// reads once more after a DTR0 in the same way.
 //
 // Broadcast writes (BroadcastWrites set): several gear or none may take a frame, so its answer
 // mostly tells nothing; each frame counts as sent and the write goes on to its last frame, the
 // bytes reaching their locations through the DTR0 rule above. A port that failed or vanished ends
 // it at once with 1, and so does a send-only frame (DTR0, DTR1, ENABLE WRITE MEMORY) that the tool
-// refused (BroadcastWriteStepState).
-// Reads are not affected.
+// refused (BroadcastWriteStepState). Reads are judged alike in every mode; a caller in broadcast
+// mode judges what their failure means.
 
 #include "DRV_serialdrv.h"
 
@@ -81,38 +81,43 @@ public slots:
 
 private:
     using StepSlot = void (ModuleDALInormal::*)(int);
-    bool begin(const QVector<int> &args, StepSlot step); // checks, stores the arguments, attaches
+    // Checks, stores the arguments, attaches the step handler; writing: a write chain.
+    bool begin(const QVector<int> &args, StepSlot step, bool writing);
     bool refuse(const char *why);
     void send(QByteArray &row, bool pause = true, bool resend = true);
     void finish(int state); // detach, then emit
     void stepSingleRead(int state, bool addressed);
     void stepConsecutiveRead(int state, bool addressed);
-    bool takeAnswerByte(); // appends the data byte of the link's answer; false when it is missing
-                           // or the READ had to be written twice
-    bool incrementTrusted() const; // the last READ went out once: the gear's DTR0 is where we think
-    bool writeFrameTaken(int state) const; // a write may go on after this frame's completion
+    bool answerHasByte() const;       // the link's answer carries the data byte of a READ
+    void takeAnswerByte();            // appends it to OutputPara
+    bool frameTaken(int state) const; // the chain may go on after this frame's completion
     bool portLost() const;
     QByteArray abortSend(QByteArray &row, int pauseMs);
 
-    // One byte of a write: its WRITE MEMORY LOCATION under the step name, preceded by a DTR0 of its
-    // location when the gear's DTR0 is uncertain, and resent after a DTR0 when not acknowledged.
+    // One byte of a read or write: its READ or WRITE MEMORY LOCATION under the step name, preceded
+    // by a DTR0 of its location when the gear's DTR0 is uncertain, and resent after a DTR0 when not
+    // acknowledged.
     enum class ByteOutcome { Pending, Landed, Failed };
-    void sendDTR0(int location, bool pause = true); // every DTR0 of a write; the location is certain again
+    void sendDTR0(int location, bool pause = true); // every DTR0 of a chain; the location is certain again
+    void readByte(const QString &step, int location, int address);
     void writeByte(const QString &step, int location, int data);
+    void startByte(const QString &step, int location, int value, bool read);
     ByteOutcome byteStep(int state); // the completion of a frame of the byte in flight
-    bool writeStepReady(int state);  // steps the byte in flight or checks the frame; true when the
-                                     // write goes on by CMDType (false: sent on, or finished)
-    void sendByteWrite();
+    bool stepReady(int state);       // steps the byte in flight or checks the frame; true when the
+                                     // chain goes on by CMDType (false: sent on, or finished)
+    void sendByteFrame();
 
     LinkListener m_link;            // the chain's frames and their completions
     QMetaObject::Connection m_step; // the listening of the running chain
     int m_first = 0; // first location of a consecutive write
+    bool m_writing = false; // the running chain is a write
     struct ByteInFlight {
         bool active = false;
-        bool resent = false; // the WRITE in flight (or the DTR0 before it) is the second attempt
-        QString step;        // CMDType of the WRITE itself
+        bool resent = false; // the frame in flight (or the DTR0 before it) is the second attempt
+        bool read = false;   // READ (value: the address byte) or WRITE (value: the data)
+        QString step;        // CMDType of the READ or WRITE itself
         int location = 0;
-        int data = 0;
+        int value = 0;
     } m_byte;
-    bool m_dtr0Uncertain = false; // a resent WRITE may or may not have moved the gear's DTR0 on
+    bool m_dtr0Uncertain = false; // a resent frame may or may not have moved the gear's DTR0 on
 };

@@ -7,8 +7,8 @@
 //
 // The reference run of a chain uses a tool and driver that answer every frame; its frames, with
 // the link's resends folded, are what the other runs must send too (with every unacknowledged
-// WRITE MEMORY LOCATION sent again after the DTR0 of its location), and the driver it leaves is
-// what a tool that passes the frames on must leave too.
+// READ or WRITE MEMORY LOCATION sent again after the DTR0 of its location), and the driver it
+// leaves is what a tool that passes the frames on must leave too.
 #include <QtTest>
 
 #include "DRV_pagecontroller.h"
@@ -348,7 +348,8 @@ struct Chain {
     bool failureBox = false;                            // a failure also shows its text in a box
     QStringList mayChange = {};                         // set before a late failure, by the chain's own rules
     // A memory-bank read-back inside the chain: where its DTR0 frame lies. With nothing answered
-    // the read ends at that frame, its DTR1 and READ are not sent (there is nothing to read).
+    // the read ends at that frame, its DTR1 and READ are not sent (there is nothing to read); with
+    // its READ refused, the READ goes again after its DTR0.
     int readBackAt = -1;
     int blockingFrames = 0; // the chain's first frames go out blocking, each once
     const char *className = nullptr; // the controller, when not the table's
@@ -547,6 +548,11 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     const bool nothingAnswered = mode == ToolMode::Silent || mode == ToolMode::PassOnSilent;
     if (chain.readBackAt >= 0 && nothingAnswered)
         expected.erase(expected.begin() + chain.readBackAt + 1, expected.begin() + chain.readBackAt + 3);
+    if (chain.readBackAt >= 0 && mode == ToolMode::PassOnNegative) {
+        const QStringList again{expected.at(chain.readBackAt), expected.at(chain.readBackAt + 2)};
+        for (int i = 0; i < again.size(); ++i)
+            expected.insert(chain.readBackAt + 3 + i, again.at(i));
+    }
     if (nothingAnswered || mode == ToolMode::PassOnNegative)
         expected = withWritesResent(expected, chain.blockingFrames);
     if (mode != ToolMode::PassOnLate) // late answers may be taken for a later frame's

@@ -190,8 +190,9 @@ private slots:
         const QVector<int> levels = b.values(b.stdPercents());
         const QVector<int> fades = b.values(b.stdFades());
         const int base = b.tool->frameCount();
-        b.tool->refuseFrame(base + 4 * 3 + 3); // the READ of the fifth request, and its resend
-        b.tool->refuseFrame(base + 4 * 3 + 4);
+        // The READ of the fifth request, and its second copy after the DTR0 of its location.
+        b.tool->refuseFrame(base + 4 * 3 + 3);
+        b.tool->refuseFrame(base + 4 * 3 + 5);
         QVERIFY(b.press(b.ui.P8ButtonReadSTD));
         QCOMPARE(b.status(), kFailed);
         QCOMPARE(b.times(), (QStringList{"03:00", "04:00", "06:00", "07:00", "04:00"}));
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(b.ui.P8SpinBoxSTDFadeTime1->value(), 5);
         QCOMPARE(b.values(b.stdPercents()).mid(1), levels.mid(1));
         QCOMPARE(b.values(b.stdFades()).mid(1), fades.mid(1));
-        QCOMPARE(b.tool->frameCount() - base, 4 * 3 + 4); // nothing after the failed request
+        QCOMPARE(b.tool->frameCount() - base, 4 * 3 + 5); // nothing after the failed request
         for (QWidget *w : QList<QWidget *>{b.ui.P8TimeEditSTDTime3, b.ui.P8SpinBoxSTDPercent2, b.ui.P8SpinBoxSTDFadeTime5})
             QVERIFY(b.ownEnabled(w));
         QVERIFY(b.ui.P8ButtonReadSTD->isEnabled());

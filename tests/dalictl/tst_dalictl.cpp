@@ -49,6 +49,44 @@ bool connectNormal(DriverBench &bench, const QString &family, quint16 productInd
     return bench.pressConnect() && startupDone(bench);
 }
 
+// A driver whose answers to the READs of one location go missing a number of times: the READ
+// reaches it, it moves DTR0 on as after every READ, and no answer comes back. Set up while no
+// chain runs.
+class LosingDriver : public SimDaliDriver
+{
+public:
+    using SimDaliDriver::SimDaliDriver;
+    int lostBank = -1, lostLocation = -1, lostTimes = 0;
+
+protected:
+    std::optional<quint8> readMemory(int bank, int location) override
+    {
+        if (bank == lostBank && location == lostLocation && lostTimes > 0) {
+            --lostTimes;
+            return std::nullopt;
+        }
+        return SimDaliDriver::readMemory(bank, location);
+    }
+};
+
+LosingDriver *addLosingDriver(DriverBench &bench, quint16 productIndex, quint8 mode = 0)
+{
+    auto driver = std::make_unique<LosingDriver>(1, productIndex, mode);
+    LosingDriver *d = driver.get();
+    bench.driver = std::move(driver);
+    bench.tool->setDaliBus(d);
+    return d;
+}
+
+// Frames from their hexadecimal forms, separated by blanks.
+QList<QByteArray> framesOf(const QString &hex)
+{
+    QList<QByteArray> frames;
+    for (const QString &f : hex.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        frames << QByteArray::fromHex(f.toLatin1());
+    return frames;
+}
+
 // What a user sees of the pages and the function list: for every widget of the page stack its
 // visibility and, when shown, its state and value.
 QStringList formSnapshot(Ui_MainWindow *ui, bool withChannelPage)
@@ -340,6 +378,119 @@ private slots:
         QVERIFY(ui->ButtonDetect->isEnabled());
         QCOMPARE(bench.boxes->texts.size(), 1);
         QTRY_VERIFY(bench.win->DALIWindow == nullptr);
+    }
+
+    // One READ of the connection, its feature probe or its start-up read loses its answer after
+    // the driver took it: that location is read again after its DTR0 (and the READ after it gets
+    // its own DTR0), and the connection ends as with every answer there. Lost twice, the read
+    // fails: the connection read ends in the connect-failed reset, the start-up read disconnects.
+    void lostReadAnswer_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("location");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("frames");
+        QTest::addColumn<QString>("status");
+        const QString connection = QStringLiteral("C30201 A30301 FFC503 FFC503 ");
+        const QString probe = QStringLiteral("A30B01 C30801 FFC503 ");
+        const QString startup = QStringLiteral("A30401 C30801 FFC503");
+        const QString connected = TransDriverConnected[true] + "KAMRO-A43LCA";
+        QTest::newRow("product index, first byte")
+            << 2 << 3 << 1 << "C30201 A30301 FFC503 A30301 FFC503 A30401 FFC503 " + probe + startup
+            << connected;
+        QTest::newRow("product index, second byte")
+            << 2 << 4 << 1 << "C30201 A30301 FFC503 FFC503 A30401 FFC503 " + probe + startup << connected;
+        QTest::newRow("feature probe")
+            << 8 << 11 << 1 << connection + "A30B01 C30801 FFC503 A30B01 FFC503 " + startup << connected;
+        QTest::newRow("start-up read")
+            << 8 << 4 << 1 << connection + probe + startup + " A30401 FFC503" << connected;
+        QTest::newRow("product index, twice") << 2 << 3 << 2 << "C30201 A30301 FFC503 A30301 FFC503 FA0401FF"
+                                              << QString(TransConnectFailed[true]);
+        QTest::newRow("start-up read, twice")
+            << 8 << 4 << 2 << connection + probe + startup + " A30401 FFC503"
+            << QString(TransCommFailed[true]);
+    }
+    void lostReadAnswer()
+    {
+        QFETCH(int, bank);
+        QFETCH(int, location);
+        QFETCH(int, times);
+        QFETCH(QString, frames);
+        QFETCH(QString, status);
+        DriverBench bench;
+        LosingDriver *driver = addLosingDriver(bench, 0x1786, 1);
+        QVERIFY(bench.start());
+        {
+            QMutexLocker l(&bench.tool->stateLock());
+            driver->lostBank = bank;
+            driver->lostLocation = location;
+            driver->lostTimes = times;
+        }
+        bench.chooseFamily(0, "KAMRO-A43LCx");
+        QVERIFY(bench.pressConnect(30000));
+        QVERIFY(startupDone(bench));
+        Ui_MainWindow *ui = bench.ui();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelStatus->text(), status, 10000);
+        QCOMPARE(bench.tool->frames(), framesOf(frames));
+        QCOMPARE(bench.boxes->texts.size(), 1); // the power-on reminder only
+        if (status != TransDriverConnected[true] + "KAMRO-A43LCA") {
+            QTRY_COMPARE(ui->ButtonConnect->text(), TransConnect[true]);
+            QTRY_VERIFY(bench.win->DALIWindow == nullptr);
+            return;
+        }
+        DALIPageController *c = controller(bench);
+        QVERIFY(c);
+        QCOMPARE(c->DriverModelName, QStringLiteral("KAMRO-A43LCA"));
+        QCOMPARE(int(c->FirmwareVersion), 2); // the probe was answered
+        QCOMPARE(ui->P1ComBoxAddrMode->currentIndex(), 1);
+        QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), 1);
+        QCOMPARE(ui->ButtonConnect->text(), TransDisconnect[true]);
+    }
+
+    // A page read whose READ of the second current byte loses its answer: read again in place,
+    // every slider shows its channel's current as the driver holds it. Lost twice: the read fails
+    // and the sliders keep their values.
+    void pageReadLosesAnAnswer_data()
+    {
+        QTest::addColumn<int>("times");
+        QTest::newRow("lost once") << 1;
+        QTest::newRow("lost twice") << 2;
+    }
+    void pageReadLosesAnAnswer()
+    {
+        QFETCH(int, times);
+        DriverBench bench;
+        LosingDriver *driver = addLosingDriver(bench, 0x1786);
+        // Channel currents 1000, 1500 and 1800 mA at locations 4/5, 7/8 and 10/11 of bank 3.
+        driver->addBank(3, 0x20, QByteArray::fromHex("0703E80005DC000708"));
+        QVERIFY(bench.start());
+        QVERIFY(connectNormal(bench, "KAMRO-A43LCx", 0x1786));
+        Ui_MainWindow *ui = bench.ui();
+        QVERIFY(controller(bench));
+        bench.tool->clearFrames();
+        {
+            QMutexLocker l(&bench.tool->stateLock());
+            driver->lostBank = 3;
+            driver->lostLocation = 5;
+            driver->lostTimes = times;
+        }
+        ui->P3ButtonCurrentPrgrammingRead->click();
+        QVERIFY(QTest::qWaitFor([&] { return !controller(bench)->isChainRunning(); }, 30000));
+        QSlider *sliders[] = {ui->P3HSliderProgramCurrentCH01, ui->P3HSliderProgramCurrentCH02,
+                              ui->P3HSliderProgramCurrentCH03};
+        QVector<int> shown;
+        for (QSlider *s : sliders)
+            shown << s->value();
+        if (times == 1) {
+            QCOMPARE(ui->labelStatus->text(), TransReadSuccessfully[true]);
+            QCOMPARE(bench.tool->frames(), framesOf("C30301 A30401 FFC503 FFC503 A30501 FFC503 A30601 FFC503 "
+                                                    "FFC503 FFC503 FFC503 FFC503 FFC503"));
+            QCOMPARE(shown, (QVector<int>{1000, 1500, 1800}));
+        } else {
+            QCOMPARE(ui->labelStatus->text(), TransCommFailed[true]);
+            QCOMPARE(bench.tool->frames(), framesOf("C30301 A30401 FFC503 FFC503 A30501 FFC503"));
+            QCOMPARE(shown, (QVector<int>{1200, 1200, 1200}));
+        }
     }
 
     // The product-index read fails and the driver answers from its bootloader: update-only mode.

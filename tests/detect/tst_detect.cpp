@@ -25,6 +25,15 @@ bool hasAddressing(const QList<QByteArray> &frames)
     return false;
 }
 
+// Frames from their hexadecimal forms, separated by blanks.
+QList<QByteArray> framesOf(const char *hex)
+{
+    QList<QByteArray> frames;
+    for (const QByteArray &f : QByteArray(hex).split(' '))
+        frames << QByteArray::fromHex(f);
+    return frames;
+}
+
 int indexOfFrom(const QList<QByteArray> &frames, const QByteArray &frame, int from)
 {
     for (int i = from; i < frames.size(); ++i)
@@ -172,6 +181,39 @@ private slots:
         QCOMPARE(bench.ui()->labelStatus->text(), text);
         QCOMPARE(bench.ui()->ComboBoxInterface->currentIndex(), rdmSide ? 1 : 0);
         QVERIFY(bench.ui()->ButtonConnect->isEnabled());
+    }
+
+    // The answer of the GTIN read's first READ is lost after the driver took it (it has moved
+    // DTR0 on): that location is read again after its DTR0, the next READ gets its own DTR0, and
+    // the GTIN read names the family. Lost twice, the GTIN read fails and the chain goes on with
+    // the addressing mode, to its end without a driver.
+    void gtinReadLosesAnAnswer_data()
+    {
+        QTest::addColumn<int>("lost");
+        QTest::newRow("lost once") << 1;
+        QTest::newRow("lost twice") << 2;
+    }
+    void gtinReadLosesAnAnswer()
+    {
+        QFETCH(int, lost);
+        DriverBench bench;
+        bench.addDriver(gtinOf("KAMRO-A43LCA"), 0x1786);
+        QVERIFY(bench.start());
+        bench.tool->loseAnswerOf(QByteArray::fromHex("FFC503"), lost);
+        QVERIFY(detect(bench));
+        const QList<QByteArray> frames = bench.tool->frames();
+        if (lost == 1) {
+            QCOMPARE(bench.ui()->labelStatus->text(), TransFindDALI[true] + "KAMRO-A43LCA");
+            QCOMPARE(bench.ui()->ComboBoxModelName->currentText(), QStringLiteral("KAMRO-A43LCx"));
+            QCOMPARE(
+                frames,
+                framesOf("C30001 A30301 FFC503 A30301 FFC503 A30401 FFC503 FFC503 FFC503 FFC503 FFC503"));
+            QCOMPARE(bench.toolFrames.bootloaderChecks.load(), 0);
+        } else {
+            QCOMPARE(bench.ui()->labelStatus->text(), TransDetectDetectFailed[true]);
+            QCOMPARE(frames.mid(0, 8), framesOf("C30001 A30301 FFC503 A30301 FFC503 A30401 C30801 FFC503"));
+            QCOMPARE(frames.at(8), QByteArray::fromHex("FA0401FF"));
+        }
     }
 
     // Nothing answers, or the only answer is a GTIN the tables list for a variant without a

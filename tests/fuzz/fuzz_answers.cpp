@@ -10,12 +10,13 @@
 //
 // What the callers rely on, against a model of the link written here:
 // - a chain reports exactly once; it succeeds exactly when every frame was acknowledged (answer
-//   starting with 01) at the first or second attempt, no READ needed the second one, and every
-//   READ answer carried its data byte; the bytes read are those data bytes; a WRITE MEMORY
-//   LOCATION goes out once, and its second copy only after a DTR0 (the WRITE after such a second
-//   copy gets a DTR0 of its own too);
+//   starting with 01) at the first or second attempt, a READ's acknowledgement carrying its data
+//   byte; the bytes read are those data bytes; a READ or WRITE MEMORY LOCATION goes out once, and
+//   its second copy only after a DTR0 (the READ or WRITE after such a second copy gets a DTR0 of
+//   its own too);
 // - one frame goes out per attempt, none after the end;
-// - the blocking forms hand back the raw answer of their last frame;
+// - the blocking forms hand back the raw answer of their last frame; the blocking read sends a DTR0
+//   and its READ once more when the first READ was not acknowledged;
 // - the engine reports once: success exactly when every frame was acknowledged, one progress
 //   report per acknowledged block, a reason after a failure;
 // - a decoder gives a value exactly when the answer holds the bytes it reads, and that value is
@@ -42,7 +43,7 @@
 
 namespace {
 
-constexpr int ScriptLength = 40; // answers given to the tool: more than any operation's attempts
+constexpr int ScriptLength = 64;  // answers given to the tool: more than any operation's attempts
 constexpr int DecodedAnswers = 8; // answers that go through the decoders as well
 const QByteArray Padding = QByteArray::fromHex("0100");
 
@@ -97,34 +98,27 @@ Expected chainModel(const QVector<Step> &steps, const QList<QByteArray> &answers
         e.lastAnswer = answers.value(e.frames++);
         return acknowledged(e.lastAnswer);
     };
-    bool reload = false; // the WRITE before was resent: this one gets its own DTR0 first
+    bool reload = false; // the READ or WRITE before was resent: this one gets its own DTR0 first
     for (Step step : steps) {
-        if (step == Step::Write) {
-            // A WRITE goes out once; its second copy only after a DTR0 of its location.
-            if (reload && !attempt(true))
-                return e;
+        if (step == Step::Plain) {
             reload = false;
-            if (!attempt(false)) {
-                if (!attempt(true) || !attempt(false))
-                    return e;
-                reload = true;
-            }
+            if (!attempt(true))
+                return e;
             continue;
         }
-        reload = false;
-        bool second = false;
-        e.lastAnswer = answers.value(e.frames++);
-        if (!acknowledged(e.lastAnswer)) {
-            e.lastAnswer = answers.value(e.frames++);
-            second = true;
-        }
-        if (!acknowledged(e.lastAnswer) || (step == Step::Read && second))
+        // A READ or WRITE goes out once; its second copy only after a DTR0 of its location. A READ
+        // counts only with its data byte.
+        auto landed = [&] { return attempt(false) && (step == Step::Write || e.lastAnswer.size() >= 2); };
+        if (reload && !attempt(true))
             return e;
-        if (step == Step::Read) {
-            if (e.lastAnswer.size() < 2)
+        reload = false;
+        if (!landed()) {
+            if (!attempt(true) || !landed())
                 return e;
-            e.bytes.append(quint8(e.lastAnswer.at(1)));
+            reload = true;
         }
+        if (step == Step::Read)
+            e.bytes.append(quint8(e.lastAnswer.at(1)));
     }
     e.state = 0;
     return e;
@@ -277,7 +271,7 @@ void runBlocking(Input &in, bool write)
         r.tool.pushAnswer(a);
     const QByteArray got = write ? r.dali.WriteMemoryBankAbort(bank, location, data)
                                  : r.dali.ReadMemorybankAbort(bank, location);
-    const int frames = write ? 9 : 3;
+    const int frames = write ? 9 : acknowledged(answers.at(2)) ? 3 : 5;
     FUZZ_CHECK(got == answers.at(frames - 1));
     QVector<int> bytes;
     for (char c : got)

@@ -34,16 +34,20 @@ QString lineOf(const QList<QByteArray> &frames)
 using ChainOp = std::function<bool(ModuleDALInormal *)>;
 
 // A tool whose answer to one frame is lost after the frame has reached the bus: the gear acted on
-// it (a READ or WRITE MEMORY LOCATION incremented DTR0), the link sees silence and resends.
+// it (a READ or WRITE MEMORY LOCATION incremented DTR0), the link sees silence.
 class LossyTool : public SimTool {
 public:
     ~LossyTool() override { stop(); }
     QByteArray answerFor(const QByteArray &frame) override
     {
         const QByteArray answer = SimTool::answerFor(frame);
-        return dropAnswerOf.contains(++seen) ? QByteArray() : answer;
+        ++seen;
+        if (shortAnswerOf.contains(seen))
+            return answer.left(1);
+        return dropAnswerOf.contains(seen) ? QByteArray() : answer;
     }
-    QSet<int> dropAnswerOf; // 1-based frame numbers
+    QSet<int> dropAnswerOf;  // 1-based frame numbers
+    QSet<int> shortAnswerOf; // these get the first byte of their answer only
     int seen = 0;
 };
 
@@ -77,7 +81,8 @@ private slots:
     void refusedOperations();
 
 private:
-    int runChain(const std::function<bool()> &start, int timeoutMs = 10000);
+    // An unanswered frame waits 3 s here (the answer windows' floor).
+    int runChain(const std::function<bool()> &start, int timeoutMs = 30000);
 
     std::unique_ptr<LossyTool> sim;
     std::unique_ptr<SimDaliGear> gear;
@@ -209,22 +214,38 @@ void TstDaliNormal::blockingWrite()
     QCOMPARE(spy.count(), 0);
 }
 
+// The blocking read: a lost READ answer is read again in place, after a DTR0 of its location (the
+// gear took the first READ and moved DTR0 on); without an answer to the second, an empty result.
 void TstDaliNormal::blockingReadWithoutAnswer()
 {
+    QSignalSpy spy(dali.get(), &ModuleDALInormal::SigOPState);
     QCOMPARE(dali->ReadMemorybankAbort(3, 3), QByteArray::fromHex("0107"));
     QCOMPARE(lineOf(sim->frames()), QStringLiteral("163 3 1, 195 3 1, 255 197 3"));
+
+    sim->clearFrames();
+    sim->loseAnswerOf(QByteArray::fromHex("FFC503"));
+    QCOMPARE(dali->ReadMemorybankAbort(3, 3), QByteArray::fromHex("0107"));
+    QCOMPARE(lineOf(sim->frames()), QStringLiteral("163 3 1, 195 3 1, 255 197 3, 163 3 1, 255 197 3"));
+    QCOMPARE(dali->OutputPara, (QVector<int>{1, 7}));
+
+    sim->clearFrames();
     sim->setAnswerMode(SimTool::AnswerMode::Silent);
     QCOMPARE(dali->ReadMemorybankAbort(3, 3), QByteArray());
+    QCOMPARE(lineOf(sim->frames()), QStringLiteral("163 3 1, 195 3 1, 255 197 3, 163 3 1, 255 197 3"));
     QVERIFY(dali->OutputPara.isEmpty());
+    QTest::qWait(30);
+    QCOMPARE(spy.count(), 0);
 }
 
 void TstDaliNormal::failureInTheMiddle()
 {
-    // Consecutive read whose third READ fails on both attempts (frames 5 and 6).
+    // Consecutive read whose third READ fails on both attempts (frames 5 and 7, the second after
+    // the DTR0 of its location).
     sim->refuseFrame(5);
-    sim->refuseFrame(6);
+    sim->refuseFrame(7);
     QCOMPARE(runChain([&] { return dali->ReadConsecutiveMemBank(3, 4, 11); }), 1);
-    QCOMPARE(sim->frameCount(), 6);
+    QCOMPARE(lineOf(sim->frames()),
+             QStringLiteral("195 3 1, 163 4 1, 255 197 3, 255 197 3, 255 197 3, 163 6 1, 255 197 3"));
     QCOMPARE(dali->OutputPara, (QVector<int>{0x10, 0x11}));
     QVERIFY(!dali->isRunning());
 
@@ -240,39 +261,68 @@ void TstDaliNormal::failureInTheMiddle()
     QVERIFY(dali->OutputPara.isEmpty());
 }
 
+// A READ whose answer is lost after the gear took it (the gear has moved DTR0 on) or that the
+// tool refused: read again in place, after a DTR0 of its location, and the READ after a resent one
+// gets its own DTR0 too. Every byte handed back is its location's. Lost twice: the chain fails,
+// with the bytes of the locations before it.
 void TstDaliNormal::lostAnswerOfIncrementingFrame_data()
 {
     QTest::addColumn<ChainOp>("op");
-    QTest::addColumn<int>("drop");
+    QTest::addColumn<QList<int>>("drop");
+    QTest::addColumn<QByteArray>("refused"); // the tool refuses the first copy of this frame
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("frames");
     QTest::addColumn<QVector<int>>("output");
 
     using Op = ChainOp;
-    // A repeatable frame may be resent: the chain goes on as usual.
+    const Op single = [](ModuleDALInormal *d) { return d->ReadMemoryBank(3, 3); };
+    const Op consecutive = [](ModuleDALInormal *d) { return d->ReadConsecutiveMemBank(3, 4, 7); };
+    const QVector<int> four{0x10, 0x11, 0x12, 0x13};
+    // A repeatable frame keeps the link's resend.
     QTest::newRow("DTR0 answer lost, resend is harmless")
-        << Op([](ModuleDALInormal *d) { return d->ReadMemoryBank(3, 3); }) << 1 << 0
-        << "163 3 1, 163 3 1, 195 3 1, 255 197 3" << QVector<int>{0x07};
-    // The resent READ would answer location 4: it must not be taken for location 3.
-    QTest::newRow("single READ answered on the resend")
-        << Op([](ModuleDALInormal *d) { return d->ReadMemoryBank(3, 3); }) << 3 << 1
-        << "163 3 1, 195 3 1, 255 197 3, 255 197 3" << QVector<int>{};
+        << single << QList<int>{1} << QByteArray() << 0 << "163 3 1, 163 3 1, 195 3 1, 255 197 3"
+        << QVector<int>{0x07};
+    QTest::newRow("single READ") << single << QList<int>{3} << QByteArray() << 0
+                                 << "163 3 1, 195 3 1, 255 197 3, 163 3 1, 255 197 3" << QVector<int>{0x07};
+    QTest::newRow("single READ refused by the tool")
+        << single << QList<int>{} << QByteArray::fromHex("FFC503") << 0
+        << "163 3 1, 195 3 1, 255 197 3, 163 3 1, 255 197 3" << QVector<int>{0x07};
+    QTest::newRow("addressed single READ")
+        << Op([](ModuleDALInormal *d) { return d->ReadSingleAddrMemoryBank(5, 205, 17); }) << QList<int>{3}
+        << QByteArray() << 0 << "163 17 1, 195 205 1, 5 197 3, 163 17 1, 5 197 3" << QVector<int>{0x37};
     QTest::newRow("second READ of a consecutive read")
-        << Op([](ModuleDALInormal *d) { return d->ReadConsecutiveMemBank(3, 4, 7); }) << 4 << 1
-        << "195 3 1, 163 4 1, 255 197 3, 255 197 3, 255 197 3" << QVector<int>{0x10};
-    QTest::newRow("addressed READ")
-        << Op([](ModuleDALInormal *d) { return d->ReadSingleAddrConsecutiveMemBank(5, 0, 3, 4); }) << 3 << 1
-        << "195 0 1, 163 3 1, 5 197 3, 5 197 3" << QVector<int>{};
+        << consecutive << QList<int>{4} << QByteArray() << 0
+        << "195 3 1, 163 4 1, 255 197 3, 255 197 3, 163 5 1, 255 197 3, 163 6 1, 255 197 3, 255 197 3"
+        << four;
+    QTest::newRow("last READ of a consecutive read")
+        << consecutive << QList<int>{6} << QByteArray() << 0
+        << "195 3 1, 163 4 1, 255 197 3, 255 197 3, 255 197 3, 255 197 3, 163 7 1, 255 197 3" << four;
+    QTest::newRow("addressed consecutive READ")
+        << Op([](ModuleDALInormal *d) { return d->ReadSingleAddrConsecutiveMemBank(5, 0, 3, 4); })
+        << QList<int>{3} << QByteArray() << 0
+        << "195 0 1, 163 3 1, 5 197 3, 163 3 1, 5 197 3, 163 4 1, 5 197 3" << QVector<int>{10, 11};
+    QTest::newRow("single READ lost twice")
+        << single << QList<int>{3, 5} << QByteArray() << 1
+        << "163 3 1, 195 3 1, 255 197 3, 163 3 1, 255 197 3" << QVector<int>{};
+    QTest::newRow("consecutive READ lost twice")
+        << consecutive << QList<int>{4, 6} << QByteArray() << 1
+        << "195 3 1, 163 4 1, 255 197 3, 255 197 3, 163 5 1, 255 197 3" << QVector<int>{0x10};
+    QTest::newRow("the DTR0 before the second READ fails")
+        << consecutive << QList<int>{4, 5, 6} << QByteArray() << 1
+        << "195 3 1, 163 4 1, 255 197 3, 255 197 3, 163 5 1, 163 5 1" << QVector<int>{0x10};
 }
 
 void TstDaliNormal::lostAnswerOfIncrementingFrame()
 {
     QFETCH(ChainOp, op);
-    QFETCH(int, drop);
+    QFETCH(QList<int>, drop);
+    QFETCH(QByteArray, refused);
     QFETCH(int, code);
     QFETCH(QString, frames);
     QFETCH(QVector<int>, output);
-    sim->dropAnswerOf = {drop};
+    sim->dropAnswerOf = QSet<int>(drop.cbegin(), drop.cend());
+    if (!refused.isEmpty())
+        sim->refuseMatching(refused, 1);
     ModuleDALInormal *d = dali.get();
     QCOMPARE(runChain([&] { return op(d); }), code);
     QCOMPARE(lineOf(sim->frames()), frames);
@@ -391,6 +441,8 @@ void TstDaliNormal::shortAnswerFailsTheRead_data()
     QTest::newRow("answer arrives in two pieces") << true;
 }
 
+// An acknowledgement without the data byte is no answer to a READ: it is read again in place, and
+// a second one fails the chain.
 void TstDaliNormal::shortAnswerFailsTheRead()
 {
     QFETCH(bool, split);
@@ -398,15 +450,36 @@ void TstDaliNormal::shortAnswerFailsTheRead()
         sim->setSplitAnswer(true, SplitGapMs);
     else
         sim->setAnswerMode(SimTool::AnswerMode::Short);
+    // (A late second half may be taken for the answer of the DTR0 after it, which the link then
+    // resends: only the READs are counted there.)
+    const auto reads = [this] { return sim->frames().count(QByteArray::fromHex("FFC503")); };
     QCOMPARE(runChain([&] { return dali->ReadMemoryBank(3, 3); }), 1);
-    QCOMPARE(sim->frameCount(), 3); // acknowledged, so no resend: the missing byte fails the step
+    if (!split)
+        QCOMPARE(lineOf(sim->frames()), QStringLiteral("163 3 1, 195 3 1, 255 197 3, 163 3 1, 255 197 3"));
+    QCOMPARE(reads(), 2);
     QVERIFY(dali->OutputPara.isEmpty());
 
     if (split)
-        QTest::qWait(SplitGapMs + 200); // let the late second half land before the next chain
+        QTest::qWait(SplitGapMs + 200); // let the late second halves land before the next chain
     sim->clearFrames();
     QCOMPARE(runChain([&] { return dali->ReadConsecutiveMemBank(3, 4, 6); }), 1);
-    QCOMPARE(sim->frameCount(), 3);
+    if (!split)
+        QCOMPARE(lineOf(sim->frames()), QStringLiteral("195 3 1, 163 4 1, 255 197 3, 163 4 1, 255 197 3"));
+    QCOMPARE(reads(), 2);
+    QVERIFY(dali->OutputPara.isEmpty());
+
+    // Short once only, the gear having taken the READ: the second READ reads the same location.
+    if (split)
+        QTest::qWait(SplitGapMs + 200);
+    sim->setSplitAnswer(false);
+    sim->setAnswerMode(SimTool::AnswerMode::Normal);
+    sim->clearFrames();
+    sim->seen = 0;
+    sim->shortAnswerOf = {3};
+    QCOMPARE(runChain([&] { return dali->ReadConsecutiveMemBank(3, 4, 5); }), 0);
+    QCOMPARE(lineOf(sim->frames()),
+             QStringLiteral("195 3 1, 163 4 1, 255 197 3, 163 4 1, 255 197 3, 163 5 1, 255 197 3"));
+    QCOMPARE(dali->OutputPara, (QVector<int>{0x10, 0x11}));
 }
 
 void TstDaliNormal::broadcastReadAfterAddressedRead()
