@@ -2,11 +2,13 @@
 // simulated tool: a DALI controller starts with every channel row of its family visible and
 // enabled, whatever the mask read of an earlier connection left; an RDM controller keeps the rows
 // it shares with the earlier family. On every channel drawing the lamps, as painted, show the
-// channel states: at set-up, after the page's mask read and after a confirmed toggle.
+// channel states: at set-up, after the page's mask read and after a confirmed toggle. With
+// SIVEN_SCREENSHOT_DIR set, the channel page is saved there at each step as a picture.
 #include "DRV_dalicontroller.h"
 #include "DRV_uistyle.h"
 #include "RdmBench.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QSlider>
@@ -50,6 +52,20 @@ class TestChannelState : public QObject
     RdmBench *bench = nullptr;
 
     Ui_MainWindow *ui() const { return bench->ui(); }
+
+    // The channel page as the user sees it at this step (shown without its entry read).
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("SIVEN_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QVERIFY(QDir().mkpath(dir));
+        const int page = ui()->stackedWidget->currentIndex();
+        ui()->stackedWidget->setCurrentIndex(9);
+        QCoreApplication::processEvents();
+        QVERIFY(bench->win->grab().save(QDir(dir).filePath(QStringLiteral("channels-%1.png").arg(name))));
+        ui()->stackedWidget->setCurrentIndex(page);
+    }
 
     DriverPageController *controller() const
     {
@@ -188,6 +204,7 @@ private slots:
         QVERIFY(connectDALI(QStringLiteral("KAMRO-A43LCx"), 0x1786, 3));
         QCOMPARE(rows(), QStringLiteral("on on hidden"));
         QCOMPARE(threeChannelLamps(), QStringLiteral("G G G"));
+        shoot(QStringLiteral("1786-after-1741"));
 
         QVERIFY(openChannelPage()); // the driver holds 3: CH03 off
         QVERIFY(ui()->P10CheckBoxChannel2Mask->isChecked());
@@ -207,6 +224,7 @@ private slots:
         QVERIFY(connectDALI(QStringLiteral("KAMRO-A46RKx"), 0x2164, 11));
         QCOMPARE(rows(), QStringLiteral("on on on"));
         QCOMPARE(fourChannelLamps(), QStringLiteral("GG GG GG GG"));
+        shoot(QStringLiteral("2164-after-1786"));
 
         QVERIFY(openChannelPage()); // 11: CH03 off
         QCOMPARE(rows(), QStringLiteral("on off on"));
@@ -221,6 +239,7 @@ private slots:
         QCOMPARE(daliMask(), 3);
         QCOMPARE(rows(), QStringLiteral("on off off"));
         QCOMPARE(fourChannelLamps(), QStringLiteral("GG GG RR RR"));
+        shoot(QStringLiteral("2164-ch04-off"));
         bench->boxes->hold = nullptr;
     }
 
@@ -236,6 +255,7 @@ private slots:
         QVERIFY(connectRDM(QStringLiteral("KAMRO-A46RKx"), 0x2164, 1, 15));
         QCOMPARE(rows(), QStringLiteral("off on on"));
         QCOMPARE(fourChannelLamps(), QStringLiteral("GG RR GG GG"));
+        shoot(QStringLiteral("rdm-2164-after-1786"));
 
         QVERIFY(openChannelPage());
         QCOMPARE(rows(), QStringLiteral("on on on"));

@@ -754,7 +754,16 @@ private slots:
                 const QString where = QStringLiteral("%1 %2 page %3: ").arg(lang, QLatin1String(s.name)).arg(index);
                 for (const QString &f : cutTexts(bench->win.get()))
                     faults << where + f;
-                for (const QString &f : unevenPopups(bench->win.get()))
+                // The lists of the page's own boxes, opened as the user opens them, as pictures.
+                const QString listShot = QStringLiteral("%1-%2-p%3-list-")
+                                             .arg(lang, QLatin1String(s.name))
+                                             .arg(index, 2, 10, QLatin1Char('0'));
+                const auto saveList = [this, &listShot](QComboBox *combo, QWidget *popup) {
+                    if (!shotDir.isEmpty() && ui()->stackedWidget->isAncestorOf(combo))
+                        QVERIFY(popup->grab().save(
+                            QDir(shotDir).filePath(listShot + combo->objectName() + QStringLiteral(".png"))));
+                };
+                for (const QString &f : unevenPopups(bench->win.get(), saveList))
                     faults << where + f;
                 for (const QString &f : collapsedLines(bench->win.get()))
                     faults << where + f;
