@@ -489,4 +489,11 @@ void fitWidestItem(QComboBox *combo)
 {
     new WidestItemFit(combo);
 }
+
+void settleListMargins(QComboBox *combo)
+{
+    combo->ensurePolished();
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(combo->view()->parentWidget(), &styleChange);
+}
 }

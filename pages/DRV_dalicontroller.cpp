@@ -174,15 +174,12 @@ void DALIPageController::SetupChannelPage()
     ui->P10ComBoxAddrMode->addItems(TransP10TwoModes[LanType]);
     ui->P10ComBoxAddrMode->setCurrentIndex(0);
 
+    // The lamps follow the channel rows once the current page is set up (ShowChannelLamps).
     const QString led1 = QLatin1String(kLED1Sheet);
     if (p.channelDrawing == 3) {
-        for (QPushButton *b : {ui->P2ButtonConState1_2, ui->P2ButtonConState2_2, ui->P2ButtonConState3_2})
-            b->setEnabled(true);
         for (QLabel *l : {ui->P2LabelLED1_2, ui->P2LabelLED2_2, ui->P2LabelLED3_2})
             l->setStyleSheet(led1);
     } else if (p.channelDrawing == 4) {
-        for (QPushButton *b : {ui->P2ButtonConState2CH1, ui->P2ButtonConState2CH2})
-            b->setEnabled(true);
         for (QLabel *l : {ui->P2LabelLED2CH1, ui->P2LabelLED2CH2})
             l->setStyleSheet(led1);
     }
@@ -193,7 +190,7 @@ void DALIPageController::SetupCurrentPage()
     const DALIFamilyProfile &p = Profile;
     const int min = int(p.info->value(QStringLiteral("ProgrammableMinCurrent")));
     const int max = int(p.info->value(QStringLiteral("ProgrammableMaxCurrent")));
-    SetupCurrentControls(min, max, true);
+    SetupCurrentControls(min, max, true, SharedRows::Enabled);
 }
 
 void DALIPageController::SetupConfigurationPage()

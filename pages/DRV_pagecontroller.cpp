@@ -475,6 +475,7 @@ void DriverPageController::SetupFormAndMode(bool resetSTDMode)
     SetupOverview();
     SetupChannelPage();
     SetupCurrentPage();
+    ShowChannelLamps();
     SetupOTPPage();
     SetupConfigurationPage();
     SetupCLOPage();
@@ -551,7 +552,7 @@ void DriverPageController::ShowUpdateOnlyPage(const QStringList &types)
     ui->P9ComBoxUpdateDriverType->addItems(types);
 }
 
-void DriverPageController::SetupCurrentControls(int min, int max, bool allRanges)
+void DriverPageController::SetupCurrentControls(int min, int max, bool allRanges, SharedRows rows)
 {
     const PageShape shape = Shape();
     const int n = shape.channels;
@@ -560,11 +561,11 @@ void DriverPageController::SetupCurrentControls(int min, int max, bool allRanges
              shape.addressMode);
     SetShown({ui->P3HSliderProgramCurrentCH01, ui->P3SpinBoxProgramCurrentValueCH01}, true);
     SetChannelRowShown({ui->label_264, ui->label_265}, ui->P3HSliderProgramCurrentCH02,
-                       ui->P3SpinBoxProgramCurrentValueCH02, ui->P10CheckBoxChannel2Mask, n >= 2);
+                       ui->P3SpinBoxProgramCurrentValueCH02, ui->P10CheckBoxChannel2Mask, n >= 2, rows);
     SetChannelRowShown({ui->label_266, ui->label_268}, ui->P3HSliderProgramCurrentCH03,
-                       ui->P3SpinBoxProgramCurrentValueCH03, ui->P10CheckBoxChannel3Mask, n >= 3);
+                       ui->P3SpinBoxProgramCurrentValueCH03, ui->P10CheckBoxChannel3Mask, n >= 3, rows);
     SetChannelRowShown({ui->label_269, ui->label_270}, ui->P3HSliderProgramCurrentCH04,
-                       ui->P3SpinBoxProgramCurrentValueCH04, ui->P10CheckBoxChannel4Mask, n >= 4);
+                       ui->P3SpinBoxProgramCurrentValueCH04, ui->P10CheckBoxChannel4Mask, n >= 4, rows);
 
     if (allRanges) {
         SetRange(ui->P3HSliderProgramCurrentAll, min, max, OutputCurrent.value(0));
@@ -583,24 +584,59 @@ void DriverPageController::SetupCurrentControls(int min, int max, bool allRanges
 }
 
 void DriverPageController::SetChannelRowShown(std::initializer_list<QWidget *> captions, QSlider *slider,
-                                              QSpinBox *box, const QCheckBox *mask, bool shown)
+                                              QSpinBox *box, const QCheckBox *mask, bool shown,
+                                              SharedRows rows)
 {
     SetShown(captions, shown);
     if (!shown) {
         SetShown({slider, box}, false);
         return;
     }
-    // A channel's current controls show its on/off state, which the form keeps across
-    // controllers: a row this family shares with the last one stays as it is. A row that an
-    // earlier family hid takes the state its channel box kept meanwhile.
-    if (!(box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide)))
-        return;
-    const bool on = mask->isChecked();
+    bool on = true;
+    if (rows == SharedRows::Kept) {
+        // A channel's current controls show its on/off state, which the form keeps across
+        // controllers: a row this family shares with the last one stays as it is. A row that an
+        // earlier family hid takes the state its channel box kept meanwhile.
+        if (!(box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            return;
+        on = mask->isChecked();
+    }
     slider->setVisible(true);
     box->setVisible(true);
     slider->setEnabled(on);
     box->setEnabled(on);
     slider->setStyleSheet(on ? SliderEnable : SliderDisable);
+}
+
+void DriverPageController::ShowChannelLamps()
+{
+    QList<QPushButton *> lamps[4];
+    switch (Shape().channels) {
+    case 2:
+        lamps[0] = {ui->P2ButtonConState2CH1};
+        lamps[1] = {ui->P2ButtonConState2CH2};
+        break;
+    case 3:
+        lamps[0] = {ui->P2ButtonConState1_2};
+        lamps[1] = {ui->P2ButtonConState2_2};
+        lamps[2] = {ui->P2ButtonConState3_2};
+        break;
+    case 4:
+        lamps[0] = {ui->P2Button4CHConState1, ui->P2Button4CHConState1_2};
+        lamps[1] = {ui->P2Button4CHConState2, ui->P2Button4CHConState2_2};
+        lamps[2] = {ui->P2Button4CHConState3, ui->P2Button4CHConState3_2};
+        lamps[3] = {ui->P2Button4CHConState4, ui->P2Button4CHConState4_2};
+        break;
+    default:
+        return; // one channel: no drawing
+    }
+    const QSpinBox *rows[4] = {nullptr, ui->P3SpinBoxProgramCurrentValueCH02,
+                               ui->P3SpinBoxProgramCurrentValueCH03, ui->P3SpinBoxProgramCurrentValueCH04};
+    for (int c = 0; c < 4; ++c) {
+        const bool on = c == 0 || rows[c]->isEnabledTo(ui->pageCurrent);
+        for (QPushButton *lamp : lamps[c])
+            lamp->setEnabled(on);
+    }
 }
 
 void DriverPageController::SetupSTDPage(bool resetMode)

@@ -316,9 +316,18 @@ protected:
     void CutStaleNotices();
     // The update-only layout: only the Firmware update page, offering the given types.
     void ShowUpdateOnlyPage(const QStringList &types);
+    // How the current page's channel rows that a family shares with the last controller start.
+    enum class SharedRows {
+        Enabled, // every row of the family's channels visible and enabled (a DALI set-up)
+        Kept,    // as they stand; a row an earlier family hid takes its channel box's state
+    };
     // Current programming: the rows of the family's channels (and the all-channel row with the
     // address mode), their ranges, the curve; allRanges also sets the range of the all-channel row.
-    void SetupCurrentControls(int min, int max, bool allRanges);
+    void SetupCurrentControls(int min, int max, bool allRanges, SharedRows rows);
+    // The lamps of every channel drawing of the family (both four-channel drawings on four
+    // channels) show the channel states: channel 1 on, every further channel on while its
+    // current-page row is enabled.
+    void ShowChannelLamps();
     // The current programming page's twin widgets: a channel's slider, spin box and Overview box,
     // and the all-channel row, kept at one value; the curve follows.
     void CurrentMirrorChannel(int channel, int value, bool fromSlider);
@@ -372,9 +381,10 @@ protected:
     // disabled, whatever an earlier controller left.
     static void SetShown(std::initializer_list<QWidget *> widgets, bool shown);
     static void SetShown(QWidget *widget, bool shown) { SetShown({widget}, shown); }
-    // One channel row of the current page: shown or hidden (and disabled) with its family.
+    // One channel row of the current page: shown or hidden (and disabled) with its family; a shown
+    // row starts as rows says.
     static void SetChannelRowShown(std::initializer_list<QWidget *> captions, QSlider *slider, QSpinBox *box,
-                                   const QCheckBox *mask, bool shown);
+                                   const QCheckBox *mask, bool shown, SharedRows rows);
     // The same for a row of the function list.
     void SetListRowShown(int row, bool shown);
 

@@ -233,10 +233,6 @@ void RDMPageController::SetupChannelPage()
     default:
         break;
     }
-    if (p.channelDrawing == 4 && p.channels == 2 && p.setupModes == RDMFamilyProfile::SetupModes::Two) {
-        ui->P2ButtonConState2CH1->setEnabled(true);
-        ui->P2ButtonConState2CH2->setEnabled(true);
-    }
     if (p.channelDrawing == 4)
         SetTwoChannelStripsLED1();
 }
@@ -252,7 +248,7 @@ void RDMPageController::SetupCurrentPage()
     const RDMFamilyProfile &p = Profile;
     const int min = int(p.info->value(QStringLiteral("ProgrammableMinCurrent")));
     const int max = int(p.info->value(QStringLiteral("ProgrammableMaxCurrent")));
-    SetupCurrentControls(min, max, p.addressMode);
+    SetupCurrentControls(min, max, p.addressMode, SharedRows::Kept);
 }
 
 void RDMPageController::SetupConfigurationPage()
@@ -337,8 +333,7 @@ void RDMPageController::ApplyChannelView()
     if (p.viewLampsOn) {
         ui->P1ComBoxAddrMode->setCurrentIndex(0);
         ui->P10ComBoxAddrMode->setCurrentIndex(0);
-        for (QPushButton *b : {ui->P2ButtonConState1_2, ui->P2ButtonConState2_2, ui->P2ButtonConState3_2})
-            b->setEnabled(true);
+        ShowChannelLamps();
     }
     if (p.channelDrawing == 3) {
         for (QLabel *l : {ui->P2LabelLED1_2, ui->P2LabelLED2_2, ui->P2LabelLED3_2})
@@ -457,8 +452,7 @@ void RDMPageController::InitializeUIBroadcast(int versionnum)
         ui->P1ComBoxAddrMode->setCurrentIndex(0);
         ui->P10ComBoxAddrMode->setCurrentIndex(0);
         ApplyNTCChoice();
-        for (QPushButton *b : {ui->P2ButtonConState1_2, ui->P2ButtonConState2_2, ui->P2ButtonConState3_2})
-            b->setEnabled(true);
+        ShowChannelLamps();
         for (QLabel *l : {ui->P2LabelLED1_2, ui->P2LabelLED2_2, ui->P2LabelLED3_2})
             l->setStyleSheet(QLatin1String(kLED1Sheet));
     }

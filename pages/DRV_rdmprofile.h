@@ -47,7 +47,7 @@ struct RDMFamilyProfile : FamilyProfile {
     QString firmwareTypeOther;      // ... and the one type for any other variant (empty: none)
     bool normalTypesFromList;       // normal mode offers the list, not only the variant
     bool broadcastShowsMetering;    // broadcast shows the channel 1 and 2 metering rows
-    bool viewLampsOn = false;       // the single-address view also lights the three lamps
+    bool viewLampsOn = false;       // the single-address view also sets the three lamps again
     bool setupLeavesLumenTimerReads = false; // the set-up leaves the CLO profile Read and the
                                              // STD mode Read as they stand
 

@@ -6,6 +6,7 @@
 // line shows, no chart cuts a title or label short, and no style sheet names a file outside the
 // image bundle. With SIVEN_SCREENSHOT_DIR set, every page is saved there as a picture.
 #include "CheckFWChange_ui.h"
+#include "DRV_dalicontroller.h"
 #include "DRV_uistyle.h"
 #include "RdmBench.h"
 #include "WinDownloading_ui.h"
@@ -24,6 +25,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -205,6 +208,46 @@ void checkPopupRows(QStringList &faults, QComboBox *combo, QAbstractItemView *vi
     }
 }
 
+// The open list shows every row whole (from its top to its bottom edge) with nothing to scroll,
+// when all its rows fit on the screen and Qt's own list would show them all at once; a list longer
+// than Qt's visible count shows that many rows whole from its top and scrolls. (Whether a row's
+// text fits the list's width is checkPopupRows' part.)
+void checkWholeList(QStringList &faults, QComboBox *combo, QAbstractItemView *view)
+{
+    QStyleOptionComboBox opt;
+    (combo->*(&ComboPeek::initStyleOption))(&opt);
+    const bool allAtOnce = combo->style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, combo) ||
+                           combo->count() <= combo->maxVisibleItems();
+    const int shown = allAtOnce ? combo->count() : combo->maxVisibleItems();
+    int rowsHeight = 0;
+    for (int row = 0; row < combo->count(); ++row)
+        rowsHeight += view->visualRect(combo->model()->index(row, 0)).height();
+    const QRect viewport = view->viewport()->rect();
+    QScrollBar *bar = view->verticalScrollBar();
+    const bool fitsScreen =
+        rowsHeight + 2 * view->frameWidth() < combo->screen()->availableGeometry().height();
+    if (allAtOnce && fitsScreen && bar->maximum() > bar->minimum())
+        faults << QStringLiteral("%1: list of %2 rows (%3 px) scrolls in a viewport of %4 px")
+                      .arg(combo->objectName())
+                      .arg(combo->count())
+                      .arg(rowsHeight)
+                      .arg(viewport.height());
+    if (!fitsScreen)
+        return;
+    const int scrolled = bar->value();
+    bar->setValue(bar->minimum());
+    for (int row = 0; row < shown; ++row) {
+        const QRect rect = view->visualRect(combo->model()->index(row, 0));
+        if (rect.top() < viewport.top() || rect.bottom() > viewport.bottom() || rect.left() < viewport.left())
+            faults << QStringLiteral("%1 list \"%2\": row at %3..%4 in a viewport of %5 px")
+                          .arg(combo->objectName(), combo->itemText(row))
+                          .arg(rect.top())
+                          .arg(rect.bottom())
+                          .arg(viewport.height());
+    }
+    bar->setValue(scrolled);
+}
+
 // Spin boxes and time editors: the text of the edit field, where the line edit draws it (it keeps
 // 2 px free on either side).
 void checkSpin(QStringList &faults, QAbstractSpinBox *spin)
@@ -335,6 +378,7 @@ QStringList unevenPopups(QWidget *window, const std::function<void(QComboBox *, 
             uneven = uneven || h != first || h < textHeight || h > 2 * textHeight + 8;
         }
         checkPopupRows(faults, combo, view);
+        checkWholeList(faults, combo, view);
         if (uneven)
             faults << QStringLiteral("%1 (current %2): row heights %3")
                           .arg(combo->objectName())
@@ -425,17 +469,36 @@ struct Setup {
     const char *name;
     int bus; // -1: not connected
     const char *family;
-    int versionPick; // RDM broadcast: the version range chosen in the dialog
+    int versionPick;  // RDM broadcast: the version range chosen in the dialog
+    int productIndex; // normal mode: the connected driver's product index; -1: broadcast mode
+    int firmware;     // RDM normal mode: the device's firmware version word
 };
 
+// Broadcast mode on drivers of one to four channels, then a normal connection of every family,
+// with the two-item and the six-item address-mode lists.
 const Setup Setups[] = {
-    {"start", -1, "", 0},
-    {"dali-1ch", 0, "KAMRO-A42LDx", 0},
-    {"dali-2ch", 0, "KAMRO-A41LDx", 0},
-    {"dali-3ch", 0, "KAMRO-A40LDx", 0},
-    {"dali-4ch", 0, "KAMRO-A46RKx", 0},
-    {"rdm-3ch", 1, "KAMRO-A43LCx", 1},
-    {"rdm-4ch", 1, "KAMRO-A46RKx", 0},
+    {"start", -1, "", 0, -1, 0},
+    {"dali-1ch", 0, "KAMRO-A42LDx", 0, -1, 0},
+    {"dali-2ch", 0, "KAMRO-A41LDx", 0, -1, 0},
+    {"dali-3ch", 0, "KAMRO-A40LDx", 0, -1, 0},
+    {"dali-4ch", 0, "KAMRO-A46RKx", 0, -1, 0},
+    {"rdm-3ch", 1, "KAMRO-A43LCx", 1, -1, 0},
+    {"rdm-4ch", 1, "KAMRO-A46RKx", 0, -1, 0},
+    {"dali-1741", 0, "KAMRO-A40LDx", 0, 0x16DE, 0},
+    {"dali-1767", 0, "KAMRO-A42LDx", 0, 0x21A9, 0},
+    {"dali-1786", 0, "KAMRO-A43LCx", 0, 0x1786, 0},
+    {"dali-178D", 0, "KAMRO-A41LDx", 0, 0x178D, 0},
+    {"dali-2164", 0, "KAMRO-A46RKx", 0, 0x2164, 0},
+    {"dali-2175", 0, "KAMRO-A44LCx", 0, 0x2175, 0},
+    {"dali-218A", 0, "KAMRO-A45LCx", 0, 0x218A, 0},
+    {"rdm-00A6", 1, "KAMRO-A40LRx", 0, 0x00A6, 2}, // two address modes
+    {"rdm-00AA", 1, "KAMRO-A42LRx", 0, 0x179D, 0},
+    {"rdm-1786", 1, "KAMRO-A43LCx", 0, 0x1786, 2}, // six
+    {"rdm-178D", 1, "KAMRO-A41LRx", 0, 0x178D, 5}, // two
+    {"rdm-2164", 1, "KAMRO-A46RKx", 0, 0x2164, 1}, // two
+    {"rdm-2164-six", 1, "KAMRO-A46RKx", 0, 0x2164, 0x100},
+    {"rdm-2175", 1, "KAMRO-A44LCx", 0, 0x2175, 1}, // six
+    {"rdm-218A", 1, "KAMRO-A45LCx", 0, 0x218A, 0}, // six
 };
 
 } // namespace
@@ -460,13 +523,25 @@ class TestRender : public QObject
     {
         if (s.bus < 0)
             return true;
+        const bool broadcast = s.productIndex < 0;
         if (s.bus == 1) {
+            if (!broadcast) {
+                bench->device.setFirmwareVersion(quint16(s.firmware));
+                return bench->connectRDM(QLatin1String(s.family), s.productIndex) && bench->settled();
+            }
             VersionDialogCloser closer(s.versionPick, VersionDialogCloser::Way::Confirm);
             return bench->connectRDM(QLatin1String(s.family), -1, true) && bench->controller();
         }
+        bench->driver->setProductIndex(quint16(s.productIndex < 0 ? 0 : s.productIndex));
         bench->chooseFamily(0, QLatin1String(s.family));
-        ui()->CheckBoxCommWay->setChecked(true);
-        return bench->pressConnect() && bench->win->DALIWindow;
+        ui()->CheckBoxCommWay->setChecked(broadcast);
+        return bench->pressConnect() && bench->win->DALIWindow &&
+               QTest::qWaitFor([this] { return !daliController()->isChainRunning(); }, 20000);
+    }
+
+    DALIPageController *daliController() const
+    {
+        return qobject_cast<DALIPageController *>(bench->win->DALIWindow);
     }
 
     // The drawings of the channel page as the controllers switch them for the address modes.
@@ -498,9 +573,12 @@ private slots:
         if (!shotDir.isEmpty())
             QVERIFY(QDir().mkpath(shotDir));
         bench = new RdmBench;
+        bench->addDriver(1,
+                         0x1786); // the DALI driver of the normal connections (its product index per set-up)
         QVERIFY(bench->start());
         QVERIFY(QTest::qWaitForWindowExposed(bench->win.get()));
         QCOMPARE(bench->win->logicalDpiY(), 96);
+        Timing::setScale(0.1); // the start-up reads of the normal connections
     }
 
     void cleanupTestCase()
@@ -660,6 +738,7 @@ private slots:
         QCOMPARE(ui()->ItemFunctions->item(0)->text(), QString::fromUtf8(english ? "Overview" : "概览"));
 
         QStringList faults;
+        QSet<int> modeListSizes; // of the channel page's address-mode list, in normal mode
         for (const Setup &s : Setups) {
             QVERIFY2(connectSetup(s), s.name);
             faults << sheetsOutsideBundle(bench->win.get());
@@ -675,7 +754,16 @@ private slots:
                 const QString where = QStringLiteral("%1 %2 page %3: ").arg(lang, QLatin1String(s.name)).arg(index);
                 for (const QString &f : cutTexts(bench->win.get()))
                     faults << where + f;
-                for (const QString &f : unevenPopups(bench->win.get()))
+                // The lists of the page's own boxes, opened as the user opens them, as pictures.
+                const QString listShot = QStringLiteral("%1-%2-p%3-list-")
+                                             .arg(lang, QLatin1String(s.name))
+                                             .arg(index, 2, 10, QLatin1Char('0'));
+                const auto saveList = [this, &listShot](QComboBox *combo, QWidget *popup) {
+                    if (!shotDir.isEmpty() && ui()->stackedWidget->isAncestorOf(combo))
+                        QVERIFY(popup->grab().save(
+                            QDir(shotDir).filePath(listShot + combo->objectName() + QStringLiteral(".png"))));
+                };
+                for (const QString &f : unevenPopups(bench->win.get(), saveList))
                     faults << where + f;
                 for (const QString &f : collapsedLines(bench->win.get()))
                     faults << where + f;
@@ -684,8 +772,11 @@ private slots:
                                          .arg(index, 2, 10, QLatin1Char('0'))
                                          .arg(ui()->stackedWidget->currentWidget()->objectName());
                 shoot(shot);
-                if (index == 9)
+                if (index == 9) {
                     shootDrawings(shot);
+                    if (s.productIndex >= 0)
+                        modeListSizes.insert(ui()->P10ComBoxAddrMode->count());
+                }
             }
             if (s.bus < 0 && !shotDir.isEmpty()) {
                 // The model list, opened as the user opens it.
@@ -696,6 +787,8 @@ private slots:
             }
             QVERIFY2(bench->disconnect(), s.name);
         }
+        QVERIFY2(modeListSizes.contains(2) && modeListSizes.contains(6),
+                 qPrintable(QStringLiteral("%1 lists").arg(modeListSizes.size())));
         QVERIFY2(noFaults(faults), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 };

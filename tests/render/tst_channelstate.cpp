@@ -1,0 +1,273 @@
+// Channel rows and lamps from one connection to the next, on the real main window with the
+// simulated tool: a DALI controller starts with every channel row of its family visible and
+// enabled, whatever the mask read of an earlier connection left; an RDM controller keeps the rows
+// it shares with the earlier family. On every channel drawing the lamps, as painted, show the
+// channel states: at set-up, after the page's mask read and after a confirmed toggle. With
+// SIVEN_SCREENSHOT_DIR set, the channel page is saved there at each step as a picture.
+#include "DRV_dalicontroller.h"
+#include "DRV_uistyle.h"
+#include "RdmBench.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QMutexLocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+namespace
+{
+
+const int MaskBank = 3;
+const int MaskLocation = 3;
+const int RdmMaskParam = 40;
+
+// Answers the channel toggle's question with Yes; every other box is left to the bench's closer.
+class YesAnswerer : public QObject
+{
+public:
+    explicit YesAnswerer(BenchBoxCloser *closer)
+    {
+        closer->hold = [](const QMessageBox *box) { return box->button(QMessageBox::Yes) != nullptr; };
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->button(QMessageBox::Yes))
+                return;
+            questions << box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        m_timer.start(5);
+    }
+    QStringList questions;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestChannelState : public QObject
+{
+    Q_OBJECT
+    RdmBench *bench = nullptr;
+
+    Ui_MainWindow *ui() const { return bench->ui(); }
+
+    // The channel page as the user sees it at this step (shown without its entry read).
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("SIVEN_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QVERIFY(QDir().mkpath(dir));
+        const int page = ui()->stackedWidget->currentIndex();
+        ui()->stackedWidget->setCurrentIndex(9);
+        QCoreApplication::processEvents();
+        QVERIFY(bench->win->grab().save(QDir(dir).filePath(QStringLiteral("channels-%1.png").arg(name))));
+        ui()->stackedWidget->setCurrentIndex(page);
+    }
+
+    DriverPageController *controller() const
+    {
+        if (bench->win->DALIWindow)
+            return qobject_cast<DriverPageController *>(bench->win->DALIWindow);
+        return qobject_cast<DriverPageController *>(bench->win->RDMWindow);
+    }
+
+    bool idle() const
+    {
+        return QTest::qWaitFor([this] { return controller() && !controller()->isChainRunning(); }, 20000);
+    }
+
+    // A normal DALI connection to a driver of the given product index that keeps mask in its bank.
+    bool connectDALI(const QString &family, int productIndex, int mask)
+    {
+        if (!bench->disconnect())
+            return false;
+        {
+            QMutexLocker lock(&bench->tool->stateLock());
+            bench->driver->setProductIndex(quint16(productIndex));
+            bench->driver->setMemory(MaskBank, MaskLocation, quint8(mask));
+        }
+        bench->chooseFamily(0, family);
+        ui()->CheckBoxCommWay->setChecked(false);
+        return bench->pressConnect() && bench->win->DALIWindow && idle();
+    }
+
+    bool connectRDM(const QString &family, int productIndex, int firmware, int mask)
+    {
+        if (!bench->disconnect())
+            return false;
+        bench->device.setFirmwareVersion(quint16(firmware));
+        bench->device.setByte(RdmMaskParam, quint8(mask));
+        return bench->connectRDM(family, productIndex) && bench->settled();
+    }
+
+    // Opens the channel page from the function list, as the user does: its entry reads the mask.
+    bool openChannelPage()
+    {
+        QListWidget *list = ui()->ItemFunctions;
+        list->clearSelection();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        return ui()->stackedWidget->currentIndex() == 9 &&
+               QTest::qWaitFor([this, list] { return list->isEnabled(); }, 20000) && idle();
+    }
+
+    int daliMask()
+    {
+        QMutexLocker lock(&bench->tool->stateLock());
+        return bench->driver->memory(MaskBank, MaskLocation).value_or(-1);
+    }
+
+    // The lamps of one channel on every drawing that shows it, as painted: "G" green, "R" red,
+    // "?" neither.
+    static QString painted(const QList<QPushButton *> &lamps)
+    {
+        QString colours;
+        for (QPushButton *lamp : lamps) {
+            const QImage image = lamp->grab().toImage();
+            const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+            colours += c.green() > 200 && c.red() < 80   ? QLatin1Char('G')
+                       : c.red() > 200 && c.green() < 80 ? QLatin1Char('R')
+                                                         : QLatin1Char('?');
+        }
+        return colours;
+    }
+
+    // Each channel's lamps, channel by channel, separated by spaces.
+    QString threeChannelLamps() const
+    {
+        return painted({ui()->P2ButtonConState1_2}) + QLatin1Char(' ') +
+               painted({ui()->P2ButtonConState2_2}) + QLatin1Char(' ') + painted({ui()->P2ButtonConState3_2});
+    }
+
+    QString fourChannelLamps() const
+    {
+        return painted({ui()->P2Button4CHConState1, ui()->P2Button4CHConState1_2}) + QLatin1Char(' ') +
+               painted({ui()->P2Button4CHConState2, ui()->P2Button4CHConState2_2}) + QLatin1Char(' ') +
+               painted({ui()->P2Button4CHConState3, ui()->P2Button4CHConState3_2}) + QLatin1Char(' ') +
+               painted({ui()->P2Button4CHConState4, ui()->P2Button4CHConState4_2});
+    }
+
+    // The current page's rows of channels 2 to 4 as the user finds them: "on" (slider and spin box
+    // enabled, the enabled slider sheet), "off" (both disabled, the disabled sheet), "hidden", or
+    // "mixed".
+    QString rows() const
+    {
+        QSlider *sliders[] = {ui()->P3HSliderProgramCurrentCH02, ui()->P3HSliderProgramCurrentCH03,
+                              ui()->P3HSliderProgramCurrentCH04};
+        QSpinBox *spins[] = {ui()->P3SpinBoxProgramCurrentValueCH02, ui()->P3SpinBoxProgramCurrentValueCH03,
+                             ui()->P3SpinBoxProgramCurrentValueCH04};
+        QStringList states;
+        for (int i = 0; i < 3; ++i) {
+            QWidget *page = ui()->pageCurrent;
+            const bool on = sliders[i]->isEnabledTo(page) && spins[i]->isEnabledTo(page) &&
+                            sliders[i]->styleSheet() == SliderEnable;
+            const bool off = !sliders[i]->isEnabledTo(page) && !spins[i]->isEnabledTo(page) &&
+                             sliders[i]->styleSheet() == SliderDisable;
+            states << (spins[i]->isHidden() ? QStringLiteral("hidden")
+                       : on                 ? QStringLiteral("on")
+                       : off                ? QStringLiteral("off")
+                                            : QStringLiteral("mixed"));
+        }
+        return states.join(QLatin1Char(' '));
+    }
+
+private slots:
+    void initTestCase() { Timing::setScale(0.1); }
+
+    // Each case starts a run of its own: the form carries channel states only within a run.
+    void init()
+    {
+        bench = new RdmBench;
+        bench->addDriver(1, 0x16DE)->addBank(MaskBank, 0x10);
+        QVERIFY(bench->start());
+    }
+
+    void cleanup()
+    {
+        delete bench;
+        bench = nullptr;
+    }
+
+    // KAMRO-A40LDx read with CH02 off, then KAMRO-A43LCx: every row of the three channels starts
+    // enabled and the lamps green; the channel boxes and rows follow the new driver's mask once the
+    // page has read it.
+    void daliRowsStartEnabledAfterAnEarlierMask()
+    {
+        QVERIFY(connectDALI(QStringLiteral("KAMRO-A40LDx"), 0x16DE, 5));
+        QVERIFY(openChannelPage());
+        QVERIFY(!ui()->P10CheckBoxChannel2Mask->isChecked());
+        QCOMPARE(rows(), QStringLiteral("off on hidden"));
+        QCOMPARE(threeChannelLamps(), QStringLiteral("G R G"));
+
+        QVERIFY(connectDALI(QStringLiteral("KAMRO-A43LCx"), 0x1786, 3));
+        QCOMPARE(rows(), QStringLiteral("on on hidden"));
+        QCOMPARE(threeChannelLamps(), QStringLiteral("G G G"));
+        shoot(QStringLiteral("1786-after-1741"));
+
+        QVERIFY(openChannelPage()); // the driver holds 3: CH03 off
+        QVERIFY(ui()->P10CheckBoxChannel2Mask->isChecked());
+        QVERIFY(!ui()->P10CheckBoxChannel3Mask->isChecked());
+        QCOMPARE(rows(), QStringLiteral("on off hidden"));
+        QCOMPARE(threeChannelLamps(), QStringLiteral("G G R"));
+    }
+
+    // KAMRO-A43LCx with CH02 off, then KAMRO-A46RKx: all four rows enabled and green on both
+    // four-channel drawings; the mask read and a confirmed toggle set the lamps of both drawings.
+    void daliFourChannelLampsFollowTheChannels()
+    {
+        QVERIFY(connectDALI(QStringLiteral("KAMRO-A43LCx"), 0x1786, 5));
+        QVERIFY(openChannelPage());
+        QCOMPARE(rows(), QStringLiteral("off on hidden"));
+
+        QVERIFY(connectDALI(QStringLiteral("KAMRO-A46RKx"), 0x2164, 11));
+        QCOMPARE(rows(), QStringLiteral("on on on"));
+        QCOMPARE(fourChannelLamps(), QStringLiteral("GG GG GG GG"));
+        shoot(QStringLiteral("2164-after-1786"));
+
+        QVERIFY(openChannelPage()); // 11: CH03 off
+        QCOMPARE(rows(), QStringLiteral("on off on"));
+        QCOMPARE(fourChannelLamps(), QStringLiteral("GG GG RR GG"));
+
+        YesAnswerer yes(bench->boxes.get());
+        QCheckBox *ch4 = ui()->P10CheckBoxChannel4Mask;
+        QTest::mouseClick(ch4, Qt::LeftButton, {}, QPoint(10, ch4->height() / 2)); // on its indicator
+        QVERIFY(QTest::qWaitFor([&yes] { return !yes.questions.isEmpty(); }, 5000));
+        QVERIFY(idle());
+        QTRY_COMPARE(ui()->labelStatus->text(), TransWriteSuccessfully[true]);
+        QCOMPARE(daliMask(), 3);
+        QCOMPARE(rows(), QStringLiteral("on off off"));
+        QCOMPARE(fourChannelLamps(), QStringLiteral("GG GG RR RR"));
+        shoot(QStringLiteral("2164-ch04-off"));
+        bench->boxes->hold = nullptr;
+    }
+
+    // KAMRO-A43LCx over RDM read with CH02 off, then KAMRO-A46RKx: the shared CH02 row stays off and
+    // both drawings show its lamps red, the rest green; the next mask read turns them all on.
+    void rdmLampsFollowTheKeptRows()
+    {
+        QVERIFY(connectRDM(QStringLiteral("KAMRO-A43LCx"), 0x1786, 2, 5));
+        QVERIFY(openChannelPage());
+        QCOMPARE(rows(), QStringLiteral("off on hidden"));
+        QCOMPARE(threeChannelLamps(), QStringLiteral("G R G"));
+
+        QVERIFY(connectRDM(QStringLiteral("KAMRO-A46RKx"), 0x2164, 1, 15));
+        QCOMPARE(rows(), QStringLiteral("off on on"));
+        QCOMPARE(fourChannelLamps(), QStringLiteral("GG RR GG GG"));
+        shoot(QStringLiteral("rdm-2164-after-1786"));
+
+        QVERIFY(openChannelPage());
+        QCOMPARE(rows(), QStringLiteral("on on on"));
+        QCOMPARE(fourChannelLamps(), QStringLiteral("GG GG GG GG"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestChannelState test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_channelstate.moc"
