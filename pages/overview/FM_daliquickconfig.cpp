@@ -132,11 +132,12 @@ void DALIPageController::slotresult_ReadQuickConfig(int state)
         return;
     const Map &map = MapFor(Profile);
     const QVector<int> out = DALINormalFunction->OutputPara;
+    // The busy dialog closes before the box; Read comes back once the box has been closed.
     auto fail = [this] {
         OutputUnlink();
-        EndChain();
         CloseOutputProgress();
         ShowDebugInfo(TransCommFailed[LanType]);
+        EndChain();
     };
     if (state != 0)
         return fail();
@@ -280,11 +281,13 @@ void DALIPageController::QuickWriteFrom(int item)
 void DALIPageController::QuickWriteFail()
 {
     OutputUnlink();
-    EndChain();
-    CloseOutputProgress();
+    // The box shows over the still open busy dialog; once it is closed the button comes back,
+    // then the dialog closes.
     ShowDebugInfo(TransCommFailed[LanType]);
     if (isEnded())
         return; // the form was reset under the box
+    EndChain();
+    CloseOutputProgress();
     // The Overview shows the mode last confirmed in the driver again (with its notice).
     ui->P1ComBoxAddrMode->setCurrentIndex(ui->P10ComBoxAddrMode->currentIndex());
 }
