@@ -204,6 +204,14 @@ void DALIPageController::slot_WriteQuickConfig()
         ui->P1ButtonWriteQuickConfig->setEnabled(true);
         return;
     }
+    const int mode = ui->P1ComBoxAddrMode->currentIndex();
+    if (Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked() && (mode < 0 || mode > 1)) {
+        // The address mode is ticked but the list shows none (the driver held a byte beyond it):
+        // nothing of the run is written. A running chain keeps the status line for itself.
+        if (!isChainRunning())
+            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        return;
+    }
     if (!BeginChain(QStringLiteral("WriteQuickConfig")))
         return;
     OpenOutputProgress(QString());
@@ -230,7 +238,7 @@ void DALIPageController::QuickWriteFrom(int item)
     case ItemAddrMode: {
         say(TransWriteAddrMode[LanType]);
         CMDType = QStringLiteral("WriteQuickConfig_AddrMode");
-        const int index = qBound(0, ui->P1ComBoxAddrMode->currentIndex(), 1);
+        const int index = ui->P1ComBoxAddrMode->currentIndex(); // a mode: the start refused none
         DALINormalFunction->WriteMemoryBankAbort(AddrModeBank, AddrModeLocation, index);  // answer not used
         for (int i = 0; i < 5; ++i)
             Timing::sleep(Timing::AddrModeSettlePauseMs);
@@ -298,7 +306,7 @@ void DALIPageController::slotresult_WriteQuickConfig(int state)
         return;
     const Map &map = MapFor(Profile);
     if (CMDType == QLatin1String("WriteQuickConfig_AddrMode")) {
-        const int index = qBound(0, ui->P1ComBoxAddrMode->currentIndex(), 1);
+        const int index = ui->P1ComBoxAddrMode->currentIndex();
         const QVector<int> &out = DALINormalFunction->OutputPara;
         if (!ReadBackConfirms(state, out.isEmpty() ? -1 : out.at(0), index))
             return QuickWriteFail();
