@@ -10,6 +10,7 @@
 #include "DRV_serialdrv.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
@@ -256,7 +257,9 @@ protected:
     // The function list to the page switch.
     void PageSignalAndSlot();
     // A new single-shot timer of this controller that calls the handler of the bus controller C
-    // once ms have passed; the timer before (if any) is deleted.
+    // once ms have passed, never earlier; the timer before (if any) is deleted. The delays are the
+    // drivers' minimums: the timer is a precise one (a coarse timer may fire up to 5 % early), and
+    // a timeout that still comes early waits for the rest.
     template <class C>
     QTimer *NewDelay(QTimer *before, int ms, void (C::*handler)())
     {
@@ -264,7 +267,18 @@ protected:
             before->deleteLater();
         auto *timer = new QTimer(this);
         timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, static_cast<C *>(this), handler);
+        timer->setTimerType(Qt::PreciseTimer);
+        QElapsedTimer since;
+        since.start();
+        C *self = static_cast<C *>(this);
+        connect(timer, &QTimer::timeout, self, [timer, since, ms, self, handler] {
+            const qint64 leftNs = qint64(ms) * 1000000 - since.nsecsElapsed();
+            if (leftNs > 0) {
+                timer->start(int((leftNs + 999999) / 1000000));
+                return;
+            }
+            (self->*handler)();
+        });
         timer->start(ms);
         return timer;
     }

@@ -143,6 +143,8 @@ void RDMPageController::StartNormalMode()
 
 void RDMPageController::SetReadButtonsEnabled(bool enabled, const QStringList &except)
 {
+    // Enabling gives every family all thirteen Read buttons, the CLO profile Read and the STD mode
+    // Read of 00A6 included: a broadcast controller before is all that can have disabled them.
     for (QPushButton *b : {ui->P1ButtonReadAllData, ui->P1ButtonReadQuickConfig, ui->P10ButtonRDMModeRead,
                            ui->P11ButtonRDMFeatureRead, ui->P11ButtonReadProtecionStatus, ui->P11ButtonReadOPHours,
                            ui->P3ButtonCurrentPrgrammingRead, ui->P4ButtonOTPRead, ui->P5ButtonReadRDMAddr,
@@ -150,9 +152,6 @@ void RDMPageController::SetReadButtonsEnabled(bool enabled, const QStringList &e
                            ui->P7ButtonReadCLO, ui->P8ButtonReadSTDMode, ui->P8ButtonReadSTD}) {
         if (enabled && (b == ui->P7ButtonReadCLOCurrentTime || b == ui->P8ButtonReadSTD))
             continue;  // the set-up of their pages decides
-        if (enabled && Profile.setupLeavesLumenTimerReads
-            && (b == ui->P7ButtonReadCLO || b == ui->P8ButtonReadSTDMode))
-            continue;
         b->setEnabled(except.contains(b->objectName()) ? !enabled : enabled);
     }
 }

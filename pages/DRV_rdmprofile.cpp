@@ -43,7 +43,7 @@ const RDMFamilyProfile &p00A6()
         0, Gate::NTCChoice, 2, QString(), QString(), -1, QString(), 2, 4,
         {"P1ButtonReadAllData", "P1ButtonReadQuickConfig", "P11ButtonRDMFeatureRead",
          "P11ButtonReadProtecionStatus", "P5ButtonReadStandby"},
-        {"KAMRO-A40LRA", "KAMRO-A40LRB"}, QString(), false, false, false, true};
+        {"KAMRO-A40LRA", "KAMRO-A40LRB"}, QString(), false, false, false};
     return p;
 }
 

@@ -48,8 +48,6 @@ struct RDMFamilyProfile : FamilyProfile {
     bool normalTypesFromList;       // normal mode offers the list, not only the variant
     bool broadcastShowsMetering;    // broadcast shows the channel 1 and 2 metering rows
     bool viewLampsOn = false;       // the single-address view also sets the three lamps again
-    bool setupLeavesLumenTimerReads = false; // the set-up leaves the CLO profile Read and the
-                                             // STD mode Read as they stand
 
     // Firmware types of update-only and broadcast mode for a variant.
     QStringList firmwareTypesFor(const QString &variant) const;

@@ -251,7 +251,9 @@ void DALIPageController::ChannelToggleResult(int channel, int state)
 
 void DALIPageController::ApplyConfirmedAddrMode(const QString &status)
 {
+    // Both lists show the mode the driver confirmed.
     const int mode = AddrModeIndex(ui->P10ComBoxAddrMode->currentIndex());
+    ui->P10ComBoxAddrMode->setCurrentIndex(mode);
     CutAddrModeNotice();
     ui->P1ComBoxAddrMode->setCurrentIndex(mode);
     RestoreAddrModeNotice();
@@ -294,13 +296,22 @@ void DALIPageController::slotresult_P10ReadAddrMode(int state)
 
 void DALIPageController::slot_P10WriteAddrMode()
 {
-    if (!Profile.addressMode || !BeginChain(QStringLiteral("WriteAddrMode_Write")))
+    if (!Profile.addressMode)
+        return;
+    const int index = ui->P10ComBoxAddrMode->currentIndex();
+    if (index < 0 || index > 1) {
+        // The list shows no mode (the driver held a byte beyond it): nothing to write. A running
+        // chain keeps the status line for itself.
+        if (!isChainRunning())
+            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        return;
+    }
+    if (!BeginChain(QStringLiteral("WriteAddrMode_Write")))
         return;
     ui->labelStatus->setText(TransWriteAddrMode[LanType]);
     ui->P10ComBoxAddrMode->setEnabled(false);
     OutputLink(&DALIPageController::slotresult_P10WriteAddrMode);
-    DALINormalFunction->WriteMemoryBank(AddrModeBank, AddrModeLocation,
-                                        qBound(0, ui->P10ComBoxAddrMode->currentIndex(), 1));
+    DALINormalFunction->WriteMemoryBank(AddrModeBank, AddrModeLocation, index);
 }
 
 void DALIPageController::slotresult_P10WriteAddrMode(int state)
@@ -322,7 +333,8 @@ void DALIPageController::slotresult_P10WriteAddrMode(int state)
     OutputUnlink();
     EndChain();
     ui->P10ComBoxAddrMode->setEnabled(true);
-    const int index = qBound(0, ui->P10ComBoxAddrMode->currentIndex(), 1);
+    // The list was off since the write: it still shows the mode written.
+    const int index = ui->P10ComBoxAddrMode->currentIndex();
     const QVector<int> &out = DALINormalFunction->OutputPara;
     if (!ReadBackConfirms(state, out.isEmpty() ? -1 : out.at(0), index)) {
         ui->labelStatus->setText(TransCommFailed[LanType]);

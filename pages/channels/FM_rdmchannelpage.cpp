@@ -284,11 +284,19 @@ void RDMPageController::slotresult_ReadAddrMode(int state)
 
 void RDMPageController::slot_WriteAddrMode()
 {
-    if (!Profile.addressMode || !BeginChain(kAddrWrite))
+    if (!Profile.addressMode)
+        return;
+    const int index = ui->P10ComBoxAddrMode->currentIndex();
+    if (index < 0) {
+        // The list shows no mode: nothing to write. A running chain keeps the status line.
+        if (!isChainRunning())
+            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        return;
+    }
+    if (!BeginChain(kAddrWrite))
         return;
     ui->labelStatus->setText(TransWriteAddrMode[LanType]);
     OutputLink(&RDMPageController::slotresult_WriteAddrMode);
-    const int index = qMax(0, ui->P10ComBoxAddrMode->currentIndex());
     QByteArray &row = UsesDimModeParameter() ? CMDRDMWriteDimMode : CMDRDMWriteAddrMode;
     PatchByte(row, 5, index);
     OutputSend(row, kFrameWait);

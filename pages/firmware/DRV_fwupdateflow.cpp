@@ -281,7 +281,6 @@ void FirmwareUpdateFlow::slot_ReadFirmwareInfo()
         Log(TransStatus90[lan]);
         m_page->CMDType = QLatin1String(kCheckAddr);
         auto *worker = new ThreadScanAllDALIDrivers(link, m_dali->DALIDriverAddr, Model.scanChannels);
-        worker->LanType = lan;
         ThreadAddr = worker;
         connect(worker, &ThreadScanAllDALIDrivers::SigOPState, this, &FirmwareUpdateFlow::slotresult_ReadFirmwareInfo,
                 Qt::QueuedConnection);

@@ -132,11 +132,12 @@ void DALIPageController::slotresult_ReadQuickConfig(int state)
         return;
     const Map &map = MapFor(Profile);
     const QVector<int> out = DALINormalFunction->OutputPara;
+    // The busy dialog closes before the box; Read comes back once the box has been closed.
     auto fail = [this] {
         OutputUnlink();
-        EndChain();
         CloseOutputProgress();
         ShowDebugInfo(TransCommFailed[LanType]);
+        EndChain();
     };
     if (state != 0)
         return fail();
@@ -203,6 +204,14 @@ void DALIPageController::slot_WriteQuickConfig()
         ui->P1ButtonWriteQuickConfig->setEnabled(true);
         return;
     }
+    const int mode = ui->P1ComBoxAddrMode->currentIndex();
+    if (Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked() && (mode < 0 || mode > 1)) {
+        // The address mode is ticked but the list shows none (the driver held a byte beyond it):
+        // nothing of the run is written. A running chain keeps the status line for itself.
+        if (!isChainRunning())
+            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        return;
+    }
     if (!BeginChain(QStringLiteral("WriteQuickConfig")))
         return;
     OpenOutputProgress(QString());
@@ -229,7 +238,7 @@ void DALIPageController::QuickWriteFrom(int item)
     case ItemAddrMode: {
         say(TransWriteAddrMode[LanType]);
         CMDType = QStringLiteral("WriteQuickConfig_AddrMode");
-        const int index = qBound(0, ui->P1ComBoxAddrMode->currentIndex(), 1);
+        const int index = ui->P1ComBoxAddrMode->currentIndex(); // a mode: the start refused none
         DALINormalFunction->WriteMemoryBankAbort(AddrModeBank, AddrModeLocation, index);  // answer not used
         for (int i = 0; i < 5; ++i)
             Timing::sleep(Timing::AddrModeSettlePauseMs);
@@ -280,11 +289,13 @@ void DALIPageController::QuickWriteFrom(int item)
 void DALIPageController::QuickWriteFail()
 {
     OutputUnlink();
-    EndChain();
-    CloseOutputProgress();
+    // The box shows over the still open busy dialog; once it is closed the button comes back,
+    // then the dialog closes.
     ShowDebugInfo(TransCommFailed[LanType]);
     if (isEnded())
         return; // the form was reset under the box
+    EndChain();
+    CloseOutputProgress();
     // The Overview shows the mode last confirmed in the driver again (with its notice).
     ui->P1ComBoxAddrMode->setCurrentIndex(ui->P10ComBoxAddrMode->currentIndex());
 }
@@ -295,7 +306,7 @@ void DALIPageController::slotresult_WriteQuickConfig(int state)
         return;
     const Map &map = MapFor(Profile);
     if (CMDType == QLatin1String("WriteQuickConfig_AddrMode")) {
-        const int index = qBound(0, ui->P1ComBoxAddrMode->currentIndex(), 1);
+        const int index = ui->P1ComBoxAddrMode->currentIndex();
         const QVector<int> &out = DALINormalFunction->OutputPara;
         if (!ReadBackConfirms(state, out.isEmpty() ? -1 : out.at(0), index))
             return QuickWriteFail();

@@ -198,8 +198,8 @@ void DALIPageController::slot_ReadAllDataAndStatus()
         const QString first = rp.firstTextAddrMode ? TransReadAddrMode[LanType] : TransCheckDALIAddr[LanType];
         dialog->slot_UpdateLabel(first);
         ui->labelStatus->setText(TransCheckDALIAddr[LanType]);
+        // The search keeps its own (English) texts whatever the controller's language.
         auto *worker = new ThreadScanAllDALIDrivers(ToolSerial, DALIDriverAddr, rp.searchChannels);
-        worker->LanType = LanType;
         ThreadAddr = worker;
         connect(worker, &QThread::finished, worker, &QObject::deleteLater);
         m_readAllWorker = connect(worker, &ThreadScanAllDALIDrivers::SigOPState, this,

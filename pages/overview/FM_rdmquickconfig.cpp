@@ -179,6 +179,14 @@ void RDMPageController::slotresult_ReadQuickConfig(int state)
 
 void RDMPageController::slot_WriteQuickConfig()
 {
+    const bool modeTicked = Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked();
+    if (modeTicked && ui->P1ComBoxAddrMode->currentIndex() < 0) {
+        // The address mode is ticked but the list shows none: nothing of the run is written. A
+        // running chain keeps the status line for itself.
+        if (!isChainRunning())
+            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        return;
+    }
     if (!BeginChain(kQW))
         return;
     const bool any = (Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked())
@@ -202,7 +210,7 @@ void RDMPageController::QuickWriteFrom(int item, bool pause)
         ui->labelStatus->setText(text);
     };
     if (item <= ItemAddrMode && Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked()) {
-        const int index = qMax(0, ui->P1ComBoxAddrMode->currentIndex());
+        const int index = ui->P1ComBoxAddrMode->currentIndex(); // a mode: the start refused none
         CMDType = kQWAddrMode;
         say(TransWriteAddrMode[LanType]);
         const bool dim = UsesDimModeParameter();
@@ -269,7 +277,7 @@ void RDMPageController::slotresult_WriteQuickConfig(int state)
     if (!CMDType.startsWith(kQW) || CMDType == kQW)
         return;
     if (CMDType == kQWAddrMode) {
-        const int index = qMax(0, ui->P1ComBoxAddrMode->currentIndex());
+        const int index = ui->P1ComBoxAddrMode->currentIndex();
         const QByteArray &answer = ToolSerial->AckData;
         if (!ReadBackConfirms(state, answer.size() >= 2 ? quint8(answer.at(1)) : -1, index)) {
             QuickWriteFail();

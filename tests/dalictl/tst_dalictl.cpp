@@ -362,6 +362,77 @@ private slots:
         QCOMPARE(bench.boxes->texts.last(), QStringLiteral("Please notice that the address mode will be changed."));
     }
 
+    // After a start-up byte above 1 neither list shows a mode: the Overview's quick write with
+    // "Address modes" ticked and the Channel page's Write send nothing and say why. A mode chosen
+    // then is written, and once the driver confirms it both lists show it.
+    void addressModeWriteNeedsAMode_data()
+    {
+        QTest::addColumn<bool>("quick");
+        QTest::newRow("quick configuration") << true;
+        QTest::newRow("channel page") << false;
+    }
+    void addressModeWriteNeedsAMode()
+    {
+        QFETCH(bool, quick);
+        DriverBench bench;
+        bench.addDriver(1, 0x2164, 2);
+        QVERIFY(bench.start());
+        QVERIFY(connectNormal(bench, "KAMRO-A46RKx", 0x2164));
+        Ui_MainWindow *ui = bench.ui();
+        DALIPageController *c = controller(bench);
+        QVERIFY(c);
+        QCOMPARE(ui->P1ComBoxAddrMode->currentIndex(), -1);
+        QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), -1);
+        const auto modeByte = [&bench] {
+            QMutexLocker l(&bench.tool->stateLock());
+            return int(bench.driver->memory(8, 4).value_or(255));
+        };
+        QPushButton *write = quick ? ui->P1ButtonWriteQuickConfig : ui->P10ButtonRDMModeWrite;
+        if (quick) {
+            QTest::mouseClick(ui->P1CheckBoxAddrMode, Qt::LeftButton);
+            QVERIFY(ui->P1CheckBoxAddrMode->isChecked());
+            // The other items too: nothing of the run goes out.
+            for (QCheckBox *b : {ui->P1CheckBoxOutputCurrent, ui->P1CheckBoxNTCType, ui->P1CheckBoxLEDOTP}) {
+                if (!b->isChecked())
+                    QTest::mouseClick(b, Qt::LeftButton);
+            }
+        } else {
+            ui->ItemFunctions->setCurrentRow(1);
+            QVERIFY(QTest::qWaitFor([&] { return ui->ItemFunctions->isEnabled() && !c->isChainRunning(); },
+                                    20000));
+        }
+        const int boxesBefore = bench.boxes->texts.size();
+        bench.tool->clearFrames();
+        QTest::mouseClick(write, Qt::LeftButton);
+        QTest::qWait(300);
+        QCOMPARE(bench.tool->frameCount(), 0);
+        QCOMPARE(ui->labelStatus->text(), TransNoValueToWrite[true]);
+        QCOMPARE(bench.boxes->texts.size(), boxesBefore);
+        QVERIFY(write->isEnabled());
+        QVERIFY(!c->isChainRunning());
+        QCOMPARE(ui->P1ComBoxAddrMode->currentIndex(), -1);
+        QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), -1);
+        QCOMPARE(modeByte(), 2);
+
+        // The user's choice, written and confirmed: both lists show it.
+        if (quick) {
+            for (QCheckBox *b : {ui->P1CheckBoxOutputCurrent, ui->P1CheckBoxNTCType, ui->P1CheckBoxLEDOTP})
+                QTest::mouseClick(b, Qt::LeftButton);
+            ui->P1ComBoxAddrMode->setCurrentIndex(1);
+            QTRY_COMPARE(bench.boxes->texts.size(), boxesBefore + 1); // the notice of the change
+        } else {
+            ui->P10ComBoxAddrMode->setCurrentIndex(1);
+        }
+        QTest::mouseClick(write, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !c->isChainRunning() && !QApplication::activeModalWidget(); },
+                                20000));
+        QCOMPARE(ui->labelStatus->text(), TransWriteSuccessfully[true]);
+        QCOMPARE(modeByte(), 1);
+        QCOMPARE(ui->P1ComBoxAddrMode->currentIndex(), 1);
+        QCOMPARE(ui->P10ComBoxAddrMode->currentIndex(), 1);
+        QCOMPARE(ui->stackedWidgetChannel->currentIndex(), 2);
+    }
+
     // A failed start-up read ends the connection through the Connect button.
     void startupReadFails()
     {

@@ -6,6 +6,7 @@
 
 #include "DRV_dalicontroller.h"
 #include "DRV_pagefactory.h"
+#include "DRV_progresswin.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_translation.h"
@@ -250,6 +251,62 @@ private slots:
         QVERIFY(r.boxes.texts.contains(TransCommFailed[true]));
         QCOMPARE(r.tool.frames(), (QList<QByteArray>{QByteArray::fromHex("C30401"), QByteArray::fromHex("C30401")}));
         QVERIFY(r.ui.P1ButtonWriteQuickConfig->isEnabled());
+    }
+
+    // The end of a failed quick run: the write's box shows over the still open busy dialog with
+    // both buttons still off, and the button comes back before the dialog closes; the read's box
+    // follows the closed dialog, and Read comes back once the box is closed.
+    void quickFailureOrder()
+    {
+        Rig r(F1741);
+        QVERIFY(r.ctl);
+        const auto busyOpen = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += qobject_cast<WinProgress *>(w) && w->isVisible();
+            return n;
+        };
+        QStringList seen;
+        r.boxes.onShow = [&] {
+            seen << QStringLiteral("busy=%1 write=%2 read=%3")
+                        .arg(busyOpen())
+                        .arg(r.ui.P1ButtonWriteQuickConfig->isEnabled())
+                        .arg(r.ui.P1ButtonReadQuickConfig->isEnabled());
+        };
+
+        // Write: the address-mode read-back disagrees.
+        r.driver.lockedBank = 8;
+        r.driver.lockedFrom = 4;
+        r.ui.P1CheckBoxAddrMode->setChecked(true);
+        r.ui.P1ComBoxAddrMode->setCurrentIndex(1);
+        QTRY_COMPARE(r.boxes.texts.size(), 1); // the notice of the user's choice
+        r.boxes.texts.clear();
+        seen.clear();
+        QTest::mouseClick(r.ui.P1ButtonWriteQuickConfig, Qt::LeftButton);
+        QVERIFY(r.waitIdle());
+        QTRY_COMPARE(r.boxes.texts.size(), 2);
+        QCOMPARE(r.boxes.texts,
+                 (QStringList{TransCommFailed[true],
+                              QStringLiteral("Please notice that the address mode will be changed.")}));
+        // The second box is the notice of the Overview's return to the confirmed mode.
+        QCOMPARE(seen, (QStringList{"busy=1 write=0 read=0", "busy=0 write=1 read=1"}));
+        QCOMPARE(busyOpen(), 0);
+
+        // Read: a location answers without its data byte.
+        r.driver.lockedBank = -1;
+        r.driver.setAddressMode(1);
+        r.driver.collideBank = 3;
+        r.driver.collideLocation = 8;
+        r.boxes.texts.clear();
+        seen.clear();
+        QTest::mouseClick(r.ui.P1ButtonReadQuickConfig, Qt::LeftButton);
+        QVERIFY(r.waitIdle());
+        QCOMPARE(r.boxes.texts, QStringList{TransCommFailed[true]});
+        QCOMPARE(seen, QStringList{"busy=0 write=0 read=0"});
+        QCOMPARE(r.status(), TransCommFailed[true]);
+        QVERIFY(r.ui.P1ButtonReadQuickConfig->isEnabled());
+        QVERIFY(r.ui.P1ButtonWriteQuickConfig->isEnabled());
+        r.boxes.onShow = nullptr;
     }
 
     // ------------------------------------------------------------ channel page

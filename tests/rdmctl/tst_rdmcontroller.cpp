@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QElapsedTimer>
 #include <QLineSeries>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,6 +19,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+
+#include <atomic>
+#include <thread>
 
 using namespace QtCharts;
 
@@ -389,32 +393,40 @@ private slots:
         QCOMPARE(closer.versions, (QStringList{"<=S00E01", ">=S00E02"}));
     }
 
-    // A normal connection after a broadcast one has every Read button back; the OTP pair of a
-    // class carries over to its next controller and not to another class.
+    // A normal connection after a broadcast one has all thirteen Read buttons back at once, 00A6
+    // after a broadcast 00A6 too; the OTP pair of a class carries over to its next controller and
+    // not to another class.
     void carriedOverState()
     {
         RdmBench bench;
         QVERIFY(bench.start());
         Ui_MainWindow *ui = bench.ui();
-        QVERIFY(bench.connectRDM("KAMRO-A45LCx", -1, true));
-        QVERIFY(readButtonsAllDisabled(ui));
-        QVERIFY(bench.disconnect());
-
+        VersionDialogCloser closer(0, VersionDialogCloser::Way::Confirm);
         bench.device.setFirmwareVersion(3);
-        QVERIFY(bench.connectRDM("KAMRO-A40LRx", 0x00A6));
-        QVERIFY(bench.settled());
-        for (QPushButton *b : {ui->P1ButtonReadAllData, ui->P1ButtonReadQuickConfig, ui->P10ButtonRDMModeRead,
-                               ui->P11ButtonRDMFeatureRead, ui->P11ButtonReadProtecionStatus, ui->P11ButtonReadOPHours,
-                               ui->P3ButtonCurrentPrgrammingRead, ui->P4ButtonOTPRead, ui->P5ButtonReadRDMAddr,
-                               ui->P5ButtonReadDMXDLevel, ui->P5ButtonReadStandby})
-            // (the protection and standby groups of 00A6 are hidden; their buttons are enabled in them)
-            QVERIFY2(!b->testAttribute(Qt::WA_ForceDisabled), qPrintable(b->objectName()));
-        // 00A6 leaves the CLO profile Read and the STD mode Read as the broadcast controller before
-        // it left them.
-        for (QPushButton *b : {ui->P7ButtonReadCLO, ui->P8ButtonReadSTDMode, ui->P8ButtonReadSTD})
-            QVERIFY2(b->testAttribute(Qt::WA_ForceDisabled), qPrintable(b->objectName()));
-        QVERIFY(!ui->P7ButtonReadCLOCurrentTime->isEnabled());
-        QCOMPARE(ui->P7ButtonWriteCLOCurrentTime->text(), QStringLiteral("Clear"));
+        for (const QString &broadcastFamily : {QStringLiteral("KAMRO-A45LCx"), QStringLiteral("KAMRO-A40LRx")}) {
+            QVERIFY(bench.disconnect());
+            QVERIFY(bench.connectRDM(broadcastFamily, -1, true));
+            if (broadcastFamily == QLatin1String("KAMRO-A45LCx"))
+                QVERIFY(readButtonsAllDisabled(ui));
+            for (QPushButton *b : {ui->P7ButtonReadCLO, ui->P8ButtonReadSTDMode, ui->P3ButtonCurrentPrgrammingRead})
+                QVERIFY2(!b->isEnabled(), qPrintable(broadcastFamily + QLatin1Char(' ') + b->objectName()));
+            QVERIFY(bench.disconnect());
+
+            QVERIFY(bench.connectRDM("KAMRO-A40LRx", 0x00A6));
+            QVERIFY(bench.settled());
+            for (QPushButton *b :
+                 {ui->P1ButtonReadAllData, ui->P1ButtonReadQuickConfig, ui->P10ButtonRDMModeRead,
+                  ui->P11ButtonRDMFeatureRead, ui->P11ButtonReadProtecionStatus, ui->P11ButtonReadOPHours,
+                  ui->P3ButtonCurrentPrgrammingRead, ui->P4ButtonOTPRead, ui->P5ButtonReadRDMAddr,
+                  ui->P5ButtonReadDMXDLevel, ui->P5ButtonReadStandby, ui->P7ButtonReadCLO, ui->P8ButtonReadSTDMode})
+                // (the protection and standby groups of 00A6 are hidden; their buttons are enabled in them)
+                QVERIFY2(!b->testAttribute(Qt::WA_ForceDisabled),
+                         qPrintable(broadcastFamily + QLatin1Char(' ') + b->objectName()));
+            // The step buttons wait for their page's reads.
+            QVERIFY(ui->P8ButtonReadSTD->testAttribute(Qt::WA_ForceDisabled));
+            QVERIFY(!ui->P7ButtonReadCLOCurrentTime->isEnabled());
+            QCOMPARE(ui->P7ButtonWriteCLOCurrentTime->text(), QStringLiteral("Clear"));
+        }
 
         ui->P4SpinBoxNTCStartValue->setValue(95);
         ui->P4SpinBoxNTCEndValue->setValue(105);
@@ -428,7 +440,7 @@ private slots:
         QVERIFY(bench.disconnect());
         QVERIFY(bench.connectRDM("KAMRO-A41LRx", 0x178D));
         QVERIFY(bench.settled());
-        QVERIFY(!ui->P8ButtonReadSTDMode->testAttribute(Qt::WA_ForceDisabled)); // the other families enable it
+        QVERIFY(!ui->P8ButtonReadSTDMode->testAttribute(Qt::WA_ForceDisabled));
         QCOMPARE(ui->P4SpinBoxNTCStartValue->value(), 110);
         QCOMPARE(ui->P1SpinBoxOTPEndPoint->value(), 120);
     }
@@ -502,6 +514,50 @@ private slots:
         QVERIFY(bench.settled());
         expectRows({0, 1, -1});
         QCOMPARE(curveColours(), (QStringList{kEnvelope, kCH01, kCH03}));
+    }
+
+    // At the real pace, the address-mode read-back goes out no earlier than its 3000 ms after the
+    // write's completion: measured from a listener of the completion that runs before the
+    // controller's, to the read-back frame's arrival at the simulated tool.
+    void addrModeReadBackDelay()
+    {
+        RdmBench bench;
+        QVERIFY(bench.start());
+        Ui_MainWindow *ui = bench.ui();
+        bench.device.setFirmwareVersion(3);
+        bench.device.setByte(40, 7);
+        QVERIFY(bench.connectRDM("KAMRO-A40LRx", 0x00A6));
+        QVERIFY(bench.settled());
+        ui->ItemFunctions->setCurrentRow(1);
+        QVERIFY(QTest::qWaitFor([&] { return ui->ItemFunctions->isEnabled() && bench.settled(); }, 20000));
+        ui->P10ComBoxAddrMode->setCurrentIndex(1);
+
+        Timing::setScale(1.0);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 writeDoneNs = -1;
+        QObject listener;
+        connect(bench.link.get(), &SerialPort::SigFrameState, &listener, [&] {
+            if (writeDoneNs < 0)
+                writeDoneNs = clock.nsecsElapsed();
+        });
+        bench.tool->clearFrames();
+        std::atomic<qint64> readBackNs{-1};
+        std::thread watch([&] {
+            if (bench.tool->waitForFrames(2, 20000))
+                readBackNs = clock.nsecsElapsed();
+        });
+        QTest::mouseClick(ui->P10ButtonRDMModeWrite, Qt::LeftButton);
+        const bool ended = QTest::qWaitFor([&] { return !bench.controller()->isChainRunning(); }, 20000);
+        watch.join();
+        Timing::setScale(0.1);
+        QVERIFY(ended);
+        QCOMPARE(ui->labelStatus->text(), TransWriteSuccessfully[true]);
+        QCOMPARE(bench.tool->frames().value(0), QByteArray::fromHex("FA071500000117"));
+        QCOMPARE(bench.tool->frames().value(1), QByteArray::fromHex("FA071500100026"));
+        QVERIFY(writeDoneNs >= 0 && readBackNs >= 0);
+        const qint64 gapMs = (readBackNs - writeDoneNs) / 1000000;
+        QVERIFY2(readBackNs - writeDoneNs >= qint64(3000) * 1000000, qPrintable(QString::number(gapMs)));
     }
 
     // The rules for a firmware word read again later (read-all, quick configuration).

@@ -88,10 +88,10 @@ class TestReadAllTrace : public QObject
     Q_OBJECT
 
     DALIPageController *build(DriverBench &bench, const QString &className, const QString &family,
-                              const QString &variant)
+                              const QString &variant, bool lan = true)
     {
         bench.chooseFamily(0, family);
-        const QVariantList info{true, variant, gtinOf(variant), kRoot};
+        const QVariantList info{lan, variant, gtinOf(variant), kRoot};
         auto *c = qobject_cast<DALIPageController *>(
             CreatePageController(className, bench.ui(), bench.link.get(), 0, info));
         if (c && !QTest::qWaitFor([c] { return !c->isChainRunning(); }, 15000))
@@ -126,33 +126,41 @@ private slots:
         QTest::addColumn<int>("firmware");
         QTest::addColumn<QStringList>("frames");
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("lan");
         const QStringList search{"255 8/4", QStringLiteral("%1 8/4").arg(kRoot)};
         const QStringList reads{"Read drive current firmware version", "Reading GTIN...", "Reading ID...",
                                 "Reading input parameters...", "Reading output parameters..."};
         const QStringList searchTexts{kAssign, "Successfully"};
         QTest::newRow("2164 S00E02: four channels")
             << "MainWindow2164DALI" << "KAMRO-A46RKx" << "KAMRO-A46RKA" << 0x0002
-            << search + perChannelTrace(kRoot, 4) << QStringList{"Checking DALI address"} + searchTexts + reads;
+            << search + perChannelTrace(kRoot, 4) << QStringList{"Checking DALI address"} + searchTexts + reads << true;
         QTest::newRow("2164 KAMRO-A46RKB S00E01: four channels")
             << "MainWindow2164DALI" << "KAMRO-A46RKx" << "KAMRO-A46RKB" << 0x0001
-            << search + perChannelTrace(kRoot, 4) << QStringList{"Checking DALI address"} + searchTexts + reads;
+            << search + perChannelTrace(kRoot, 4) << QStringList{"Checking DALI address"} + searchTexts + reads << true;
         QTest::newRow("2164 KAMRO-A46RKA S00E01: channel 1")
             << "MainWindow2164DALI" << "KAMRO-A46RKx" << "KAMRO-A46RKA" << 0x0001
-            << search + channelOneTrace(kRoot, false) << QStringList{"Checking DALI address"} + searchTexts + reads;
+            << search + channelOneTrace(kRoot, false) << QStringList{"Checking DALI address"} + searchTexts + reads << true;
         QTest::newRow("2175 S00E01: three channels")
             << "MainWindow2175DALI" << "KAMRO-A44LCx" << "KAMRO-A44LCA" << 0x0001
-            << search + perChannelTrace(kRoot, 3) << QStringList{"Checking DALI address"} + searchTexts + reads;
+            << search + perChannelTrace(kRoot, 3) << QStringList{"Checking DALI address"} + searchTexts + reads << true;
         QTest::newRow("1786 S00E01: channel 1, DTR2 250 again")
             << "MainWindow1786DALI" << "KAMRO-A43LCx" << "KAMRO-A43LCA" << 0x0001
-            << search + channelOneTrace(kRoot, false) << QStringList{"Checking DALI address"} + searchTexts + reads;
+            << search + channelOneTrace(kRoot, false) << QStringList{"Checking DALI address"} + searchTexts + reads << true;
         QTest::newRow("1741: channel 1 only")
             << "MainWindow1741DALI" << "KAMRO-A40LDx" << "KAMRO-A40LDA" << 0x0203
-            << search + channelOneTrace(kRoot, true) << QStringList{"Reading address mode..."} + searchTexts + reads;
+            << search + channelOneTrace(kRoot, true) << QStringList{"Reading address mode..."} + searchTexts + reads << true;
         QTest::newRow("178D: channel 1 only")
             << "MainWindow178DDALI" << "KAMRO-A41LDx" << "KAMRO-A41LDA" << 0x0203
-            << search + channelOneTrace(kRoot, true) << QStringList{"Reading address mode..."} + searchTexts + reads;
+            << search + channelOneTrace(kRoot, true) << QStringList{"Reading address mode..."} + searchTexts + reads << true;
         QTest::newRow("1767: no search") << "MainWindow1767DALI" << "KAMRO-A42LDx" << "KAMRO-A42LDA" << 0x0102
-                                         << channelOneTrace(kRoot, true) << reads;
+                                         << channelOneTrace(kRoot, true) << reads << true;
+        // The search's own texts stay English in a Chinese window; the chain's texts follow it.
+        const QStringList chineseReads{TransStatus90[false], TransReadingGTIN[false], TransReadingID[false],
+                                       TransReadInputPara[false], TransReadOutputPara[false]};
+        QTest::newRow("2164 S00E02 in Chinese")
+            << "MainWindow2164DALI" << "KAMRO-A46RKx" << "KAMRO-A46RKA" << 0x0002
+            << search + perChannelTrace(kRoot, 4) << QStringList{TransCheckDALIAddr[false]} + searchTexts + chineseReads
+            << false;
     }
     // A driver in multiple-address mode at the controller's root: the search finds the root at
     // once, then every access follows in the order of the chain.
@@ -164,6 +172,7 @@ private slots:
         QFETCH(int, firmware);
         QFETCH(QStringList, frames);
         QFETCH(QStringList, texts);
+        QFETCH(bool, lan);
         DriverBench bench;
         SimReadAllDriver driver(gtinOf(variant), 0x1234, readings(quint16(firmware)));
         driver.setAddressMode(1);
@@ -176,14 +185,14 @@ private slots:
         }
         bench.tool->setDaliBus(&driver);
         QVERIFY(bench.start());
-        DALIPageController *c = build(bench, className, family, variant);
+        DALIPageController *c = build(bench, className, family, variant, lan);
         QVERIFY(c);
         QCOMPARE(c->DALIDriverAddr, kRoot);
         bench.tool->clearFrames();
         BusyDialogTexts shown(c);
 
         QVERIFY(readAll(c));
-        QCOMPARE(bench.ui()->labelStatus->text(), TransReadSuccessfully[true]);
+        QCOMPARE(bench.ui()->labelStatus->text(), TransReadSuccessfully[lan]);
         QCOMPARE(DaliAccesses(bench.tool->frames()), frames);
         QCOMPARE(shown.texts, texts);
         c->EndController();

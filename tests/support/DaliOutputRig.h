@@ -18,6 +18,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <functional>
+
 namespace OutputRig {
 
 // Answers every message box as it opens (Yes when asked, unless told Cancel) and keeps its text.
@@ -32,6 +34,8 @@ public:
                 return;
             texts << box->text();
             titles << box->windowTitle();
+            if (onShow)
+                onShow();
             QAbstractButton *yes = box->button(QMessageBox::Yes);
             QAbstractButton *cancel = box->button(QMessageBox::Cancel);
             if (yes && cancel) {
@@ -45,6 +49,7 @@ public:
     }
     QStringList texts, titles, questions;
     bool answerYes = true;
+    std::function<void()> onShow; // runs while a box is up, before it is answered
 
 private:
     QTimer m_timer;
