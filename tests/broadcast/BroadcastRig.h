@@ -307,6 +307,9 @@ constexpr double SilentScale = 0.01;
 // which must change nothing either.
 constexpr double LateScale = 0.02;
 constexpr int LateAnswerMs = 20;
+// The answer windows while the port is lost part-way: time for the simulator's reader to get to
+// the frame it dies on before the link would give up on that frame.
+constexpr int VanishAnswerFloorMs = 100;
 
 // Runs the chain's preparation with the tool answering; false when it did not come to rest.
 inline bool prepared(Rig &r, const Chain &chain)
@@ -365,8 +368,12 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     const int first = r.tool.frameCount();
     const int vanishAt = chain.steps | 1; // the first write of a step, in the middle of a silent run
     // Nothing the tool answers from here on decides the outcome (a late refusal is silence, and
-    // both count as sent), so the answer windows need no floor for a slow machine.
-    if (mode != ToolMode::RefusedDTR0)
+    // both count as sent), so the answer windows need no floor for a slow machine. Except the lost
+    // port: the simulator closes it once its reader has taken the frame, which on a loaded machine
+    // may come after the last resend of the chain, and silence would then count as sent.
+    if (mode == ToolMode::Vanish)
+        Timing::setAnswerFloorMs(VanishAnswerFloorMs);
+    else if (mode != ToolMode::RefusedDTR0)
         Timing::setAnswerFloorMs(0);
     // The tool's answers and the scale of the waits per mode; the refused DTR0 runs answered.
     using A = SimTool::AnswerMode;
