@@ -196,7 +196,8 @@ struct World {
         link = std::make_unique<SerialPort>();
         win = std::make_unique<BenchWindow>(link.get());
         win->show();
-        return QTest::qWaitFor([this] { return ui()->btnState->isEnabled(); }, 10000) && win->lookupReported();
+        return QTest::qWaitFor([this] { return ui()->btnState->isEnabled(); }, 10000) &&
+               win->lookupReported();
     }
     Ui_MainWindow *ui() const { return win->ui; }
     DriverPageController *controller() const
