@@ -887,11 +887,13 @@ void TestLifecycle::portHeldByAnotherProgram()
     QVERIFY(holder.waitForReadyRead(10000));
     QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("held"));
 
-    qputenv("TOOL_EXTRA_PORTS", w.portPath.toLocal8Bit());
+    // The port is listed once the start-up lookup has reported: its failure text would otherwise
+    // take the status line from the probe's.
     w.link = std::make_unique<SerialPort>();
     w.win = std::make_unique<BenchWindow>(w.link.get());
     w.win->show();
     QVERIFY(w.win->lookupReported());
+    qputenv("TOOL_EXTRA_PORTS", w.portPath.toLocal8Bit());
     QTRY_COMPARE(w.link->CurrentSerial->portName(), w.portPath); // the probe tried it
     QTest::qWait(Timing::ms(Timing::ProbePauseMs) + 200);
     QVERIFY(!w.ui()->btnState->isEnabled());
