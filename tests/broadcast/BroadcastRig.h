@@ -79,10 +79,13 @@ struct Rig {
     }
 
     // Waits until no chain runs and no dialog is open.
+    // The chain has ended, and what it sent has reached the tool (a silent tool's last frames
+    // may still be on their way when the chain takes the silence as sent).
     bool settle(int timeoutMs = 120000)
     {
-        return QTest::qWaitFor(
+        const bool ended = QTest::qWaitFor(
             [this] { return !ctl->isChainRunning() && !QApplication::activeModalWidget(); }, timeoutMs);
+        return ended && tool.waitInputTaken();
     }
     QString status() const { return ui.labelStatus->text(); }
     QList<QByteArray> framesFrom(int first) const { return tool.frames().mid(first); }
