@@ -421,9 +421,12 @@ void TestLifecycle::operationEnds()
         ended = true;
     };
     // From now on nothing answers; the condition holds once that many frames went out into it.
+    // Counted once the silence holds: a frame counted later went out into it, so when the
+    // condition holds the chain waits on that frame and has nothing else on its way (a frame that
+    // arrives between the two is waited for again in its resend).
     const auto sentIntoSilence = [&w](int frames = 1) {
-        const int n = w.tool->frameCount() + frames - 1;
         w.silence();
+        const int n = w.tool->frameCount() + frames - 1;
         return [&w, n] { return w.tool->frameCount() > n; };
     };
     std::vector<std::unique_ptr<When>> steps;
