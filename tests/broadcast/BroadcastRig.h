@@ -81,10 +81,13 @@ struct Rig {
     }
 
     // Waits until no chain runs and no dialog is open.
+    // The chain has ended, and what it sent has reached the tool (a silent tool's last frames
+    // may still be on their way when the chain takes the silence as sent).
     bool settle(int timeoutMs = 120000)
     {
-        return QTest::qWaitFor(
+        const bool ended = QTest::qWaitFor(
             [this] { return !ctl->isChainRunning() && !QApplication::activeModalWidget(); }, timeoutMs);
+        return ended && tool.waitInputTaken();
     }
     QString status() const { return ui.labelStatus->text(); }
     QList<QByteArray> framesFrom(int first) const { return tool.frames().mid(first); }
@@ -379,6 +382,9 @@ constexpr double SilentScale = 0.01;
 // which must change nothing either.
 constexpr double LateScale = 0.02;
 constexpr int LateAnswerMs = 20;
+// The answer windows while the port is lost part-way: time for the simulator's reader to get to
+// the frame it dies on before the link would give up on that frame.
+constexpr int VanishAnswerFloorMs = 100;
 
 // Runs the chain's preparation with the tool answering; false when it did not come to rest.
 inline bool prepared(Rig &r, const Chain &chain)
@@ -459,8 +465,12 @@ inline void runChain(const char *className, const char *variant, const Chain &ch
     // ends at a frame, that frame's first write.
     const int vanishAt = chain.failsUnansweredAt >= 0 ? 2 * chain.failsUnansweredAt + 1 : (chain.steps | 1);
     // Nothing the tool answers from here on decides the outcome (a late refusal is silence, and
-    // both count as sent), so the answer windows need no floor for a slow machine.
-    if (!refusesOneFrame(mode))
+    // both count as sent), so the answer windows need no floor for a slow machine. Except the lost
+    // port: the simulator closes it once its reader has taken the frame, which on a loaded machine
+    // may come after the last resend of the chain, and silence would then count as sent.
+    if (mode == ToolMode::Vanish)
+        Timing::setAnswerFloorMs(VanishAnswerFloorMs);
+    else if (!refusesOneFrame(mode))
         Timing::setAnswerFloorMs(0);
     // The tool's answers and the scale of the waits per mode; a run with one refused frame is
     // answered otherwise.

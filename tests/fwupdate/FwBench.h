@@ -179,6 +179,7 @@ struct DialogPilot : QObject {
     {
         connect(&timer, &QTimer::timeout, this, &DialogPilot::poll);
         timer.start(5);
+        qApp->installEventFilter(this);
     }
 
     void poll()
@@ -255,16 +256,22 @@ struct DialogPilot : QObject {
                 QTest::keyClick(p.data(), Qt::Key_Escape);
                 downloadHidden = !p->isVisible() && p->isBusy();
             });
-        } else if (qobject_cast<WinProgress *>(w)) {
-            handled = w;
+        }
+    }
+
+    // A busy dialog may come and go between two polls on a loaded machine: it is counted as it is
+    // shown, and Escape (which must not end it) goes to it while it is still up.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<WinProgress *>(watched)) {
             ++progressDialogs;
-            // Escape must not end the busy dialog.
-            QPointer<QWidget> p(w);
+            QPointer<QWidget> p(static_cast<QWidget *>(watched));
             QTimer::singleShot(0, [p] {
-                if (p)
+                if (p && p->isVisible())
                     QTest::keyClick(p.data(), Qt::Key_Escape);
             });
         }
+        return false;
     }
 
     QTimer timer;

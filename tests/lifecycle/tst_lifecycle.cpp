@@ -223,7 +223,8 @@ struct World {
         link = std::make_unique<SerialPort>();
         win = std::make_unique<BenchWindow>(link.get());
         win->show();
-        return QTest::qWaitFor([this] { return ui()->btnState->isEnabled(); }, 10000) && win->lookupReported();
+        return QTest::qWaitFor([this] { return ui()->btnState->isEnabled(); }, 10000) &&
+               win->lookupReported();
     }
     Ui_MainWindow *ui() const { return win->ui; }
     DriverPageController *controller() const
@@ -450,9 +451,12 @@ void TestLifecycle::operationEnds()
         ended = true;
     };
     // From now on nothing answers; the condition holds once that many frames went out into it.
+    // Counted once the silence holds: a frame counted later went out into it, so when the
+    // condition holds the chain waits on that frame and has nothing else on its way (a frame that
+    // arrives between the two is waited for again in its resend).
     const auto sentIntoSilence = [&w](int frames = 1) {
-        const int n = w.tool->frameCount() + frames - 1;
         w.silence();
+        const int n = w.tool->frameCount() + frames - 1;
         return [&w, n] { return w.tool->frameCount() > n; };
     };
     std::vector<std::unique_ptr<When>> steps;
@@ -1034,11 +1038,13 @@ void TestLifecycle::portHeldByAnotherProgram()
     QVERIFY(holder.waitForReadyRead(10000));
     QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("held"));
 
-    qputenv("TOOL_EXTRA_PORTS", w.portPath.toLocal8Bit());
+    // The port is listed once the start-up lookup has reported: its failure text would otherwise
+    // take the status line from the probe's.
     w.link = std::make_unique<SerialPort>();
     w.win = std::make_unique<BenchWindow>(w.link.get());
     w.win->show();
     QVERIFY(w.win->lookupReported());
+    qputenv("TOOL_EXTRA_PORTS", w.portPath.toLocal8Bit());
     QTRY_COMPARE(w.link->CurrentSerial->portName(), w.portPath); // the probe tried it
     QTest::qWait(Timing::ms(Timing::ProbePauseMs) + 200);
     QVERIFY(!w.ui()->btnState->isEnabled());

@@ -426,6 +426,7 @@ void TstDaliNormal::broadcastWriteBehindPoorTool()
     dali->BroadcastWrites = true;
     const QByteArray before = gear->banks.value(3);
     QCOMPARE(runChain([&] { return dali->WriteConsecutiveMemBank(3, 4, 6, {1, 2, 3}); }, 60000), code);
+    QVERIFY(sim->waitInputTaken()); // the last frames may still be on their way to the bus
     QCOMPARE(gear->banks.value(3).mid(2, 7).toHex(), bank3.toHex());
     QCOMPARE(gear->banks.value(3).mid(9), before.mid(9));
     if (!refused.isEmpty()) // nothing after the refused frame

@@ -206,6 +206,25 @@ int SimTool::bytesWaitingAtPort() const
     return n;
 }
 
+bool SimTool::waitInputTaken(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const int fd = m_masterFd;
+        if (m_vanished.load() || fd < 0)
+            return true;
+        // In this order: once nothing waits, bytes read before were taken while busy was set.
+        int waiting = 0;
+        if (::ioctl(fd, FIONREAD, &waiting) != 0)
+            return m_vanished.load();
+        if (waiting == 0 && !m_busy.load() && m_unframed.load() == 0)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        sleepMs(1);
+    }
+}
+
 QList<QByteArray> SimTool::frames() const
 {
     QMutexLocker l(&m_lock);
@@ -242,17 +261,22 @@ void SimTool::readerLoop()
         pollfd p{m_masterFd, POLLIN, 0};
         const int r = ::poll(&p, 1, 10);
         if (r > 0 && (p.revents & POLLIN)) {
+            m_busy.store(true); // before the read: the bytes are either waiting or being handled
             const ssize_t n = ::read(m_masterFd, buf, sizeof buf);
             if (n > 0) {
                 m_input.append(buf, int(n));
                 m_lastInputMs = nowMs();
                 handleInput();
             }
+            m_unframed.store(m_input.size());
+            m_busy.store(false);
         } else if (r > 0) {
             sleepMs(5); // no slave open at the moment
         }
-        if (!m_input.isEmpty() && nowMs() - m_lastInputMs > StaleInputMs)
+        if (!m_input.isEmpty() && nowMs() - m_lastInputMs > StaleInputMs) {
             m_input.clear(); // an incomplete frame: resynchronise on the next byte
+            m_unframed.store(0);
+        }
 
         bool die;
         {

@@ -102,6 +102,10 @@ public:
     int frameCount() const;
     void clearFrames();
     bool waitForFrames(int count, int timeoutMs); // frames recorded since the last clearFrames
+    // Waits until every byte the program has written so far has been read and handled, answers
+    // (late ones too) given: what a chain sent before it ended has reached the tool and its bus.
+    // True at once when the tool has vanished; false after the time-out.
+    bool waitInputTaken(int timeoutMs = 10000);
 
     // Lock held while a frame is handled; take it to look at simulated state mid-chain.
     QMutex &stateLock() { return m_stateLock; }
@@ -127,6 +131,8 @@ private:
     std::thread m_reader;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_vanished{false};
+    std::atomic<bool> m_busy{false}; // the reader has taken bytes it has not handled yet
+    std::atomic<int> m_unframed{0};  // bytes of an incomplete frame it keeps
 
     QByteArray m_input;
     qint64 m_lastInputMs = 0;

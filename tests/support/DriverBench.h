@@ -61,7 +61,8 @@ public:
     // the status line, so a test that reads the status line waits for it first.
     bool lookupReported(int timeoutMs = 10000)
     {
-        return QTest::qWaitFor([this] { return ProgramUpdate && !ProgramUpdate->lookupRunning(); }, timeoutMs);
+        return QTest::qWaitFor([this] { return ProgramUpdate && !ProgramUpdate->lookupRunning(); },
+                               timeoutMs);
     }
 
 protected:
@@ -112,7 +113,8 @@ struct DriverBench {
         link = std::make_unique<SerialPort>();
         win = std::make_unique<BenchWindow>(link.get());
         win->show();
-        if (!QTest::qWaitFor([this] { return win->ui->btnState->isEnabled(); }, 10000) || !win->lookupReported())
+        if (!QTest::qWaitFor([this] { return win->ui->btnState->isEnabled(); }, 10000) ||
+            !win->lookupReported())
             return false;
         QTest::qWait(50);
         tool->clearFrames();
