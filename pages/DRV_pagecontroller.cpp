@@ -255,6 +255,12 @@ int DriverPageController::BroadcastWriteState(int state) const
     return isBroadcast() ? BroadcastWriteStepState(ToolSerial, state) : state;
 }
 
+void DriverPageController::SayNoValueToWrite()
+{
+    if (!isChainRunning())
+        ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+}
+
 bool DriverPageController::ReadBackConfirms(int state, int value, int index) const
 {
     if (state == 0 && value >= 0)

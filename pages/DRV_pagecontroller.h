@@ -127,6 +127,9 @@ public:
     // answered, or several did) confirms nothing, except in broadcast mode, where it confirms the
     // write unless a frame of it failed by the broadcast rule (BroadcastWriteState).
     bool ReadBackConfirms(int state, int value, int index) const;
+    // A write whose control shows no value sends nothing: the status line says so, unless a
+    // running chain keeps the line for itself.
+    void SayNoValueToWrite();
 
     // The family facts the shared page wiring reads.
     struct PageShape {

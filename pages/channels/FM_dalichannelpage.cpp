@@ -300,10 +300,8 @@ void DALIPageController::slot_P10WriteAddrMode()
         return;
     const int index = ui->P10ComBoxAddrMode->currentIndex();
     if (index < 0 || index > 1) {
-        // The list shows no mode (the driver held a byte beyond it): nothing to write. A running
-        // chain keeps the status line for itself.
-        if (!isChainRunning())
-            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        // The list shows no mode (the driver held a byte beyond it): nothing to write.
+        SayNoValueToWrite();
         return;
     }
     if (!BeginChain(QStringLiteral("WriteAddrMode_Write")))

@@ -288,9 +288,8 @@ void RDMPageController::slot_WriteAddrMode()
         return;
     const int index = ui->P10ComBoxAddrMode->currentIndex();
     if (index < 0) {
-        // The list shows no mode: nothing to write. A running chain keeps the status line.
-        if (!isChainRunning())
-            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        // The list shows no mode: nothing to write.
+        SayNoValueToWrite();
         return;
     }
     if (!BeginChain(kAddrWrite))

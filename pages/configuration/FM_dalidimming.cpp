@@ -199,10 +199,8 @@ void DALIPageController::DimParaStart(int row)
     const DimParaRow &r = kRows[row];
     const std::optional<int> value = r.value(ui);
     if (!value) {
-        // The control shows no item (a read gave a value beyond its list): nothing to send. A
-        // running chain keeps the status line for itself.
-        if (!isChainRunning())
-            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        // The control shows no item (a read gave a value beyond its list): nothing to send.
+        SayNoValueToWrite();
         return;
     }
     if (!BeginChain(state(r, "_DTR")))
@@ -342,8 +340,7 @@ void DALIPageController::slot_WriteAllDimPara()
         const DimParaRow &r = kRows[kWriteAll[p].row];
         const std::optional<int> value = r.value(ui);
         if (!value) {
-            if (!isChainRunning())
-                ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+            SayNoValueToWrite();
             return;
         }
         const int parts = r.deviceType6 ? 4 : 3;

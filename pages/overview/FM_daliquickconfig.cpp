@@ -196,20 +196,19 @@ void DALIPageController::slotresult_ReadQuickConfig(int state)
 
 void DALIPageController::slot_WriteQuickConfig()
 {
-    const bool anyChecked = (Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked())
-                            || ui->P1CheckBoxOutputCurrent->isChecked() || ui->P1CheckBoxNTCType->isChecked()
-                            || ui->P1CheckBoxLEDOTP->isChecked();
+    const bool modeTicked = Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked();
+    const bool anyChecked = modeTicked || ui->P1CheckBoxOutputCurrent->isChecked()
+                            || ui->P1CheckBoxNTCType->isChecked() || ui->P1CheckBoxLEDOTP->isChecked();
     if (!anyChecked) {
         ShowDebugInfo(TextSelectOneItem(LanType));
         ui->P1ButtonWriteQuickConfig->setEnabled(true);
         return;
     }
     const int mode = ui->P1ComBoxAddrMode->currentIndex();
-    if (Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked() && (mode < 0 || mode > 1)) {
+    if (modeTicked && (mode < 0 || mode > 1)) {
         // The address mode is ticked but the list shows none (the driver held a byte beyond it):
-        // nothing of the run is written. A running chain keeps the status line for itself.
-        if (!isChainRunning())
-            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        // nothing of the run is written.
+        SayNoValueToWrite();
         return;
     }
     if (!BeginChain(QStringLiteral("WriteQuickConfig")))

@@ -181,17 +181,14 @@ void RDMPageController::slot_WriteQuickConfig()
 {
     const bool modeTicked = Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked();
     if (modeTicked && ui->P1ComBoxAddrMode->currentIndex() < 0) {
-        // The address mode is ticked but the list shows none: nothing of the run is written. A
-        // running chain keeps the status line for itself.
-        if (!isChainRunning())
-            ui->labelStatus->setText(TransNoValueToWrite[LanType]);
+        // The address mode is ticked but the list shows none: nothing of the run is written.
+        SayNoValueToWrite();
         return;
     }
     if (!BeginChain(kQW))
         return;
-    const bool any = (Profile.addressMode && ui->P1CheckBoxAddrMode->isChecked())
-                     || ui->P1CheckBoxOutputCurrent->isChecked() || ui->P1CheckBoxNTCType->isChecked()
-                     || ui->P1CheckBoxLEDOTP->isChecked();
+    const bool any = modeTicked || ui->P1CheckBoxOutputCurrent->isChecked()
+                     || ui->P1CheckBoxNTCType->isChecked() || ui->P1CheckBoxLEDOTP->isChecked();
     if (!any) {
         ShowDebugInfo(TextSelectOneItem(LanType));
         EndChain();
