@@ -6,12 +6,12 @@
 #include <QMutexLocker>
 #include <QtDebug>
 
-namespace {
-
-bool acknowledged(const QByteArray &answer)
+bool ToolAcknowledged(const QByteArray &answer)
 {
     return !answer.isEmpty() && static_cast<unsigned char>(answer.at(0)) == 1;
 }
+
+namespace {
 
 // Drain the output, throw away what is waiting in the input, write the frame: all into one
 // opening of the port only.
@@ -102,7 +102,7 @@ void ThreadSerialWrite::run()
     bool ok = writeOnce();
     if (ok)
         AckBuffer = WaitForAck(AckDelay, &ok);
-    if (ok && !ended() && acknowledged(AckBuffer)) {
+    if (ok && !ended() && ToolAcknowledged(AckBuffer)) {
         emit SigState(0);
         return;
     }
@@ -120,7 +120,7 @@ void ThreadSerialWrite::run()
     ok = writeOnce();
     if (ok)
         AckBuffer = WaitForAck(AckDelay, &ok);
-    if (ok && !ended() && acknowledged(AckBuffer)) {
+    if (ok && !ended() && ToolAcknowledged(AckBuffer)) {
         emit SigState(0);
         return;
     }
@@ -413,7 +413,7 @@ int BroadcastWriteStepState(const SerialPort *link, int state)
     const bool portThere = link->CurrentSerial && link->CurrentSerial->isOpen();
     if (!portThere)
         return state;
-    const bool refused = !link->AckData.isEmpty() && !acknowledged(link->AckData);
+    const bool refused = !link->AckData.isEmpty() && !ToolAcknowledged(link->AckData);
     if (refused && link->ThreadWrite && DaliFrameSendOnly(link->ThreadWrite->WritedData))
         return state;
     return 0;

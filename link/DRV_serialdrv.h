@@ -131,8 +131,9 @@ public:
     ThreadScanPortChange *ThreadScanPort = nullptr; // the port watcher, once started
 
     // Asynchronous write: returns true at once and exactly one SigOPState follows, never from
-    // inside the call. A chain sends through its LinkListener, which takes that completion for it. A frame of an ended operation still returning is waited for first (bounded
-    // by Timing::LinkFreeWaitMs). A call while another frame of a running operation is in flight
+    // inside the call. A chain sends through its LinkListener, which takes that completion for it.
+    // A frame of an ended operation still returning is waited for first (bounded by
+    // Timing::LinkFreeWaitMs). A call while another frame of a running operation is in flight
     // is refused: it returns false, nothing is written and no signal follows (SigOPState belongs
     // to the write in flight); the refused caller fails its own chain.
     // resend = false: the frame is written once; without an acknowledgement the write fails after
@@ -243,6 +244,8 @@ private:
 // its last attempt, which came only after a first attempt without acknowledgement). A tool frame's
 // refusal is left to the chain's own rule: the tool answers it through the driver.
 int BroadcastWriteStepState(const SerialPort *link, int state);
+// True for an answer of the tool that acknowledges its frame: first byte 1 (sent, or answered).
+bool ToolAcknowledged(const QByteArray &answer);
 // True for a DALI frame that the tool only sends, without waiting for a backward frame: three
 // bytes, not a tool frame, mode 1 or 2.
 bool DaliFrameSendOnly(const QByteArray &frame);

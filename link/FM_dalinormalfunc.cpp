@@ -22,11 +22,6 @@ void setByte(QByteArray &row, int index, int value)
     row[index] = char(value & 0xFF);
 }
 
-bool acknowledged(const QByteArray &answer)
-{
-    return !answer.isEmpty() && static_cast<unsigned char>(answer.at(0)) == 1;
-}
-
 } // namespace
 
 ModuleDALInormal::ModuleDALInormal(SerialPort *serialport, QObject *parent) : QObject(parent), CurrentSerial(serialport)
@@ -44,7 +39,7 @@ bool ModuleDALInormal::refuse(const char *why)
 bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step, bool writing)
 {
     // The running chain's listener hears nothing of a start refused beside it.
-    if (m_step) {
+    if (m_link.listening()) {
         qWarning("ModuleDALInormal: operation refused: a chain is still running");
         return false;
     }
@@ -57,7 +52,7 @@ bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step, bool writi
     m_writing = writing;
     m_byte = ByteInFlight();
     m_dtr0Uncertain = false;
-    m_step = m_link.listen(CurrentSerial, this, [this, step](int state) { (this->*step)(state); });
+    m_link.listen(CurrentSerial, this, [this, step](int state) { (this->*step)(state); });
     return true;
 }
 
@@ -70,7 +65,6 @@ void ModuleDALInormal::send(QByteArray &row, bool pause, bool resend)
     // Another frame is on the link: this chain fails. It stops listening to a completion that is
     // not its own, and reports its failure once, to its own listener, never from inside the call.
     m_link.stop();
-    m_step = QMetaObject::Connection();
     QMetaObject::invokeMethod(
         this, [this] { emit SigOPState(1); }, Qt::QueuedConnection);
 }
@@ -79,7 +73,6 @@ void ModuleDALInormal::finish(int state)
 {
     m_byte.active = false;
     m_link.stop();
-    m_step = QMetaObject::Connection();
     emit SigOPState(state);
 }
 
@@ -369,7 +362,7 @@ void ModuleDALInormal::slot_WriteMemoryBank(int state)
 bool ModuleDALInormal::WriteConsecutiveMemBank(int bank, int first, int last, const QVector<int> &data)
 {
     const int count = last >= first ? last - first + 1 : 1;
-    if (!m_step && data.size() < count)
+    if (!m_link.listening() && data.size() < count)
         return refuse("data list shorter than the range");
     QVector<int> args{bank, first, last};
     args += data.mid(0, count); // elements beyond the range are never sent
@@ -438,7 +431,7 @@ QByteArray ModuleDALInormal::ReadMemorybankAbort(int bank, int location)
     abortSend(CMDDALIDTR1, Timing::ChainStepPauseMs);
     setByte(CMDDALIReadMemLocation, 0, Broadcast);
     QByteArray answer = abortSend(CMDDALIReadMemLocation, Timing::ChainStepPauseMs);
-    if (!acknowledged(answer) && !portLost()) {
+    if (!ToolAcknowledged(answer) && !portLost()) {
         setByte(CMDDALIDTR0, 1, location);
         abortSend(CMDDALIDTR0, Timing::ChainStepPauseMs);
         setByte(CMDDALIReadMemLocation, 0, Broadcast);

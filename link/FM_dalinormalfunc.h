@@ -66,7 +66,7 @@ public:
     QByteArray ReadMemorybankAbort(int bank, int location);
     QByteArray WriteMemoryBankAbort(int bank, int location, int data);
 
-    bool isRunning() const { return bool(m_step); }
+    bool isRunning() const { return m_link.listening(); }
 
 signals:
     void SigOPState(int state);
@@ -107,8 +107,7 @@ private:
                                      // chain goes on by CMDType (false: sent on, or finished)
     void sendByteFrame();
 
-    LinkListener m_link;            // the chain's frames and their completions
-    QMetaObject::Connection m_step; // the listening of the running chain
+    LinkListener m_link; // the running chain's frames and their completions; listening while it runs
     int m_first = 0; // first location of a consecutive write
     bool m_writing = false; // the running chain is a write
     struct ByteInFlight {
