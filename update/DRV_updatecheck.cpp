@@ -2,6 +2,7 @@
 
 #include "DRV_autoupdate.h"
 #include "DRV_download.h"
+#include "DRV_filedialog.h"
 #include "DRV_translation.h"
 
 #include <QAction>
@@ -174,18 +175,12 @@ int UpdateCheck::showUpdateBox(const Result &r, bool withIgnore)
 
 QString UpdateCheck::chooseDownloadFolder()
 {
-    // Drawn by Qt and owned by the window, like every other dialog of the program.
-    QPointer<QFileDialog> dialog = new QFileDialog(m_window, TransSelectDownloadFolder[lan()]);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // Owned by the window, like every other dialog of the program.
+    auto *dialog = new QFileDialog(m_window, TransSelectDownloadFolder[lan()]);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    const bool chosen = dialog->exec() == QDialog::Accepted;
-    if (!dialog)
-        return QString();
-    const QString folder = chosen ? dialog->selectedFiles().value(0) : QString();
-    delete dialog.data();
-    return folder;
+    return RunFileDialog(dialog);
 }
 
 void UpdateCheck::runDownload(const Result &r)

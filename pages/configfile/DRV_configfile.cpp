@@ -1,6 +1,7 @@
 // Source encoding: UTF-8.
 #include "DRV_configfile.h"
 
+#include "DRV_filedialog.h"
 #include "DRV_translation.h"
 #include "main_ui.h"
 
@@ -311,21 +312,6 @@ std::function<QString(bool)> &chooser()
     static std::function<QString(bool)> c;
     return c;
 }
-
-// Runs a dialog of Qt's own drawing: the platform's dialog would run outside the modal run, where
-// an end of the run could not close it. The dialog is held by a guard, not by the stack: should
-// its parent go under the run, Qt deletes the dialog with it and nothing here touches it.
-QString runDialog(QFileDialog *dialog, const std::function<int(QDialog *)> &runModal)
-{
-    QPointer<QFileDialog> guard(dialog);
-    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    const int result = runModal ? runModal(dialog) : dialog->exec();
-    if (!guard)
-        return QString();
-    const QStringList chosen = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
-    delete dialog;
-    return chosen.value(0);
-}
 } // namespace
 
 QString chooseFolder(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal)
@@ -335,7 +321,7 @@ QString chooseFolder(QWidget *parent, const QString &caption, const std::functio
     auto *dialog = new QFileDialog(parent, caption);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
-    return runDialog(dialog, runModal);
+    return RunFileDialog(dialog, runModal);
 }
 
 QString chooseFile(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal)
@@ -345,7 +331,7 @@ QString chooseFile(QWidget *parent, const QString &caption, const std::function<
     auto *dialog = new QFileDialog(parent, caption, QString(), QStringLiteral("Setting files(*.ini)"));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    return runDialog(dialog, runModal);
+    return RunFileDialog(dialog, runModal);
 }
 
 void setChooser(std::function<QString(bool folder)> c)

@@ -5,6 +5,7 @@
 #include "DRV_bl.h"
 #include "DRV_dalicontroller.h"
 #include "DRV_download.h"
+#include "DRV_filedialog.h"
 #include "DRV_pagecontroller.h"
 #include "DRV_progresswin.h"
 #include "DRV_scandali.h"
@@ -486,15 +487,15 @@ void FirmwareUpdateFlow::slotresult_FirmwareUpdate(bool failed)
 void FirmwareUpdateFlow::ChooseLocalFile()
 {
     QPointer<FirmwareUpdateFlow> self(this);
-    QFileDialog chooser(m_page, Text("Choose hex file", "选择hex文件"), QString(), QStringLiteral("Hex files(*.hex)"));
-    chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
-    // Drawn by Qt, not the platform: the controller's end can close it like any of its dialogs.
-    chooser.setOption(QFileDialog::DontUseNativeDialog);
-    const bool chosen = m_page->RunModal(&chooser) == QDialog::Accepted;
+    auto *chooser = new QFileDialog(m_page, Text("Choose hex file", "选择hex文件"), QString(),
+                                    QStringLiteral("Hex files(*.hex)"));
+    chooser->setFileMode(QFileDialog::ExistingFile);
+    chooser->setAcceptMode(QFileDialog::AcceptOpen);
+    // The controller's end closes it like any of its dialogs.
+    DriverPageController *page = m_page;
+    const QString path = RunFileDialog(chooser, [page](QDialog *d) { return page->RunModal(d); });
     if (!self || m_chain != Chain::Update || m_page->isEnded())
         return;
-    const QString path = chosen ? chooser.selectedFiles().value(0) : QString();
     if (path.isEmpty()) {
         Log(TransStatus117[m_page->LanType]);
         EndFlow();
