@@ -217,6 +217,15 @@ bool isReservedDeviceName(const QString &name)
     return false;
 }
 
+
+// The name of a settings file of the program, or of the lock file Qt keeps beside one it writes:
+// every settings file (Server.ini, Viewer.ini, Version.ini, lan.ini) is an INI file in the Profile
+// folder.
+bool isSettingsFileName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)
+           || name.endsWith(QLatin1String(".ini.lock"), Qt::CaseInsensitive);
+}
 } // namespace
 
 QString StoredFileName(const QString &serverName)
@@ -247,11 +256,9 @@ QString StoredFileName(const QString &serverName)
     // Windows drops trailing blanks and dots, which could make two names one.
     if (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('.')))
         return QString();
-    // Every settings file of the program (Server.ini, Viewer.ini, Version.ini, lan.ini) is an INI file
-    // in the Profile folder, where firmware and change histories are downloaded too: no download
-    // ever takes an INI name.
-    if (isReservedDeviceName(name) || name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) ||
-        name.endsWith(QLatin1String(".ini.lock"), Qt::CaseInsensitive))
+    // Firmware and change histories are downloaded into the Profile folder too: no download ever
+    // takes the name of a settings file.
+    if (isReservedDeviceName(name) || isSettingsFileName(name))
         return QString();
     return name;
 }
@@ -711,10 +718,7 @@ bool replacesFileOfTheProgram(const QString &folder, const QString &name)
     const QDir dir(folder);
     const QStringList present = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &file : present) {
-        const bool own = isDriverRecordName(file) ||
-                         file.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) ||
-                         file.endsWith(QLatin1String(".ini.lock"), Qt::CaseInsensitive);
-        if (!own)
+        if (!isDriverRecordName(file) && !isSettingsFileName(file))
             continue;
         const QString alias = ShortFileName(dir.filePath(file));
         if (!alias.isEmpty() && alias.compare(name, Qt::CaseInsensitive) == 0)
