@@ -30,7 +30,7 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     for (QComboBox *combo : MainWindow->findChildren<QComboBox *>()) {
         FormBuild::boldCurrentItem(combo);
         FormBuild::fitWidestItem(combo);
-        FormBuild::settleListMargins(combo);
+        FormBuild::settleListSheet(combo);
     }
     // A chart view sizes its chart to the whole view, frame and padding included: the charts' views
     // have neither, so that no edge of a chart lies outside the view.

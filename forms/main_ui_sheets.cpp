@@ -110,6 +110,10 @@ const QString LanguageButton = QStringLiteral(
 const QString BlueButton = buttonSheet("rgb(85, 170, 255)");
 const QString GreenButton = buttonSheet("rgb(85, 170, 127)");
 
+// The rows of the open list are the box's items, drawn as menu items (boldCurrentItem): their
+// colours, the current row's blue among them, are rules of the box's item. A rule with a state on
+// the list itself would colour the whole list instead of a row (with ":alternate" Qt gave the
+// whole list the alternate rows' background).
 const QString Combo = QStringLiteral(
     "QComboBox {\n"
     "  border: 1px solid #32414B;\n"
@@ -126,13 +130,6 @@ const QString Combo = QStringLiteral(
     "  border-radius: 0;\n"
     "  selection-background-color: #1464A0;\n"
     "}\n"
-    "QComboBox QAbstractItemView:selected {\n"
-    "  background: #1464A0;\n"
-    "  color: #32414B;\n"
-    "}\n"
-    "QComboBox QAbstractItemView:alternate {\n"
-    "  background: #19232D;\n"
-    "}\n"
     "QComboBox::indicator {\n"
     "  border: none;\n"
     "  border-radius: 0;\n"
@@ -145,6 +142,8 @@ const QString Combo = QStringLiteral(
     "  background: #19232D;\n"
     "}\n"
     "QComboBox::item:selected {\n"
+    "  background: #1464A0;\n"
+    "  color: #32414B;\n"
     "  border: 0px solid transparent;\n"
     "}\n"
     "QComboBox::drop-down {\n"
@@ -490,10 +489,11 @@ void fitWidestItem(QComboBox *combo)
     new WidestItemFit(combo);
 }
 
-void settleListMargins(QComboBox *combo)
+void settleListSheet(QComboBox *combo)
 {
     combo->ensurePolished();
-    QEvent styleChange(QEvent::StyleChange);
-    QCoreApplication::sendEvent(combo->view()->parentWidget(), &styleChange);
+    // With no sheet of its own, the list's frame takes its style from the box again, and passes
+    // it on to the list and its viewport.
+    combo->view()->parentWidget()->setStyleSheet(QString());
 }
 }

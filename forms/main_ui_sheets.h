@@ -106,12 +106,12 @@ void boldCurrentItem(QComboBox *combo);
 // font or style change.
 void fitWidestItem(QComboBox *combo);
 
-// Gives the drop-down list of a box the spacing above and below its rows that the box's own sheet
-// asks for. The box builds its list as soon as it gets its font, before its sheet is in effect:
-// the list then takes that spacing from the window sheet's padding (4 px each), while Qt opens
-// the list as tall as its rows and the box's sheet need (no spacing), so the list came out 8 px
-// short and scrolled.
-void settleListMargins(QComboBox *combo);
+// Has the drop-down list of a box take the box's own sheet: its border, and the spacing above and
+// below its rows. The box builds its list as soon as it gets its font, before its sheet is in
+// effect, and the list keeps the rules it was first styled with: those of the window sheet alone
+// (4 px padding, no border), while Qt opens the list as tall as its rows and the box's sheet need,
+// so the list came out without its border, or short and scrolled.
+void settleListSheet(QComboBox *combo);
 
 // Creates a widget of class W under parent with the given object name.
 template <class W>

@@ -2,12 +2,15 @@
 // tool, relabelled through its language buttons, before any connection and connected in broadcast
 // mode to drivers of one to four channels. On every page that the function list offers, every
 // visible text fits its widget (height included), every item of every combo box fits the closed box
-// and its row of the open list, every drop-down list opens with rows of one height, every separator
-// line shows, no chart cuts a title or label short, and no style sheet names a file outside the
-// image bundle. With SIVEN_SCREENSHOT_DIR set, every page is saved there as a picture.
+// and its row of the open list, every drop-down list opens with rows of one height inside its
+// border and shows its current row (the keys and the pointer move it) in the current row's
+// colours, every separator line shows, no chart cuts a title or label short, and no style sheet
+// names a file outside the image bundle. With SIVEN_SCREENSHOT_DIR set, every page is saved there
+// as a picture.
 #include "CheckFWChange_ui.h"
 #include "DRV_dalicontroller.h"
 #include "DRV_uistyle.h"
+#include "DRV_updatepara.h"
 #include "RdmBench.h"
 #include "WinDownloading_ui.h"
 #include "WinProgrress_ui.h"
@@ -248,6 +251,111 @@ void checkWholeList(QStringList &faults, QComboBox *combo, QAbstractItemView *vi
     bar->setValue(scrolled);
 }
 
+// The colours of an open list: its border, and the current row's background and text.
+const QRgb ListBorder = qRgb(0x32, 0x41, 0x4B);
+const QRgb CurrentRowBackground = qRgb(0x14, 0x64, 0xA0);
+const QRgb CurrentRowText = qRgb(0x32, 0x41, 0x4B);
+
+// How a row of the open list is drawn: "current" when it is filled with the current row's
+// background and every other pixel of it is text in the current row's text colour, blended into
+// that background at its edges (and some of it that colour); "plain" when no pixel of it has that
+// background; otherwise what was found.
+QString rowLook(const QImage &viewport, const QRect &rowRect)
+{
+    const QRect rect = rowRect & viewport.rect();
+    const QColor bg(CurrentRowBackground), text(CurrentRowText);
+    int background = 0, inText = 0, other = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = viewport.pixelColor(x, y);
+            if (c.rgb() == bg.rgb()) {
+                ++background;
+                continue;
+            }
+            // The share of text in the pixel, by the channel in which the two colours differ most.
+            const double t = double(c.blue() - bg.blue()) / (text.blue() - bg.blue());
+            const auto near = [t](int pixel, int from, int to) {
+                return qAbs(pixel - (from + t * (to - from))) <= 3;
+            };
+            if (t > -0.05 && t < 1.05 && near(c.red(), bg.red(), text.red()) &&
+                near(c.green(), bg.green(), text.green()))
+                inText += t > 0.75;
+            else
+                ++other;
+        }
+    if (background == 0)
+        return QStringLiteral("plain");
+    if (background * 2 > rect.width() * rect.height() && other == 0 && inText > 0)
+        return QStringLiteral("current");
+    return QStringLiteral("%1 of %2 pixels in the background, %3 text, %4 other")
+        .arg(background)
+        .arg(rect.width() * rect.height())
+        .arg(inText)
+        .arg(other);
+}
+
+// The open list of a box that the user can open has its 1 px border all round, and shows its
+// current row, the checked one when it opens, then the row that two presses of an arrow key move
+// to, then the row under the pointer, in the current row's colours, every other row without them.
+void checkCurrentRow(QStringList &faults, QComboBox *combo, QAbstractItemView *view)
+{
+    if (!combo->isEnabled())
+        return;
+    const QImage popup = view->window()->grab().toImage();
+    int ring = 0;
+    for (int x = 0; x < popup.width(); ++x)
+        ring += (popup.pixel(x, 0) != ListBorder) + (popup.pixel(x, popup.height() - 1) != ListBorder);
+    for (int y = 0; y < popup.height(); ++y)
+        ring += (popup.pixel(0, y) != ListBorder) + (popup.pixel(popup.width() - 1, y) != ListBorder);
+    if (ring > 0)
+        faults << QStringLiteral("%1: %2 pixels of the list's outline are not its border")
+                      .arg(combo->objectName())
+                      .arg(ring);
+
+    const auto checkRows = [&](const QString &how, int expected) {
+        QCoreApplication::processEvents();
+        if (view->currentIndex().row() != expected) {
+            faults << QStringLiteral("%1 %2: current row %3, not %4")
+                          .arg(combo->objectName(), how)
+                          .arg(view->currentIndex().row())
+                          .arg(expected);
+            return;
+        }
+        const QImage shown = view->viewport()->grab().toImage();
+        for (int row = 0; row < combo->count(); ++row) {
+            const QRect rect = view->visualRect(combo->model()->index(row, 0));
+            if (!rect.intersects(view->viewport()->rect()))
+                continue;
+            const QString look = rowLook(shown, rect);
+            const QString wanted = row == expected ? QStringLiteral("current") : QStringLiteral("plain");
+            if (look != wanted)
+                faults << QStringLiteral("%1 %2, row \"%3\": %4, not %5")
+                              .arg(combo->objectName(), how, combo->itemText(row), look, wanted);
+        }
+    };
+    const int checked = combo->currentIndex();
+    checkRows(QStringLiteral("opened"), checked);
+    if (combo->count() < 2)
+        return;
+    const bool down = checked + 1 < combo->count();
+    for (int press = 0; press < 2; ++press)
+        QTest::keyClick(view, down ? Qt::Key_Down : Qt::Key_Up);
+    const int keyed = down ? qMin(checked + 2, combo->count() - 1) : qMax(checked - 2, 0);
+    checkRows(QStringLiteral("after two keys"), keyed);
+    const QRect viewport = view->viewport()->rect();
+    for (int row = 0; row < combo->count(); ++row) {
+        const QRect rect = view->visualRect(combo->model()->index(row, 0)) & viewport;
+        if (row != keyed && rect.height() == view->visualRect(combo->model()->index(row, 0)).height()) {
+            // Two moves: a move to where the pointer already is (it may have been left there over
+            // an earlier list) reaches no widget.
+            QTest::mouseMove(view->viewport(), rect.topLeft() + QPoint(2, 2));
+            QTest::mouseMove(view->viewport(), rect.center());
+            checkRows(QStringLiteral("under the pointer"), row);
+            break;
+        }
+    }
+}
+
 // Spin boxes and time editors: the text of the edit field, where the line edit draws it (it keeps
 // 2 px free on either side).
 void checkSpin(QStringList &faults, QAbstractSpinBox *spin)
@@ -386,6 +494,7 @@ QStringList unevenPopups(QWidget *window, const std::function<void(QComboBox *, 
                           .arg(heights.join(QLatin1Char(' ')));
         if (whileOpen)
             whileOpen(combo, view->window());
+        checkCurrentRow(faults, combo, view);
         combo->hidePopup();
         if (!QTest::qWaitFor([view] { return !view->isVisible(); }, 5000))
             faults << combo->objectName() + QStringLiteral(": list did not close");
@@ -661,7 +770,8 @@ private slots:
     }
 
     // The current item of an opened list is drawn bold (more ink than the same row not current),
-    // at the height of the other rows.
+    // at the height of the other rows, also while the pointer makes another row the list's current
+    // one (so that neither row is drawn in the current row's colours).
     void currentItemIsBoldInItsList()
     {
         QComboBox *combo = ui()->ComboBoxModelName;
@@ -673,7 +783,12 @@ private slots:
             QAbstractItemView *view = combo->view();
             if (!QTest::qWaitFor([view] { return view->isVisible(); }, 5000))
                 return -1;
+            const QRect third = view->visualRect(combo->model()->index(2, 0));
+            QTest::mouseMove(view->viewport(), third.topLeft() + QPoint(2, 2));
+            QTest::mouseMove(view->viewport(), third.center());
             QCoreApplication::processEvents();
+            if (view->currentIndex().row() != 2)
+                return -1;
             const QRect row = view->visualRect(combo->model()->index(0, 0));
             const QImage image = view->viewport()->grab(row).toImage();
             combo->hidePopup();
@@ -687,6 +802,50 @@ private slots:
         const int other = inkOfFirstRow(1);
         combo->setCurrentIndex(was);
         QVERIFY2(current > other * 11 / 10, qPrintable(QStringLiteral("%1 against %2").arg(current).arg(other)));
+    }
+
+    // The lists that the page pass cannot open, each as that pass checks every list, in both
+    // languages: the Overview's address modes, open once their check box is ticked, and the
+    // choices of the update dialog, a window without the main window's sheet.
+    void listsOpenedLater_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("dialog");
+        for (const bool english : {true, false}) {
+            const QString lang = english ? QStringLiteral("English") : QStringLiteral("Chinese");
+            QTest::newRow(qPrintable(lang + QStringLiteral(" address modes"))) << english << false;
+            QTest::newRow(qPrintable(lang + QStringLiteral(" update dialog"))) << english << true;
+        }
+    }
+
+    void listsOpenedLater()
+    {
+        QFETCH(bool, english);
+        QFETCH(bool, dialog);
+        QTest::mouseClick(english ? ui()->ButtonEnglish : ui()->ButtonChinese, Qt::LeftButton);
+        QTRY_COMPARE(bench->win->LanType, english);
+        QStringList faults;
+        if (dialog) {
+            WinUpdatePata update;
+            update.GUILan = english;
+            update.InitUI();
+            update.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&update));
+            QCOMPARE(update.findChildren<QComboBox *>().size(), 2);
+            faults = unevenPopups(&update);
+        } else {
+            const Setup &s = Setups[9];
+            QCOMPARE(s.productIndex, 0x1786);
+            QVERIFY(connectSetup(s));
+            ui()->stackedWidget->setCurrentIndex(0);
+            ui()->P1CheckBoxAddrMode->click();
+            QVERIFY(ui()->P1ComBoxAddrMode->isEnabled());
+            QCoreApplication::processEvents();
+            faults = unevenPopups(bench->win.get());
+            ui()->P1CheckBoxAddrMode->click();
+            QVERIFY(bench->disconnect());
+        }
+        QVERIFY2(noFaults(faults), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 
     // The smart-timer editors show hours and minutes on the 24-hour clock in every locale, so
