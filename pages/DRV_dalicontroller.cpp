@@ -57,6 +57,7 @@ void DALIPageController::EndController()
     if (FWUpdate && !isEnded())
         FWUpdate->PageEnded();
     DriverPageController::EndController();
+    SettleToggle(PendingWasChecked); // a channel click not written goes back
 }
 
 void DALIPageController::ShowDebugInfo(const QString &strmsg)
@@ -168,6 +169,11 @@ void DALIPageController::SetupOverview()
 void DALIPageController::SetupChannelPage()
 {
     const DALIFamilyProfile &p = Profile;
+    // The channel boxes start as the form has them, all checked, like the rows and lamps: what an
+    // earlier connection read belongs to its driver, and a toggle builds its mask from the boxes.
+    for (QCheckBox *box : {ui->P10CheckBoxChannel1Mask, ui->P10CheckBoxChannel2Mask,
+                           ui->P10CheckBoxChannel3Mask, ui->P10CheckBoxChannel4Mask})
+        box->setChecked(true);
     if (!SetupChannelMasks(p.channelDrawing))
         return;  // the Channel configuration page is not offered
     ui->P10ComBoxAddrMode->clear();

@@ -152,6 +152,8 @@ private:
     // setting (pages/overview, channels, current, otp) and their charts (pages/output) ---
 public:
     int TempState = 0;                     // mask being written by a channel toggle
+    int PendingToggle = 0;                 // channel whose box shows a click not yet written (0: none)
+    bool PendingWasChecked = true;         // that box's state before the click
     QTimer *TempDelayTimer = nullptr;      // read-back delay of the address-mode write
     QPointer<QtCharts::QChart> CurrentChart;
     QPointer<QtCharts::QValueAxis> BaseCurrentAxix, BaseCurrentChartY;
@@ -177,6 +179,9 @@ private:
     void SetChannelShown(int channel, bool on, bool widgets);
     void ChannelToggle(int channel);
     void ChannelToggleResult(int channel, int state);
+    // Ends the toggle under way: its box shows checked (its handler kept off), the wired boxes are
+    // usable again. The controller's end settles it at the state before the click.
+    void SettleToggle(bool checked);
     void QuickWriteFrom(int item);
     void QuickWriteFail();
     void NTCChoice(bool tenK) override;

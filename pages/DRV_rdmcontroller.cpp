@@ -97,6 +97,7 @@ void RDMPageController::EndController()
     CutAddrModeNotice();
     CutStartupRead();
     DriverPageController::EndController();
+    SettleToggle(PendingWasChecked); // a channel click not written goes back
 }
 
 // ---------------------------------------------------------------- form set-up

@@ -135,6 +135,8 @@ public:
     // setting (pages/overview, channels, current, otp) and their charts (pages/output) ---
 public:
     int TempState = 0;                       // mask being written by a channel toggle
+    int PendingToggle = 0;                   // channel whose box shows a click not yet written (0: none)
+    bool PendingWasChecked = true;           // that box's state before the click
     QPointer<QTimer> DelayTimer;             // read-back delay of the address-mode write
     QPointer<WinProgress> ReadProgress;      // busy dialog of the quick configuration
     QPointer<QtCharts::QChart> CurrentChart;
@@ -161,6 +163,9 @@ private:
     void SetChannelShown(int channel, bool on, bool controls);
     void ChannelToggle(int channel);
     void ChannelToggleResult(int channel, int state);
+    // Ends the toggle under way: its box shows checked (its handler kept off). The controller's
+    // end settles it at the state before the click.
+    void SettleToggle(bool checked);
     void SetAddrModeIndexes(int index, bool overviewToo);
     void ApplyAddrModeView(int index);
     void NTCChoice(bool tenK) override;

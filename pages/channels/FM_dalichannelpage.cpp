@@ -170,6 +170,21 @@ void DALIPageController::slotresult_P2Channel4Mask(int state)
     ChannelToggleResult(3, state);
 }
 
+void DALIPageController::SettleToggle(bool checked)
+{
+    const int channel = PendingToggle;
+    PendingToggle = 0;
+    if (channel < 1)
+        return;
+    QCheckBox *box = maskBox(ui, channel);
+    {
+        ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));
+        box->setChecked(checked);
+    }
+    for (int c = 1; c < MapFor(Profile).channels; ++c)
+        maskBox(ui, c)->setEnabled(true);
+}
+
 void DALIPageController::ChannelToggle(int channel)
 {
     const Map &map = MapFor(Profile);
@@ -177,19 +192,15 @@ void DALIPageController::ChannelToggle(int channel)
         return;
     QCheckBox *box = maskBox(ui, channel);
     const bool nowChecked = box->isChecked();
-    auto setWiredEnabled = [&](bool enabled) {
-        for (int c = 1; c < map.channels; ++c)
-            maskBox(ui, c)->setEnabled(enabled);
-    };
-    auto restore = [&] {
-        ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));
-        box->setChecked(!nowChecked);
-        setWiredEnabled(true);
-    };
+    // Until the driver holds it, the click is the box's alone: a Cancel, a refusal, a failed write
+    // or the controller's end takes it back, so that the box keeps showing what the driver holds.
+    PendingToggle = channel;
+    PendingWasChecked = !nowChecked;
     if (isChainRunning())
-        return restore();  // one sequence at a time: the click is taken back
+        return SettleToggle(PendingWasChecked); // one sequence at a time
 
-    setWiredEnabled(false);
+    for (int c = 1; c < map.channels; ++c)
+        maskBox(ui, c)->setEnabled(false);
     QMessageBox question;
     question.setText((*questionText(channel, nowChecked))[LanType]);
     question.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
@@ -197,11 +208,9 @@ void DALIPageController::ChannelToggle(int channel)
     question.setEscapeButton(QMessageBox::Cancel);
     const int answer = RunModal(&question);
     if (isEnded())
-        return; // the form was reset under the box
-    if (answer != QMessageBox::Yes)
-        return restore();
-    if (!BeginChain(QStringLiteral("WriteChannelMask")))
-        return restore();
+        return; // the end took the click back
+    if (answer != QMessageBox::Yes || !BeginChain(QStringLiteral("WriteChannelMask")))
+        return SettleToggle(PendingWasChecked);
 
     QVector<bool> checked(map.channels);
     for (int c = 1; c < map.channels; ++c)
@@ -222,28 +231,19 @@ void DALIPageController::ChannelToggleResult(int channel, int state)
     EndChain();
     state = BroadcastWriteState(state);
     const bool bitSet = TempState & map.maskBit(channel);
-    QCheckBox *box = maskBox(ui, channel);
     if (state != 0) {
         ui->labelStatus->setText(TransCommFailed[LanType]);
         ShowDebugInfo(TransCommFailed[LanType]);
         if (isEnded())
-            return; // the form was reset under the box
+            return; // the end took the click back
         // Back to the state before the click: a tried disable comes back checked.
-        {
-            ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));
-            box->setChecked(!bitSet);
-        }
+        SettleToggle(!bitSet);
         SetChannelShown(channel, !bitSet, false);
     } else {
         ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
-        {
-            ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));
-            box->setChecked(bitSet);
-        }
+        SettleToggle(bitSet);
         SetChannelShown(channel, bitSet, true);
     }
-    for (int c = 1; c < map.channels; ++c)
-        maskBox(ui, c)->setEnabled(true);
     DrawCurrentCurve();
 }
 

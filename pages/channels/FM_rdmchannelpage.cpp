@@ -138,27 +138,39 @@ void RDMPageController::slotresult_ReadChannelMask(int state)
         SetChannelShown(c, (ChannelsState & layout.maskBit(c - 1)) != 0, true);
 }
 
+void RDMPageController::SettleToggle(bool checked)
+{
+    const int channel = PendingToggle;
+    PendingToggle = 0;
+    if (channel < 2)
+        return;
+    QCheckBox *box = maskBox(ui, channel);
+    ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
+    box->setChecked(checked);
+}
+
 void RDMPageController::ChannelToggle(int channel)
 {
     if (channel > Profile.channels || !Profile.addressMode)
         return;
     QCheckBox *box = maskBox(ui, channel);
     const bool on = box->isChecked();
-    auto revert = [&] {
+    // One mask write at a time, and none while another chain of the controller runs: the click
+    // is taken back at once.
+    if (isChainRunning()) {
         ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
         box->setChecked(!on);
-    };
-    // One mask write at a time, and none while another chain of the controller runs.
-    if (isChainRunning()) {
-        revert();
         return;
     }
+    // Until the driver holds it, the click is the box's alone: a Cancel, a failed write or the
+    // controller's end takes it back, so that the box keeps showing what its row and lamps show.
+    PendingToggle = channel;
+    PendingWasChecked = !on;
     const TransTable &question = channel == 2 ? (on ? TransEnableCH02 : TransDisableCH02)
                                  : channel == 3 ? (on ? TransEnableCH03 : TransDisableCH03)
                                                 : (on ? TransEnableCH04 : TransDisableCH04);
     if (!askYes(this, question[LanType]) || !BeginChain(kWriteMask.arg(channel))) {
-        if (!isEnded())
-            revert();
+        SettleToggle(PendingWasChecked);
         return;
     }
     bool checked[4] = {true, ui->P10CheckBoxChannel2Mask->isChecked(), ui->P10CheckBoxChannel3Mask->isChecked(),
@@ -184,11 +196,13 @@ void RDMPageController::ChannelToggleResult(int channel, int state)
         ui->labelStatus->setText(TransCommFailed[LanType]);
         ShowDebugInfo(TransCommFailed[LanType]);
         if (isEnded())
-            return; // the form was reset under the box
+            return; // the end took the click back
+        PendingToggle = 0;
         ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
         SetChannelShown(channel, !on, false);  // back to the state before the click
     } else {
         ui->labelStatus->setText(TransWriteSuccessfully[LanType]);
+        PendingToggle = 0;
         ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
         SetChannelShown(channel, on, true);
     }

@@ -153,11 +153,16 @@ void CLOPage::slotresult_ReadCLOState(int state)
     int flag = 0;
     if (state != 0 || !m_bus.answerByte(&flag))
         return; // a failed flag read is silent
+    // A box that already shows the driver's flag stays as it is, and so do the controls that
+    // depend on it.
+    QCheckBox *box = m_ctl->ui->P7CheckBoxCLOEnable;
+    if (box->isChecked() == (flag != 0))
+        return;
     // Viewing the page writes nothing: the box shows the driver's flag without setting off the
     // flag write, and the controls that depend on it follow as a confirmed write would have left
     // them.
     m_reverting = true;
-    m_ctl->ui->P7CheckBoxCLOEnable->setChecked(flag != 0);
+    box->setChecked(flag != 0);
     m_reverting = false;
     applyFlagControls();
 }

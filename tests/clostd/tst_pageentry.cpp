@@ -136,21 +136,30 @@ private slots:
     void cleanupTestCase() { Timing::setScale(1.0); }
 
     // The flag read of the page entry sets the box and the controls that depend on it, and sends
-    // nothing else; the engineer's click then writes the new state.
+    // nothing else; a box that already shows the flag changes nothing, the controls keeping even a
+    // state no write would leave. The engineer's click then writes the new state.
     void cloEntryShowsFlag_data()
     {
         QTest::addColumn<bool>("rdm");
         QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("boxShowsFlag");
         for (bool rdm : {false, true}) {
-            for (int flag : {0, 1, 0xFF})
-                QTest::newRow(qPrintable(QStringLiteral("%1 flag %2").arg(rdm ? "RDM" : "DALI").arg(flag)))
-                    << rdm << flag;
+            for (int flag : {0, 1, 0xFF}) {
+                for (bool same : {false, true})
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1 flag %2, box %3")
+                                       .arg(rdm ? "RDM" : "DALI")
+                                       .arg(flag)
+                                       .arg(same ? "already showing it" : "showing the other state")))
+                        << rdm << flag << same;
+            }
         }
     }
     void cloEntryShowsFlag()
     {
         QFETCH(bool, rdm);
         QFETCH(int, flag);
+        QFETCH(bool, boxShowsFlag);
         RdmBench bench;
         SimDaliDriver *driver = bench.addDriver(1, 0x0081); // KAMRO-A40LDA
         SimLumenTimer::addBanks(*driver);
@@ -167,13 +176,17 @@ private slots:
         }
         QVERIFY(idle(bench));
         Ui_MainWindow *ui = bench.ui();
-        // The other state than the driver's, as an earlier visit could have left the page.
+        // The box as an earlier visit could have left it. The controls take a state of their own:
+        // the other one than the box when it shows the other state, else every second control off.
         {
             QSignalBlocker quiet(ui->P7CheckBoxCLOEnable);
-            ui->P7CheckBoxCLOEnable->setChecked(flag == 0);
+            ui->P7CheckBoxCLOEnable->setChecked(boxShowsFlag == (flag != 0));
         }
-        for (QWidget *w : flagControls(ui))
-            w->setEnabled(flag == 0);
+        QList<bool> expected;
+        for (QWidget *w : flagControls(ui)) {
+            expected << (boxShowsFlag ? expected.size() % 2 == 0 : flag != 0);
+            w->setEnabled(boxShowsFlag ? expected.last() : flag == 0);
+        }
         ui->labelStatus->clear();
         bench.tool->clearFrames();
         bench.device.clearAccesses();
@@ -182,8 +195,9 @@ private slots:
         QVERIFY(idle(bench));
         QCOMPARE(ui->stackedWidget->currentIndex(), 6);
         QCOMPARE(ui->P7CheckBoxCLOEnable->isChecked(), flag != 0);
-        for (QWidget *w : flagControls(ui))
-            QVERIFY2(w->isEnabled() == (flag != 0), qPrintable(w->objectName()));
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(flagControls(ui).at(i)->isEnabled() == expected.at(i),
+                     qPrintable(flagControls(ui).at(i)->objectName()));
         QCOMPARE(ui->labelStatus->text(), QString());
         if (rdm) {
             QCOMPARE(bench.device.getCount(CLOFlagParam), 1);

@@ -1,14 +1,16 @@
-// Channel rows and lamps from one connection to the next, on the real main window with the
-// simulated tool: a DALI controller starts with every channel row of its family visible and
-// enabled, whatever the mask read of an earlier connection left; an RDM controller keeps the rows
-// it shares with the earlier family. On every channel drawing the lamps, as painted, show the
-// channel states: at set-up, after the page's mask read and after a confirmed toggle. With
+// Channel boxes, rows and lamps from one connection to the next, on the real main window with the
+// simulated tool: a DALI controller starts with every channel box of its family checked and every
+// row visible and enabled, whatever the mask read of an earlier connection left; an RDM controller
+// keeps the boxes and rows it shares with the earlier family. On every channel drawing the lamps,
+// as painted, show the channel states: at set-up, after the page's mask read and after a confirmed
+// toggle; a toggle writes the mask the page shows, and the driver is the judge of that. With
 // SIVEN_SCREENSHOT_DIR set, the channel page is saved there at each step as a picture.
 #include "DRV_dalicontroller.h"
 #include "DRV_uistyle.h"
 #include "RdmBench.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QSlider>
@@ -22,19 +24,25 @@ const int MaskBank = 3;
 const int MaskLocation = 3;
 const int RdmMaskParam = 40;
 
-// Answers the channel toggle's question with Yes; every other box is left to the bench's closer.
+// Answers the channel toggle's question with Yes (or, with answer false, leaves it open); a box
+// showing holdText is left open too; every other box is left to the bench's closer.
 class YesAnswerer : public QObject
 {
 public:
-    explicit YesAnswerer(BenchBoxCloser *closer)
+    explicit YesAnswerer(BenchBoxCloser *closer, bool answer = true, const QString &holdText = QString())
     {
-        closer->hold = [](const QMessageBox *box) { return box->button(QMessageBox::Yes) != nullptr; };
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        closer->hold = [holdText](const QMessageBox *box) {
+            return box->button(QMessageBox::Yes) != nullptr ||
+                   (!holdText.isEmpty() && box->text() == holdText);
+        };
+        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || !box->button(QMessageBox::Yes))
                 return;
-            questions << box->text();
-            box->button(QMessageBox::Yes)->click();
+            if (answer || questions.isEmpty())
+                questions << box->text();
+            if (answer)
+                box->button(QMessageBox::Yes)->click();
         });
         m_timer.start(5);
     }
@@ -173,6 +181,67 @@ class TestChannelState : public QObject
         return states.join(QLatin1Char(' '));
     }
 
+    // The lamps of channel c (0 = CH1) on every drawing of a family with the given channel count.
+    QList<QPushButton *> lampsOf(int channels, int c) const
+    {
+        QPushButton *three[] = {ui()->P2ButtonConState1_2, ui()->P2ButtonConState2_2,
+                                ui()->P2ButtonConState3_2};
+        QPushButton *two[] = {ui()->P2ButtonConState2CH1, ui()->P2ButtonConState2CH2};
+        QPushButton *four[] = {ui()->P2Button4CHConState1, ui()->P2Button4CHConState2,
+                               ui()->P2Button4CHConState3, ui()->P2Button4CHConState4};
+        QPushButton *fourB[] = {ui()->P2Button4CHConState1_2, ui()->P2Button4CHConState2_2,
+                                ui()->P2Button4CHConState3_2, ui()->P2Button4CHConState4_2};
+        switch (channels) {
+        case 2:
+            return {two[c]};
+        case 3:
+            return {three[c]};
+        default:
+            return {four[c], fourB[c]};
+        }
+    }
+
+    // Channels 2 and up as the page shows them: "on" or "off" where the channel's box, its
+    // current-page row and its lamps (as painted, on every drawing) agree; otherwise the three
+    // apart, as "box/row/lamps".
+    QString shown(int channels) const
+    {
+        QCheckBox *boxes[] = {nullptr, ui()->P10CheckBoxChannel2Mask, ui()->P10CheckBoxChannel3Mask,
+                              ui()->P10CheckBoxChannel4Mask};
+        const QStringList row = rows().split(QLatin1Char(' '));
+        QStringList out;
+        for (int c = 1; c < channels; ++c) {
+            const QString box = boxes[c]->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+            const QString paint = painted(lampsOf(channels, c));
+            const QString lamps = paint == QString(paint.size(), QLatin1Char('G'))   ? QStringLiteral("on")
+                                  : paint == QString(paint.size(), QLatin1Char('R')) ? QStringLiteral("off")
+                                                                                     : paint;
+            out << (box == row.at(c - 1) && box == lamps ? box : box + '/' + row.at(c - 1) + '/' + lamps);
+        }
+        return out.join(QLatin1Char(' '));
+    }
+
+    // What a driver holding mask has on, channel 2 and up, in the words of shown().
+    static QString fromMask(int mask, int channels)
+    {
+        QStringList out;
+        for (int c = 1; c < channels; ++c)
+            out << ((mask & (1 << c)) ? QStringLiteral("on") : QStringLiteral("off"));
+        return out.join(QLatin1Char(' '));
+    }
+
+    // A click on a channel box's indicator, as the user toggles it.
+    static void clickBox(QCheckBox *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, box->height() / 2));
+    }
+
+    int rdmMask() const
+    {
+        const QByteArray v = bench->device.value(RdmMaskParam);
+        return v.isEmpty() ? -1 : quint8(v.at(0));
+    }
+
 private slots:
     void initTestCase() { Timing::setScale(0.1); }
 
@@ -240,6 +309,105 @@ private slots:
         QCOMPARE(rows(), QStringLiteral("on off off"));
         QCOMPARE(fourChannelLamps(), QStringLiteral("GG GG RR RR"));
         shoot(QStringLiteral("2164-ch04-off"));
+        bench->boxes->hold = nullptr;
+    }
+
+    // KAMRO-A43LCx read with CH02 off, then KAMRO-A46RKx whose mask read goes unanswered: the page
+    // shows every channel on, as the new driver has them, and turning CH03 off writes what the page
+    // then shows, CH02 included.
+    void daliFailedReadAfterAnEarlierMaskWritesWhatIsShown()
+    {
+        QVERIFY(connectDALI(QStringLiteral("KAMRO-A43LCx"), 0x1786, 5));
+        QVERIFY(openChannelPage());
+        QCOMPARE(shown(3), QStringLiteral("off on"));
+
+        QVERIFY(connectDALI(QStringLiteral("KAMRO-A46RKx"), 0x2164, 15));
+        QCOMPARE(shown(4), QStringLiteral("on on on"));
+        bench->driver->silentBank.store(MaskBank);
+        bench->tool->clearFrames();
+        QVERIFY(openChannelPage());
+        QVERIFY(bench->tool->frameCount() > 0); // the read went out and found no answer
+        bench->driver->silentBank.store(-1);
+        QVERIFY(ui()->P10GroupBoxChannelState->isEnabled());
+        QCOMPARE(shown(4), QStringLiteral("on on on"));
+
+        YesAnswerer yes(bench->boxes.get());
+        clickBox(ui()->P10CheckBoxChannel3Mask);
+        QTRY_COMPARE(yes.questions, QStringList{TransDisableCH03[true]});
+        QVERIFY(idle());
+        QTRY_COMPARE(ui()->labelStatus->text(), TransWriteSuccessfully[true]);
+        QCOMPARE(daliMask(), 11);
+        QCOMPARE(shown(4), fromMask(daliMask(), 4));
+        bench->boxes->hold = nullptr;
+    }
+
+    // A channel click the driver never got (the controller ended under the question, under the
+    // failure's "Tip" box or with the write in flight) is taken back: the next RDM controller, which
+    // keeps the boxes and rows, shows each channel's box, row and lamps alike, and its next toggle
+    // writes what it shows.
+    void rdmUnwrittenClickIsTakenBackAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("under");
+        QTest::newRow("question") << QStringLiteral("question");
+        QTest::newRow("failure tip") << QStringLiteral("tip");
+        QTest::newRow("write in flight") << QStringLiteral("write");
+    }
+    void rdmUnwrittenClickIsTakenBackAtTheEnd()
+    {
+        QFETCH(QString, under);
+        QVERIFY(connectRDM(QStringLiteral("KAMRO-A43LCx"), 0x1786, 2, 7));
+        QVERIFY(openChannelPage());
+        QCOMPARE(shown(3), QStringLiteral("on on"));
+
+        const int setsBefore = bench->device.setCount(RdmMaskParam);
+        {
+            YesAnswerer yes(bench->boxes.get(), under != QLatin1String("question"), TransCommFailed[true]);
+            if (under == QLatin1String("tip"))
+                bench->device.setReply(RdmMaskParam, SimRdmDevice::Reply::Negative);
+            if (under == QLatin1String("write")) {
+                Timing::setScale(1.0); // the unanswered write stays in flight for seconds
+                bench->device.setReply(RdmMaskParam, SimRdmDevice::Reply::Silent);
+            }
+            // Disconnect comes from the event loop the moment the step is reached, inside the
+            // question's or the "Tip" box's modal run where there is one.
+            const auto reached = [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (under == QLatin1String("question"))
+                    return box && box->text() == TransDisableCH02[true];
+                if (under == QLatin1String("tip"))
+                    return box && box->text() == TransCommFailed[true];
+                return bench->device.setCount(RdmMaskParam) > setsBefore;
+            };
+            bool clickShown = false, ended = false;
+            QTimer when;
+            connect(&when, &QTimer::timeout, this, [&] {
+                if (ended || !reached())
+                    return;
+                ended = true;
+                clickShown = !ui()->P10CheckBoxChannel2Mask->isChecked(); // the click, not yet written
+                ui()->ButtonConnect->click();                             // Disconnect
+            });
+            when.start(5);
+            clickBox(ui()->P10CheckBoxChannel2Mask);
+            QTRY_VERIFY(ended);
+            Timing::setScale(0.1);
+            QVERIFY(clickShown);
+            QCOMPARE(yes.questions.value(0), TransDisableCH02[true]);
+            QCOMPARE(ui()->ButtonConnect->text(), TransConnect[true]);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        }
+        bench->boxes->hold = nullptr;
+        bench->device.clearReplies();
+        QCOMPARE(rdmMask(), 7);
+
+        QVERIFY(connectRDM(QStringLiteral("KAMRO-A43LCx"), 0x1786, 2, 7));
+        QCOMPARE(shown(3), QStringLiteral("on on"));
+        YesAnswerer yes(bench->boxes.get());
+        clickBox(ui()->P10CheckBoxChannel3Mask);
+        QTRY_COMPARE(yes.questions, QStringList{TransDisableCH03[true]});
+        QTRY_COMPARE(ui()->labelStatus->text(), TransWriteSuccessfully[true]);
+        QCOMPARE(rdmMask(), 11); // CH04's hidden box is checked, as in the form
+        QCOMPARE(shown(3), fromMask(rdmMask(), 3));
         bench->boxes->hold = nullptr;
     }
 
