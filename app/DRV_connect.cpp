@@ -100,17 +100,16 @@ void MainWindow::slot_Connect()
     if (m_connectLink)
         disconnect(m_connectLink);
     m_connectFrames.stop();
-    bool started = false;
     if (m_connectBus == 0) {
         m_connectLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this, &MainWindow::slotresult_Connect);
-        started = DALINormalFunction->ReadConsecutiveMemBank(2, 3, 4);
+        if (!DALINormalFunction->ReadConsecutiveMemBank(2, 3, 4))
+            FailRefusedStep(&MainWindow::slotresult_Connect);
     } else {
+        // A refused frame reaches slotresult_Connect through the listener, as its completion.
         m_connectLink =
             m_connectFrames.listen(ToolSerial, this, [this](int state) { slotresult_Connect(state); });
-        started = m_connectFrames.send(CMDReadRDMProductIndex, Timing::ConnectRDMReadWaitPolls);
+        m_connectFrames.send(CMDReadRDMProductIndex, Timing::ConnectRDMReadWaitPolls);
     }
-    if (!started)
-        FailRefusedStep(&MainWindow::slotresult_Connect);
 }
 
 void MainWindow::slotresult_Connect(int state)

@@ -98,8 +98,8 @@ void MainWindow::DetectGoDALIBootloader()
 
 void MainWindow::DetectSend(const QByteArray &frame)
 {
-    if (!m_detectFrames.send(frame, Timing::DetectToolFrameWaitPolls))
-        FailRefusedStep(&MainWindow::slotresult_Detect);
+    // A refused frame reaches slotresult_Detect through the listener, as its completion.
+    m_detectFrames.send(frame, Timing::DetectToolFrameWaitPolls);
 }
 
 void MainWindow::DetectStartRead(bool started)

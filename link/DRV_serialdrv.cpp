@@ -246,10 +246,8 @@ bool SerialPort::SerialWrite(const QByteArray &data, int waittime, bool resend)
     WaitForEndedFrames();
     if (m_inFlight.exchange(true)) {
         qWarning("SerialWrite refused: another frame is in flight");
-        LastWriteRefused = true;
         return false;
     }
-    LastWriteRefused = false;
     m_inFlightEpoch.store(m_epoch.load());
     if (ThreadWrite) {
         // It has already reported, or was cancelled; only its return is left. A cancelled one's
@@ -284,6 +282,7 @@ void SerialPort::slot_SerialWrite(int state)
     }
     Timing::sleep(Timing::AfterWritePauseMs);
     AckData = writer->AckBuffer;
+    AckWritten = writer->WritedData;
     AckAttempts = writer->Attempts;
     AckFrame = writer->Frame;
     m_writerInFlight = false;
@@ -361,6 +360,7 @@ QMetaObject::Connection LinkListener::listen(SerialPort *link, QObject *context,
 {
     stop();
     m_link = link;
+    m_context = context;
     m_handler = std::move(handler);
     if (link && context)
         m_conn = QObject::connect(link, &SerialPort::SigFrameState, context,
@@ -374,14 +374,40 @@ void LinkListener::stop()
         QObject::disconnect(m_conn);
     m_conn = QMetaObject::Connection();
     m_frame = 0;
+    ++m_turn;
 }
 
 bool LinkListener::send(const QByteArray &data, int waittime, bool resend)
 {
-    if (!m_link || !m_link->SerialWrite(data, waittime, resend))
-        return false;
-    m_frame = m_link->LastFrame;
-    return true;
+    m_frame = 0;
+    const quint64 turn = ++m_turn;
+    if (m_link && m_link->SerialWrite(data, waittime, resend)) {
+        m_frame = m_link->LastFrame;
+        return true;
+    }
+    // The refused frame completes like any other, once and never from inside the call; the
+    // completion of the frame in flight is another sender's and does not reach the handler.
+    if (m_context && listening()) {
+        const std::weak_ptr<int> alive = m_alive;
+        QMetaObject::invokeMethod(
+            m_context,
+            [this, alive, turn] {
+                if (alive.lock())
+                    deliverRefusal(turn);
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void LinkListener::deliverRefusal(quint64 turn)
+{
+    if (turn != m_turn || !listening())
+        return;
+    ++m_turn;
+    const std::function<void(int)> handler = m_handler;
+    if (handler)
+        handler(FrameRefused);
 }
 
 void LinkListener::deliver(quint64 frame, int state)
@@ -408,13 +434,13 @@ int BroadcastWriteStepState(const SerialPort *link, int state)
 {
     if (state == 0)
         return 0;
-    if (!link || link->LastWriteRefused)
-        return state; // judged by itself: no earlier frame's answer speaks for it
+    if (!link || state == FrameRefused)
+        return state; // nothing of it went out, whatever an earlier frame's answer was
     const bool portThere = link->CurrentSerial && link->CurrentSerial->isOpen();
     if (!portThere)
         return state;
     const bool refused = !link->AckData.isEmpty() && !ToolAcknowledged(link->AckData);
-    if (refused && link->ThreadWrite && DaliFrameSendOnly(link->ThreadWrite->WritedData))
+    if (refused && DaliFrameSendOnly(link->AckWritten))
         return state;
     return 0;
 }

@@ -17,11 +17,13 @@
 #include <QByteArray>
 #include <QMetaObject>
 #include <QMutex>
+#include <QPointer>
 #include <QStringList>
 #include <QThread>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class SerialPort;
 
@@ -123,10 +125,9 @@ public:
     // no frame. A chain takes its completions through a LinkListener, which matches them by it.
     quint64 AckFrame = 0;
     quint64 LastFrame = 0;
-    // The most recent SerialWrite was refused (another frame was in flight): nothing of it went
-    // out, and AckData and AckFrame still belong to an earlier frame. Cleared by the next write
-    // the link takes.
-    bool LastWriteRefused = false;
+    // The frame whose completion AckData answers (set with it): the broadcast rule looks at the two
+    // together, whatever frame the link has taken since.
+    QByteArray AckWritten;
     ThreadSerialWrite *ThreadWrite = nullptr;       // writer of the most recent SerialWrite
     ThreadScanPortChange *ThreadScanPort = nullptr; // the port watcher, once started
 
@@ -192,13 +193,20 @@ private:
     quint64 m_frames = 0;
 };
 
+// The completion code a chain hears for a frame the link refused (another frame was in flight):
+// nothing of it went out. Like 1 it fails the step, and no broadcast rule forgives it: the code
+// itself says what happened to the frame, so nothing read from the link later is asked.
+constexpr int FrameRefused = 2;
+
 // How a chain takes the completions of its frames, and the only way it does: the listener sends
 // the chain's frames and hands its handler the completion of the frame it sent last, once, matched
 // by the frame's identity. Nothing else reaches the handler: no frame of another sender, no frame
 // this listener sent before the last one, no completion of a frame sent before listen() or after
 // stop(), and not the second emission (SigOPState) of a completion. So a chain started from another
 // chain's completion handler never takes that completion for its own, and a late completion of an
-// ended chain's frame reaches nobody. Everything runs on the link's thread.
+// ended chain's frame reaches nobody. A frame the link refuses completes too: the handler hears
+// FrameRefused once, from the event loop, unless the listener sent again, listened anew or stopped
+// meanwhile, or its connection was cut. Everything runs on the link's thread.
 class LinkListener
 {
 public:
@@ -216,33 +224,39 @@ public:
     bool listening() const { return bool(m_conn); }
     // SerialWrite for the chain on the link of the last listen(). true: exactly one completion of
     // this frame follows, to the handler (if still listening). false: the link refused the frame
-    // (or no link was given): nothing was written and nothing follows; the sender fails its chain.
+    // (or no link was given): nothing was written, and the handler hears FrameRefused once, queued,
+    // if still listening then. The sender sends nothing more from there.
     bool send(const QByteArray &data, int waittime, bool resend = true);
     // The frame whose completion the handler waits for; 0 when none.
     quint64 frame() const { return m_frame; }
 
 private:
     void deliver(quint64 frame, int state);
+    void deliverRefusal(quint64 turn);
 
     SerialPort *m_link = nullptr;
+    QPointer<QObject> m_context;
     QMetaObject::Connection m_conn;
     std::function<void(int)> m_handler;
     quint64 m_frame = 0;
+    quint64 m_turn = 0; // grows with every send, listen and stop: a queued refusal of an older turn is void
+    // Held while the listener lives: a queued refusal that outlives it is void.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
-// The completion code of one step of a broadcast write. Several drivers or none may take a
-// broadcast frame, so silence tells nothing about them, and neither does a refusal of a frame that
-// asks for a backward frame (DALI mode 3: the drivers' answers may collide, or none may answer):
-// both count as sent (0). Three things fail the step (1):
-// - the link refused the step's frame (SerialWrite returned false): nothing of it went out;
+// The completion code of one step of a broadcast write, judged when the step's completion comes.
+// Several drivers or none may take a broadcast frame, so silence tells nothing about them, and
+// neither does a refusal of a frame that asks for a backward frame (DALI mode 3: the drivers'
+// answers may collide, or none may answer): both count as sent (0). Three things fail the step:
+// - the link refused the step's frame (state FrameRefused, returned as it is): nothing went out;
 // - a port that failed or vanished during it (the port closes itself on its first I/O error, so
 //   a port that is no longer open tells it apart);
 // - a refusal of a send-only DALI frame (mode 1 or 2: DTR0/1/2, ENABLE DEVICE TYPE, ENABLE WRITE
 //   MEMORY, the configuration and store commands). The tool acknowledges such a frame once it has
 //   put it on the bus, whatever the drivers do, so any other answer means that it reached nobody.
-// The frame and answer looked at are those of the link's most recent SerialWrite (the answer of
-// its last attempt, which came only after a first attempt without acknowledgement). A tool frame's
-// refusal is left to the chain's own rule: the tool answers it through the driver.
+// The frame and answer looked at are those of the link's most recent completion (AckWritten and
+// the answer of its last attempt, which came only after a first attempt without acknowledgement).
+// A tool frame's refusal is left to the chain's own rule: the tool answers it through the driver.
 int BroadcastWriteStepState(const SerialPort *link, int state);
 // True for an answer of the tool that acknowledges its frame: first byte 1 (sent, or answered).
 bool ToolAcknowledged(const QByteArray &answer);

@@ -31,8 +31,6 @@ ModuleDALInormal::ModuleDALInormal(SerialPort *serialport, QObject *parent) : QO
 bool ModuleDALInormal::refuse(const char *why)
 {
     qWarning("ModuleDALInormal: operation refused: %s", why);
-    QMetaObject::invokeMethod(
-        this, [this] { emit SigOPState(1); }, Qt::QueuedConnection);
     return false;
 }
 
@@ -52,7 +50,14 @@ bool ModuleDALInormal::begin(const QVector<int> &args, StepSlot step, bool writi
     m_writing = writing;
     m_byte = ByteInFlight();
     m_dtr0Uncertain = false;
-    m_link.listen(CurrentSerial, this, [this, step](int state) { (this->*step)(state); });
+    // A frame the link refused ends the chain with that code; the chain goes on listening until
+    // then, so no other chain starts on this object before this one has ended.
+    m_link.listen(CurrentSerial, this, [this, step](int state) {
+        if (state == FrameRefused)
+            finish(state);
+        else
+            (this->*step)(state);
+    });
     return true;
 }
 
@@ -60,13 +65,8 @@ void ModuleDALInormal::send(QByteArray &row, bool pause, bool resend)
 {
     if (pause)
         Timing::sleep(Timing::ChainStepPauseMs);
-    if (m_link.send(row, ChainWaitCount, resend))
-        return;
-    // Another frame is on the link: this chain fails. It stops listening to a completion that is
-    // not its own, and reports its failure once, to its own listener, never from inside the call.
-    m_link.stop();
-    QMetaObject::invokeMethod(
-        this, [this] { emit SigOPState(1); }, Qt::QueuedConnection);
+    // A refused frame (another frame is on the link) comes back as its completion, FrameRefused.
+    m_link.send(row, ChainWaitCount, resend);
 }
 
 void ModuleDALInormal::finish(int state)

@@ -10,11 +10,12 @@
 // short address A). Writes always go to every gear on the bus, after the bank's lock byte
 // (location 2) has been set to 0x55.
 //
-// A chained operation is refused (returns false, nothing is sent) when a chain of this object is
-// still running: no signal follows, since SigOPState belongs to the running chain. It is refused
-// with a queued SigOPState(1) when an argument does not fit a byte or the data list of a
-// consecutive write is shorter than its range. A chain whose frame the link refuses (another
-// frame in flight) fails with one queued SigOPState(1).
+// A chained operation is refused (returns false, nothing is sent, and no signal follows, now or
+// later) when a chain of this object is still running, since SigOPState belongs to that chain,
+// when an argument does not fit a byte, or when the data list of a consecutive write is shorter
+// than its range: the caller ends its own chain (TakeAccessStart). A chain whose frame the link
+// refuses (another frame in flight) ends with one SigOPState(FrameRefused), from the event loop;
+// it counts as running until then.
 //
 // READ and WRITE MEMORY LOCATION make the gear move DTR0 on, so a second copy of one would act on
 // the next location. Each goes out without the link's blind resend and only ever after the DTR0
@@ -41,6 +42,22 @@
 #include <QVector>
 
 class SerialPort;
+
+// What a chain does with the result of an access-object start made for it, its handler linked to
+// SigOPState through link: a start the object refused (false) cuts link, so the end of another
+// chain of the object never reaches the handler, and the handler hears 1 once, from the event
+// loop (not at all once receiver is gone). Returns started.
+template <class R>
+bool TakeAccessStart(bool started, QMetaObject::Connection &link, R *receiver, void (R::*handler)(int))
+{
+    if (started)
+        return true;
+    QObject::disconnect(link);
+    link = QMetaObject::Connection();
+    QMetaObject::invokeMethod(
+        receiver, [receiver, handler] { (receiver->*handler)(1); }, Qt::QueuedConnection);
+    return false;
+}
 
 class ModuleDALInormal : public QObject {
     Q_OBJECT

@@ -275,9 +275,22 @@ void DALIPageController::StartupRead()
     } else {
         FirmwareVersion = p.levelAnswered;
     }
-    m_startupRead = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this,
-                            &DALIPageController::slotresult_InitializeUI);
-    DALINormalFunction->ReadMemoryBank(8, 4);
+    LinkAccess(m_startupRead, &DALIPageController::slotresult_InitializeUI);
+    AccessStarted(DALINormalFunction->ReadMemoryBank(8, 4));
+}
+
+void DALIPageController::LinkAccess(QMetaObject::Connection &link, void (DALIPageController::*result)(int))
+{
+    link = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this, result);
+    m_accessLink = &link;
+    m_accessResult = result;
+}
+
+bool DALIPageController::AccessStarted(bool started)
+{
+    if (!m_accessLink || !m_accessResult)
+        return started;
+    return TakeAccessStart(started, *m_accessLink, this, m_accessResult);
 }
 
 void DALIPageController::slotresult_InitializeUI(int state)

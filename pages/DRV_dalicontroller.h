@@ -170,6 +170,15 @@ public slots:
     void slotresult_P10WriteAddrModeTimer();
 
 private:
+    // The access-object chains of the running page chain: LinkAccess links result to the object's
+    // SigOPState through link (one of the members below) and remembers both; AccessStarted takes
+    // the result of each start made for the chain: a start the object refused cuts that link, and
+    // result hears 1 once, from the event loop (TakeAccessStart). Returns started.
+    void LinkAccess(QMetaObject::Connection &link, void (DALIPageController::*result)(int));
+    bool AccessStarted(bool started);
+    QMetaObject::Connection *m_accessLink = nullptr;
+    void (DALIPageController::*m_accessResult)(int) = nullptr;
+
     void OutputLink(void (DALIPageController::*result)(int));
     void OutputUnlink();
     void OpenOutputProgress(const QString &text);

@@ -107,7 +107,9 @@ void DriverPageController::EndController()
     }
     for (QObject *child : children())
         disconnect(child, nullptr, this, nullptr);
-    // Its frame in flight is cancelled and its workers stop: nothing of it reaches the port later.
+    // Its frame in flight is cancelled and its workers stop: nothing of it reaches the port later,
+    // and no completion of it, a queued refusal included, reaches a handler.
+    m_link.stop();
     if (ToolSerial)
         ToolSerial->CancelFrames();
     // Its dialogs close; their modal runs return into a controller that still exists.
@@ -158,15 +160,8 @@ int DriverPageController::RunModal(QDialog *dialog)
 
 bool DriverPageController::SendFrame(const QByteArray &frame, int polls)
 {
-    if (!m_ended && m_link.send(frame, polls))
-        return true;
-    m_link.stop();
-    const std::function<void(int)> failed = m_linkHandler;
-    QTimer::singleShot(0, this, [this, failed] {
-        if (!m_ended && failed)
-            failed(1);
-    });
-    return false;
+    // A refused frame reaches the handler through the listener, as its completion.
+    return !m_ended && m_link.send(frame, polls);
 }
 
 WinProgress *DriverPageController::NewBusyDialog(const QString &firstText)

@@ -106,20 +106,18 @@ public:
     QMetaObject::Connection ListenLink(void (C::*handler)(int))
     {
         C *self = static_cast<C *>(this);
-        m_linkHandler = [self, handler](int state) { (self->*handler)(state); };
-        return m_link.listen(ToolSerial, this, m_linkHandler);
+        return m_link.listen(ToolSerial, this, [self, handler](int state) { (self->*handler)(state); });
     }
     // Sends one frame of the running chain. A frame the link refuses (another frame is in flight)
-    // fails the chain as a frame without answer would: the controller stops listening to the
-    // link, and the handler of the last ListenLink hears 1 once, from the event loop, unless the
-    // controller has ended by then.
+    // fails the chain: the handler of the last ListenLink hears FrameRefused once, from the event
+    // loop, unless the controller has ended or the chain listened anew by then.
     bool SendFrame(const QByteArray &frame, int polls);
 
     // The completion code a write step goes on with. Outside broadcast mode it is the step's own.
     // In broadcast mode several drivers or none may take a frame, so silence, a short answer or a
     // refusal of a frame that asks for a backward frame count as sent and the chain goes on; the
-    // step fails when the link refused its frame, when the port failed or vanished during it, and
-    // when the tool refused a send-only DALI frame, which then reached no driver
+    // step fails when the link refused its frame (FrameRefused), when the port failed or vanished
+    // during it, and when the tool refused a send-only DALI frame, which then reached no driver
     // (BroadcastWriteStepState).
     int BroadcastWriteState(int state) const;
     // Whether an address-mode read-back confirms the index just written: the value read (-1 when
@@ -425,7 +423,6 @@ private:
     // middle of the chain enables again those the chain had disabled.
     QVector<QPointer<QWidget>> m_enabledAtChainStart;
     QVector<QPointer<QDialog>> m_modalDialogs; // dialogs in a modal run of this controller
-    std::function<void(int)> m_linkHandler;    // the last ListenLink's handler
     LinkListener m_link;                       // the running chain's frames on the link
     int m_baseLoopLevel = 0;                   // event-loop level the controller was built on
     void DeleteWhenUnwound();

@@ -275,7 +275,7 @@ void DALIPageController::slot_P10ReadAddrMoe()
     ui->labelStatus->setText(TransReadAddrMode[LanType]);
     ui->P10ComBoxAddrMode->setEnabled(false);
     OutputLink(&DALIPageController::slotresult_P10ReadAddrMode);
-    DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation);
+    AccessStarted(DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation));
 }
 
 void DALIPageController::slotresult_P10ReadAddrMode(int state)
@@ -309,7 +309,7 @@ void DALIPageController::slot_P10WriteAddrMode()
     ui->labelStatus->setText(TransWriteAddrMode[LanType]);
     ui->P10ComBoxAddrMode->setEnabled(false);
     OutputLink(&DALIPageController::slotresult_P10WriteAddrMode);
-    DALINormalFunction->WriteMemoryBank(AddrModeBank, AddrModeLocation, index);
+    AccessStarted(DALINormalFunction->WriteMemoryBank(AddrModeBank, AddrModeLocation, index));
 }
 
 void DALIPageController::slotresult_P10WriteAddrMode(int state)
@@ -349,5 +349,5 @@ void DALIPageController::slotresult_P10WriteAddrModeTimer()
     if (CMDType != QLatin1String("WriteAddrMode_Delay"))
         return;
     CMDType = QStringLiteral("WriteAddrMode_Read");
-    DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation);
+    AccessStarted(DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation));
 }

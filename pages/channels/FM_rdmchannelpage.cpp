@@ -317,9 +317,11 @@ void RDMPageController::slot_WriteAddrMode()
 
 void RDMPageController::slotresult_WriteAddrMode(int state)
 {
-    // The read-back alone decides; the write's own code is not looked at. Only a broadcast write
-    // that lost the port ends at once, with nothing read back.
-    const bool writeLost = CMDType == kAddrWrite && isBroadcast() && BroadcastWriteState(state) != 0;
+    // The read-back alone decides; the write's own answer is not looked at. A write the link
+    // refused (nothing went out) and a broadcast write that lost the port end at once, with
+    // nothing read back.
+    const bool writeLost = CMDType == kAddrWrite &&
+                           (state == FrameRefused || (isBroadcast() && BroadcastWriteState(state) != 0));
     if (CMDType == kAddrWrite && !writeLost) {
         CMDType = kAddrDelay;
         DelayTimer = NewDelay(DelayTimer.data(), Timing::ms(Timing::RDMAddrModeReadBackDelayMs),

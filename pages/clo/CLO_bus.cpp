@@ -70,6 +70,16 @@ int PageBus::writeState(int state) const
     return m_ctl->BroadcastWriteState(state);
 }
 
+bool PageBus::started(bool started)
+{
+    if (started)
+        return true;
+    detach();
+    if (m_receiver && !m_slotName.isEmpty())
+        QMetaObject::invokeMethod(m_receiver, m_slotName.constData(), Qt::QueuedConnection, Q_ARG(int, 1));
+    return false;
+}
+
 void PageBus::sendRdm(QByteArray &row, int polls)
 {
     ToolCmdSetChecksum(row);
@@ -78,13 +88,8 @@ void PageBus::sendRdm(QByteArray &row, int polls)
 
 bool PageBus::send(const QByteArray &row, int polls)
 {
-    if (m_link.send(row, polls))
-        return true;
-    // Refused (another frame is in flight): the chain stops listening and fails once, queued.
-    detach();
-    if (m_receiver && !m_slotName.isEmpty())
-        QMetaObject::invokeMethod(m_receiver, m_slotName.constData(), Qt::QueuedConnection, Q_ARG(int, 1));
-    return false;
+    // A refused row reaches the subscribed slot through the listener, as its completion.
+    return m_link.send(row, polls);
 }
 
 void PageChainPause()

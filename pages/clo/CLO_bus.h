@@ -39,10 +39,15 @@ public:
     // The completion code a write step goes on with: the controller's broadcast write rule.
     int writeState(int state) const;
 
+    // Takes the result of an access-object start made for the subscribed chain (DALI): a start the
+    // object refused cuts the subscription, and the subscribed slot hears 1 once, from the event
+    // loop. Returns started.
+    bool started(bool started);
+
     // Writes a patched RDM row (checksum recomputed) through the link.
     void sendRdm(QByteArray &row, int polls);
-    // Writes a row as it is. A row the link refuses fails the chain: the subscription is cut
-    // and the subscribed slot hears 1 once, from the event loop.
+    // Writes a row as it is. A row the link refuses fails the chain: the subscribed slot hears
+    // FrameRefused once, from the event loop, unless the subscription was cut or made anew.
     bool send(const QByteArray &row, int polls);
 
 private:

@@ -114,7 +114,7 @@ void CLOPage::showStatus(const QString &text)
 void CLOPage::sendFlagRead()
 {
     if (m_bus.isDali())
-        m_bus.dali()->ReadMemoryBank(CLOBank, FlagLocation);
+        m_bus.started(m_bus.dali()->ReadMemoryBank(CLOBank, FlagLocation));
     else
         m_bus.send(CMDRDMReadCLOState, Timing::CLOFlagReadPolls);
 }
@@ -122,7 +122,7 @@ void CLOPage::sendFlagRead()
 void CLOPage::sendFlagWrite(int value)
 {
     if (m_bus.isDali()) {
-        m_bus.dali()->WriteMemoryBank(CLOBank, FlagLocation, value);
+        m_bus.started(m_bus.dali()->WriteMemoryBank(CLOBank, FlagLocation, value));
     } else {
         CMDRDMWriteCLOState[5] = char(value);
         m_bus.sendRdm(CMDRDMWriteCLOState, Timing::LumenTimerAnswerPolls);
@@ -232,7 +232,7 @@ void CLOPage::slot_ReadCurrentTime()
     m_bus.attach(this, SLOT(slotresult_ReadCurrentTime(int)));
     if (m_bus.isDali()) {
         const int first = counterLocation(counter);
-        m_bus.dali()->ReadConsecutiveMemBank(CLOBank, first, first + 3);
+        m_bus.started(m_bus.dali()->ReadConsecutiveMemBank(CLOBank, first, first + 3));
     } else {
         CMDRDMReadCLOCurrentTime[4] = char(0x10 + counter - 1);
         m_bus.sendRdm(CMDRDMReadCLOCurrentTime, Timing::LumenTimerAnswerPolls);
@@ -288,7 +288,7 @@ void CLOPage::slot_WriteCLOCurrentTime()
         for (int i = 0; i < targets.size(); ++i)
             data += CLOValues::counterBytes(seconds);
         const int from = counterLocation(targets.first());
-        m_bus.dali()->WriteConsecutiveMemBank(CLOBank, from, from + data.size() - 1, data);
+        m_bus.started(m_bus.dali()->WriteConsecutiveMemBank(CLOBank, from, from + data.size() - 1, data));
     } else {
         sendCounterWrite();
     }
@@ -353,7 +353,8 @@ void CLOPage::sendProfileRead(int s)
     const int k = stepNumber(s);
     const bool time = isTimeStep(s);
     if (m_bus.isDali()) {
-        m_bus.dali()->ReadMemoryBank(CLOBank, (time ? FirstTimeLocation : FirstLevelLocation) + k - 1);
+        m_bus.started(
+            m_bus.dali()->ReadMemoryBank(CLOBank, (time ? FirstTimeLocation : FirstLevelLocation) + k - 1));
     } else {
         QByteArray &row = time ? CMDRDMReadCLOTimeStep : CMDRDMReadCLOLevelStep;
         row[4] = char(0x10);
@@ -369,7 +370,8 @@ void CLOPage::sendProfileWrite(int s)
     // Taken from the box as the step goes out; both kinds fit one byte.
     const int value = time ? qBound(0, hourBox(k)->value(), 255) : PageValues::levelToByte(percentBox(k)->value());
     if (m_bus.isDali()) {
-        m_bus.dali()->WriteMemoryBank(CLOBank, (time ? FirstTimeLocation : FirstLevelLocation) + k - 1, value);
+        m_bus.started(m_bus.dali()->WriteMemoryBank(
+            CLOBank, (time ? FirstTimeLocation : FirstLevelLocation) + k - 1, value));
     } else {
         QByteArray &row = CMDRDMWriteCLO;
         row[3] = char(time ? TimeStepParameter : LevelStepParameter);

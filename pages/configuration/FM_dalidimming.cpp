@@ -414,9 +414,9 @@ void DALIPageController::slot_WriteStandbyDelayTime()
     if (!Profile.standby || !BeginChain(QStringLiteral("WriteStandbyDelay1")))
         return;
     ui->labelStatus->setText(TransWritingStandbyDelay[LanType]);
-    m_dimLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this,
-                        &DALIPageController::slotresult_WriteStandbyDelayTime);
-    DALINormalFunction->WriteConsecutiveMemBank(8, 10, 11, {254, ui->P6SpinBoxStandbyTime->value()});
+    LinkAccess(m_dimLink, &DALIPageController::slotresult_WriteStandbyDelayTime);
+    AccessStarted(
+        DALINormalFunction->WriteConsecutiveMemBank(8, 10, 11, {254, ui->P6SpinBoxStandbyTime->value()}));
 }
 
 void DALIPageController::slotresult_WriteStandbyDelayTime(int state)
@@ -435,9 +435,8 @@ void DALIPageController::slot_ReadStandbyTime()
     if (!Profile.standby || !BeginChain(QStringLiteral("ReadStandbyDelay")))
         return;
     ui->labelStatus->setText(TransReadingStandbyDelay[LanType]);
-    m_dimLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this,
-                        &DALIPageController::slotresult_ReadStandbyTime);
-    DALINormalFunction->ReadMemoryBank(8, 11);
+    LinkAccess(m_dimLink, &DALIPageController::slotresult_ReadStandbyTime);
+    AccessStarted(DALINormalFunction->ReadMemoryBank(8, 11));
 }
 
 void DALIPageController::slotresult_ReadStandbyTime(int state)

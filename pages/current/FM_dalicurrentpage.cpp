@@ -24,7 +24,8 @@ void DALIPageController::slot_ReadOutputCurrent()
         return;
     ui->labelStatus->setText(TransReadingCurrent[LanType]);
     OutputLink(&DALIPageController::slotresult_ReadOutputCurrent);
-    DALINormalFunction->ReadConsecutiveMemBank(CurrentBank, CurrentFirstLocation, MapFor(Profile).currentReadLast);
+    AccessStarted(DALINormalFunction->ReadConsecutiveMemBank(CurrentBank, CurrentFirstLocation,
+                                                             MapFor(Profile).currentReadLast));
 }
 
 void DALIPageController::slotresult_ReadOutputCurrent(int state)
@@ -58,8 +59,9 @@ void DALIPageController::slot_WriteOutputCurrent()
     const int min = int(Profile.info->value(QStringLiteral("ProgrammableMinCurrent")));
     const int max = int(Profile.info->value(QStringLiteral("ProgrammableMaxCurrent")));
     const int location = map.currentLocation(0);
-    DALINormalFunction->WriteConsecutiveMemBank(CurrentBank, location, location + 1,
-                                                CurrentBytes(ui->P3SpinBoxProgramCurrentValueCH01->value(), min, max));
+    AccessStarted(DALINormalFunction->WriteConsecutiveMemBank(
+        CurrentBank, location, location + 1,
+        CurrentBytes(ui->P3SpinBoxProgramCurrentValueCH01->value(), min, max)));
 }
 
 void DALIPageController::slotresult_WriteOutputCurrent(int state)
@@ -84,6 +86,6 @@ void DALIPageController::slotresult_WriteOutputCurrent(int state)
     const int max = int(Profile.info->value(QStringLiteral("ProgrammableMaxCurrent")));
     const int location = map.currentLocation(c);
     CMDType = QStringLiteral("WriteCH%1Current").arg(c + 1, 2, 10, QLatin1Char('0'));
-    DALINormalFunction->WriteConsecutiveMemBank(CurrentBank, location, location + 1,
-                                                CurrentBytes(currentWidgets(ui).spin[c]->value(), min, max));
+    AccessStarted(DALINormalFunction->WriteConsecutiveMemBank(
+        CurrentBank, location, location + 1, CurrentBytes(currentWidgets(ui).spin[c]->value(), min, max)));
 }

@@ -163,9 +163,8 @@ void DALIPageController::slot_ReadDriverStatus()
     } else {
         ui->labelStatus->setText(TransStatus90[LanType]);
         ReadProgress->slot_UpdateLabel(TransStatus90[LanType]);
-        m_diagLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this,
-                             &DALIPageController::slotresult_ReadDriverStatus);
-        DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 0, 9, 10);
+        LinkAccess(m_diagLink, &DALIPageController::slotresult_ReadDriverStatus);
+        AccessStarted(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 0, 9, 10));
     }
 
     RunBusyDialog();
@@ -208,9 +207,8 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
         if (ReadProgress)
             ReadProgress->slot_UpdateLabel(TransStatus90[LanType]);
         CMDType = QLatin1String(kVersion);
-        m_diagLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this,
-                             &DALIPageController::slotresult_ReadDriverStatus);
-        DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 0, 9, 10);
+        LinkAccess(m_diagLink, &DALIPageController::slotresult_ReadDriverStatus);
+        AccessStarted(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 0, 9, 10));
         return;
     }
 
@@ -239,7 +237,7 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
             Timing::sleep(Timing::PageStepPauseMs);
         }
         CMDType = QLatin1String(kACVoltage);
-        DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 205, 11, 12);
+        AccessStarted(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 205, 11, 12));
         return;
     }
 
@@ -252,7 +250,7 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
         CMDType = QLatin1String(kACCurrent);
         if (ReadProgress)
             ReadProgress->slot_UpdateLabel(TransReadStatusACCurrent[LanType]);
-        DALINormalFunction->ReadConsecutiveMemBank(7, 19, 22);
+        AccessStarted(DALINormalFunction->ReadConsecutiveMemBank(7, 19, 22));
         return;
     }
 
@@ -274,7 +272,8 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
         if (ReadProgress)
             ReadProgress->slot_UpdateLabel(current ? TransReadStatusActivePower[LanType]
                                                    : TransReadStatusApparentPower[LanType]);
-        DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, current ? 202 : 203, 12, 15);
+        AccessStarted(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr,
+                                                                           current ? 202 : 203, 12, 15));
         return;
     }
 
@@ -290,10 +289,11 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
             WriteDTR2(m_diagSelection, Timing::PageAnswerPolls);
             Timing::sleep(Timing::PageStepPauseMs);
             CMDType = Diagnostics::outputState(1);
-            DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIChannelAddr.value(0, Broadcast), 206, 18, 21);
+            AccessStarted(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(
+                DALIChannelAddr.value(0, Broadcast), 206, 18, 21));
         } else {
             CMDType = QLatin1String(kOVP);
-            DALINormalFunction->ReadMemoryBank(206, 26);
+            AccessStarted(DALINormalFunction->ReadMemoryBank(206, 26));
         }
         return;
     }
@@ -308,10 +308,10 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
             if (ReadProgress)
                 ReadProgress->slot_UpdateLabel(TransReadOutputPara[LanType]);
             CMDType = QLatin1String(kSCP);
-            DALINormalFunction->ReadMemoryBank(206, 24);
+            AccessStarted(DALINormalFunction->ReadMemoryBank(206, 24));
         } else {
             CMDType = Diagnostics::outputState(1);
-            DALINormalFunction->ReadConsecutiveMemBank(206, 18, 21);
+            AccessStarted(DALINormalFunction->ReadConsecutiveMemBank(206, 18, 21));
         }
         return;
     }
@@ -336,7 +336,8 @@ void DALIPageController::slotresult_ReadDriverStatus(int state)
         CMDType = Diagnostics::outputState(ch + 1);
         if (ReadProgress)
             ReadProgress->slot_UpdateLabel(TransReadOutputPara[LanType]);
-        DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIChannelAddr.value(ch, Broadcast), 206, 18, 21);
+        AccessStarted(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(
+            DALIChannelAddr.value(ch, Broadcast), 206, 18, 21));
         return;
     }
 }
@@ -374,8 +375,7 @@ void DALIPageController::slot_ReadProtectionStatus()
     ui->labelStatus->setText(TransStatus140[LanType]);
     ui->P11ButtonReadProtecionStatus->setEnabled(false);
     OpenBusyDialog(TransReadStatusOVP[LanType]);
-    m_diagLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this,
-                         &DALIPageController::slotresult_ReadProtectionStatus);
+    LinkAccess(m_diagLink, &DALIPageController::slotresult_ReadProtectionStatus);
     ProtectionRequest();
 
     RunBusyDialog();
@@ -393,7 +393,7 @@ void DALIPageController::ProtectionRequest()
         WriteDTR2(250 + step.channel - 1, Timing::PageShortAnswerPolls);
         Timing::sleep(Timing::ProtectionStepPauseMs);
     }
-    DALINormalFunction->ReadSingleAddrMemoryBank(step.address, place.bank, place.location);
+    AccessStarted(DALINormalFunction->ReadSingleAddrMemoryBank(step.address, place.bank, place.location));
 }
 
 void DALIPageController::ProtectionEnd(bool ok)
@@ -445,9 +445,8 @@ void DALIPageController::slot_ReadWorkHours()
         return;
     ui->labelStatus->setText(TransReadHours[LanType]);
     ui->P11ButtonReadOPHours->setEnabled(false);
-    m_diagLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this,
-                         &DALIPageController::slotresult_ReadWorkHours);
-    DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 205, 4, 7);
+    LinkAccess(m_diagLink, &DALIPageController::slotresult_ReadWorkHours);
+    AccessStarted(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 205, 4, 7));
 }
 
 void DALIPageController::WorkHoursEnd(const QString &text)
@@ -462,6 +461,8 @@ void DALIPageController::slotresult_ReadWorkHours(int state)
 {
     Diagnostics::WorkHoursStep(
         this, state, DimDiag::bigEndian(DALINormalFunction->OutputPara, 0, 4),
-        {[this] { DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 206, 14, 17); },
+        {[this] {
+             AccessStarted(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(DALIDriverAddr, 206, 14, 17));
+         },
          [this](const QString &text) { WorkHoursEnd(text); }});
 }

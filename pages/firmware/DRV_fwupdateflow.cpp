@@ -185,21 +185,12 @@ void FirmwareUpdateFlow::AttachLink(void (FirmwareUpdateFlow::*slot)(int))
 {
     DetachLink();
     m_link = m_listener.listen(m_page->ToolSerial, this, [this, slot](int state) { (this->*slot)(state); });
-    m_linkSlot = slot;
 }
 
 void FirmwareUpdateFlow::Send(const QByteArray &frame, int polls)
 {
-    if (m_listener.send(frame, polls))
-        return;
-    // Refused (another frame is in flight): the chain stops listening and fails once, queued.
-    const auto slot = m_linkSlot;
-    DetachLink();
-    QPointer<FirmwareUpdateFlow> self(this);
-    QTimer::singleShot(0, this, [self, slot] {
-        if (self && slot && !self->m_page->isEnded())
-            (self.data()->*slot)(1);
-    });
+    // A refused frame reaches the attached slot through the listener, as its completion.
+    m_listener.send(frame, polls);
 }
 
 void FirmwareUpdateFlow::DetachLink()
@@ -309,7 +300,9 @@ void FirmwareUpdateFlow::slot_ReadFirmwareInfo()
         DetachLink();
         m_dalilink = connect(m_dali->DALINormalFunction, &ModuleDALInormal::SigOPState, this,
                              &FirmwareUpdateFlow::slotresult_ReadFirmwareInfo);
-        m_dali->DALINormalFunction->ReadSingleAddrConsecutiveMemBank(m_dali->DALIDriverAddr, 0, 9, 10);
+        TakeAccessStart(
+            m_dali->DALINormalFunction->ReadSingleAddrConsecutiveMemBank(m_dali->DALIDriverAddr, 0, 9, 10),
+            m_dalilink, this, &FirmwareUpdateFlow::slotresult_ReadFirmwareInfo);
     } else {
         AttachLink(&FirmwareUpdateFlow::slotresult_ReadFirmwareInfo);
         Send(CMDRDMReadFWVersion, Timing::FWBusWaitPolls);
@@ -340,7 +333,9 @@ void FirmwareUpdateFlow::slotresult_ReadFirmwareInfo(int state)
             DetachLink();
             m_dalilink = connect(m_dali->DALINormalFunction, &ModuleDALInormal::SigOPState, this,
                                  &FirmwareUpdateFlow::slotresult_ReadFirmwareInfo);
-            m_dali->DALINormalFunction->ReadSingleAddrConsecutiveMemBank(m_dali->DALIDriverAddr, 0, 9, 10);
+            TakeAccessStart(m_dali->DALINormalFunction->ReadSingleAddrConsecutiveMemBank(
+                                m_dali->DALIDriverAddr, 0, 9, 10),
+                            m_dalilink, this, &FirmwareUpdateFlow::slotresult_ReadFirmwareInfo);
             return;
         }
         RetireWorker(worker);
@@ -755,7 +750,7 @@ void FirmwareUpdateFlow::slotresult_CheckTool(int state)
     SerialPort *link = m_page->ToolSerial;
     const QString step = m_page->CMDType;
     if (step == QLatin1String(kResetBaudrate)) {
-        if (state == 1) {
+        if (state != 0) {
             Log(TransStatus126[lan]);
             UpdatingRate = 0;
             Timing::sleep(Timing::BLRateStepPauseMs);
@@ -772,7 +767,7 @@ void FirmwareUpdateFlow::slotresult_CheckTool(int state)
         return;
     }
     if (step == QLatin1String(kSetBaudRate)) {
-        if (state == 1) {
+        if (state != 0) {
             Log(TransStatus126[lan]);
             if (!Model.modeCheckAfterFailedRateSet) {
                 EndFlow();
@@ -789,7 +784,7 @@ void FirmwareUpdateFlow::slotresult_CheckTool(int state)
     if (step != QLatin1String(kCheckMode))
         return;
     DetachLink();
-    if (state == 1) {
+    if (state != 0) {
         Log(TransCommFailed[lan]);
         Log(TransStatus127[lan]);
         EndFlow();
@@ -899,7 +894,7 @@ void FirmwareUpdateFlow::slotresult_WriteFirmwareInfo(int state)
         return;
     const bool lan = m_page->LanType;
     const QString step = m_page->CMDType;
-    if (state == 1) {
+    if (state != 0) {
         Log(TransStatus127[lan]);
         EndFlow();
         return;

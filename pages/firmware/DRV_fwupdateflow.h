@@ -156,7 +156,6 @@ private:
     bool m_dialogValueTaken = false;
     LinkListener m_listener; // the chain's frames on the link and their completions
     QMetaObject::Connection m_link;
-    void (FirmwareUpdateFlow::*m_linkSlot)(int) = nullptr;
     QMetaObject::Connection m_dalilink;
     QByteArray m_frame; // the frame in flight of the information writes
     QPointer<QPushButton> m_heldConnect;

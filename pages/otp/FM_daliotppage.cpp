@@ -24,7 +24,7 @@ void DALIPageController::slot_ReadNTCType()
     if (!BeginChain(QStringLiteral("ReadNTCType")))
         return;  // the running chain gives the list back at its end
     OutputLink(&DALIPageController::slotresult_ReadNTCType);
-    DALINormalFunction->ReadMemoryBank(NTCBank, NTCLocation);
+    AccessStarted(DALINormalFunction->ReadMemoryBank(NTCBank, NTCLocation));
 }
 
 void DALIPageController::slotresult_ReadNTCType(int state)
@@ -51,7 +51,7 @@ void DALIPageController::NTCChoice(bool tenK)
     if (!BeginNTCChoice(tenK, m_p4TenKBeforeClick))
         return;
     OutputLink(tenK ? &DALIPageController::slotresult_P3NTCType10K : &DALIPageController::slotresult_P3NTCType33K);
-    DALINormalFunction->WriteMemoryBank(NTCBank, NTCLocation, tenK ? NTC10K : NTC33K);
+    AccessStarted(DALINormalFunction->WriteMemoryBank(NTCBank, NTCLocation, tenK ? NTC10K : NTC33K));
 }
 
 void DALIPageController::NTCChoiceResult(bool tenK, int state)
@@ -76,7 +76,7 @@ void DALIPageController::slot_ReadOTP()
         return;
     ui->labelStatus->setText(TransReadingOTP[LanType]);
     OutputLink(&DALIPageController::slotresult_ReadOTP);
-    DALINormalFunction->ReadConsecutiveMemBank(OTPBank, OTPFirstLocation, OTPLastLocation);
+    AccessStarted(DALINormalFunction->ReadConsecutiveMemBank(OTPBank, OTPFirstLocation, OTPLastLocation));
 }
 
 void DALIPageController::slotresult_ReadOTP(int state)
@@ -101,9 +101,9 @@ void DALIPageController::slot_WriteOTP()
         return;
     ui->labelStatus->setText(TransWritingOTP[LanType]);
     OutputLink(&DALIPageController::slotresult_WriteOTP);
-    DALINormalFunction->WriteConsecutiveMemBank(
+    AccessStarted(DALINormalFunction->WriteConsecutiveMemBank(
         OTPBank, OTPFirstLocation, OTPLastLocation,
-        OTPBytes(ui->P4SpinBoxNTCStartValue->value(), ui->P4SpinBoxNTCEndValue->value()));
+        OTPBytes(ui->P4SpinBoxNTCStartValue->value(), ui->P4SpinBoxNTCEndValue->value())));
 }
 
 void DALIPageController::slotresult_WriteOTP(int state)

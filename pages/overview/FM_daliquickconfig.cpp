@@ -45,7 +45,7 @@ const auto spinChanged = QOverload<int>::of(&QSpinBox::valueChanged);
 void DALIPageController::OutputLink(void (DALIPageController::*result)(int))
 {
     OutputUnlink();
-    m_outputLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this, result);
+    LinkAccess(m_outputLink, result);
 }
 
 void DALIPageController::OutputUnlink()
@@ -118,9 +118,10 @@ void DALIPageController::slot_ReadQuickConfig()
     QPointer<WinProgress> dialog = m_outputProgress;
     OutputLink(&DALIPageController::slotresult_ReadQuickConfig);
     if (withMode)
-        DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation);
+        AccessStarted(DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation));
     else
-        DALINormalFunction->ReadConsecutiveMemBank(CurrentBank, CurrentFirstLocation, MapFor(Profile).currentReadLast);
+        AccessStarted(DALINormalFunction->ReadConsecutiveMemBank(CurrentBank, CurrentFirstLocation,
+                                                                 MapFor(Profile).currentReadLast));
     RunModal(dialog);
     if (isEnded())
         CloseOutputProgress(); // closed by the controller's end; nothing else deletes it now
@@ -153,7 +154,8 @@ void DALIPageController::slotresult_ReadQuickConfig(int state)
         RestoreAddrModeNotice();
         Timing::sleep(Timing::ChainStepPauseMs);
         CMDType = QStringLiteral("ReadQuickConfig_OutputCurrent");
-        DALINormalFunction->ReadConsecutiveMemBank(CurrentBank, CurrentFirstLocation, map.currentReadLast);
+        AccessStarted(DALINormalFunction->ReadConsecutiveMemBank(CurrentBank, CurrentFirstLocation,
+                                                                 map.currentReadLast));
     } else if (CMDType == QLatin1String("ReadQuickConfig_OutputCurrent")) {
         if (out.size() < map.currentRunLength())
             return fail();
@@ -170,14 +172,14 @@ void DALIPageController::slotresult_ReadQuickConfig(int state)
         CMDType = QStringLiteral("ReadQuickConfig_NTCType");
         if (m_outputProgress)
             m_outputProgress->slot_UpdateLabel(TransReadLOTP[LanType]);
-        DALINormalFunction->ReadMemoryBank(NTCBank, NTCLocation);
+        AccessStarted(DALINormalFunction->ReadMemoryBank(NTCBank, NTCLocation));
     } else if (CMDType == QLatin1String("ReadQuickConfig_NTCType")) {
         if (out.isEmpty())
             return fail();
         ShowNTCType(out.at(0) != NTC33K, true);
         Timing::sleep(Timing::ChainStepPauseMs);
         CMDType = QStringLiteral("ReadQuickConfig_OTPPara");
-        DALINormalFunction->ReadConsecutiveMemBank(OTPBank, OTPFirstLocation, OTPLastLocation);
+        AccessStarted(DALINormalFunction->ReadConsecutiveMemBank(OTPBank, OTPFirstLocation, OTPLastLocation));
     } else if (CMDType == QLatin1String("ReadQuickConfig_OTPPara")) {
         if (out.size() < 4)
             return fail();
@@ -242,7 +244,7 @@ void DALIPageController::QuickWriteFrom(int item)
         for (int i = 0; i < 5; ++i)
             Timing::sleep(Timing::AddrModeSettlePauseMs);
         OutputLink(&DALIPageController::slotresult_WriteQuickConfig);
-        DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation);
+        AccessStarted(DALINormalFunction->ReadMemoryBank(AddrModeBank, AddrModeLocation));
         return;
     }
     case ItemCurrents:
@@ -253,15 +255,16 @@ void DALIPageController::QuickWriteFrom(int item)
         say(TransWritingOTP[LanType]);
         CMDType = QStringLiteral("WriteQuickConfig_NTCType");
         OutputLink(&DALIPageController::slotresult_WriteQuickConfig);
-        DALINormalFunction->WriteMemoryBank(NTCBank, NTCLocation, ui->P1RButtonNTCType33K->isChecked() ? NTC33K : NTC10K);
+        AccessStarted(DALINormalFunction->WriteMemoryBank(
+            NTCBank, NTCLocation, ui->P1RButtonNTCType33K->isChecked() ? NTC33K : NTC10K));
         return;
     case ItemOTP:
         say(TransWritingOTP[LanType]);
         CMDType = QStringLiteral("WriteQuickConfig_LEDOTP");
         OutputLink(&DALIPageController::slotresult_WriteQuickConfig);
-        DALINormalFunction->WriteConsecutiveMemBank(
+        AccessStarted(DALINormalFunction->WriteConsecutiveMemBank(
             OTPBank, OTPFirstLocation, OTPLastLocation,
-            OTPBytes(ui->P1SpinBoxOTPStartPoint->value(), ui->P1SpinBoxOTPEndPoint->value()));
+            OTPBytes(ui->P1SpinBoxOTPStartPoint->value(), ui->P1SpinBoxOTPEndPoint->value())));
         return;
     default:
         OutputUnlink();
@@ -281,8 +284,8 @@ void DALIPageController::QuickWriteFrom(int item)
     const int location = map.currentLocation(c);
     CMDType = QStringLiteral("WriteQuickConfig_OutputCurrent") + QString::number(c + 1);
     OutputLink(&DALIPageController::slotresult_WriteQuickConfig);
-    DALINormalFunction->WriteConsecutiveMemBank(CurrentBank, location, location + 1,
-                                                CurrentBytes(boxes[c]->value(), min, max));
+    AccessStarted(DALINormalFunction->WriteConsecutiveMemBank(CurrentBank, location, location + 1,
+                                                              CurrentBytes(boxes[c]->value(), min, max)));
 }
 
 void DALIPageController::QuickWriteFail()
@@ -326,8 +329,8 @@ void DALIPageController::slotresult_WriteQuickConfig(int state)
             const int max = int(Profile.info->value(QStringLiteral("ProgrammableMaxCurrent")));
             const int location = map.currentLocation(c);
             CMDType = QStringLiteral("WriteQuickConfig_OutputCurrent") + QString::number(c + 1);
-            DALINormalFunction->WriteConsecutiveMemBank(CurrentBank, location, location + 1,
-                                                        CurrentBytes(boxes[c]->value(), min, max));
+            AccessStarted(DALINormalFunction->WriteConsecutiveMemBank(
+                CurrentBank, location, location + 1, CurrentBytes(boxes[c]->value(), min, max)));
             return;
         }
         return QuickWriteFrom(ItemNTC);

@@ -243,8 +243,7 @@ void DALIPageController::ReadAllStart(const QString &state)
             ReadProgress->slot_UpdateLabel((*a.text)[LanType]);
     }
     if (!m_readAllAccess)
-        m_readAllAccess = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this,
-                                  &DALIPageController::slotresult_ReadAllDataAndStatusProcess);
+        LinkAccess(m_readAllAccess, &DALIPageController::slotresult_ReadAllDataAndStatusProcess);
     if (a.dtr2 >= 0) {
         CMDDALIDTR2[1] = char(a.dtr2);
         ToolSerial->SerialWriteAbort(CMDDALIDTR2, Timing::ReadAllDTR2WaitPolls);
@@ -255,11 +254,11 @@ void DALIPageController::ReadAllStart(const QString &state)
         address = DALIChannelAddr.value(a.channel - 1, 255);
     // A refused access reports its failure through SigOPState like a failed one.
     if (a.target == Target::Broadcast)
-        DALINormalFunction->ReadConsecutiveMemBank(a.bank, a.first, a.last);
+        AccessStarted(DALINormalFunction->ReadConsecutiveMemBank(a.bank, a.first, a.last));
     else if (a.consecutive)
-        DALINormalFunction->ReadSingleAddrConsecutiveMemBank(address, a.bank, a.first, a.last);
+        AccessStarted(DALINormalFunction->ReadSingleAddrConsecutiveMemBank(address, a.bank, a.first, a.last));
     else
-        DALINormalFunction->ReadSingleAddrMemoryBank(address, a.bank, a.first);
+        AccessStarted(DALINormalFunction->ReadSingleAddrMemoryBank(address, a.bank, a.first));
 }
 
 void DALIPageController::ReadAllStore(const QString &state, const QVector<int> &b)

@@ -273,7 +273,7 @@ void STDPage::slot_ReadSTDMode()
     showStatus(TransReadSTDMode[m_ctl->LanType]);
     m_bus.attach(this, SLOT(slotresult_ReadSTDMode(int)));
     if (m_bus.isDali())
-        m_bus.dali()->ReadMemoryBank(STDBank, ModeLocation);
+        m_bus.started(m_bus.dali()->ReadMemoryBank(STDBank, ModeLocation));
     else
         m_bus.send(CMDRDMReadSTDEnable, Timing::LumenTimerAnswerPolls);
 }
@@ -306,7 +306,7 @@ void STDPage::slotresult_ReadSTDMode(int state)
         takeMode(STDValues::daliModeIndex(byte));
         PageChainPause();
         m_ctl->CMDType = QStringLiteral("ReadSTDMID");
-        m_bus.dali()->ReadMemoryBank(STDBank, ShiftLocation);
+        m_bus.started(m_bus.dali()->ReadMemoryBank(STDBank, ShiftLocation));
     } else if (step == QLatin1String("ReadSTDMode1")) {
         PageChainPause();
         if (byte != 0) {
@@ -339,7 +339,7 @@ void STDPage::slot_WriteSTDMode()
     m_bus.attach(this, SLOT(slotresult_WriteSTDMode(int)));
     const int index = m_ctl->ui->P8ComBoxSTDMode->currentIndex();
     if (m_bus.isDali()) {
-        m_bus.dali()->WriteMemoryBank(STDBank, ModeLocation, STDValues::daliModeByte(index));
+        m_bus.started(m_bus.dali()->WriteMemoryBank(STDBank, ModeLocation, STDValues::daliModeByte(index)));
     } else {
         int enable = 0, mode = 0;
         rdmModeValues(index, &enable, &mode);
@@ -369,7 +369,7 @@ void STDPage::slotresult_WriteSTDMode(int state)
         if (step == QLatin1String("WriteSTDMode1")) {
             m_scheduleButtons = ui->P8ComBoxSTDMode->currentIndex() != 0;
             m_ctl->CMDType = QStringLiteral("WriteSTDMode2");
-            m_bus.dali()->WriteMemoryBank(STDBank, ShiftLocation, shift);
+            m_bus.started(m_bus.dali()->WriteMemoryBank(STDBank, ShiftLocation, shift));
         } else if (step == QLatin1String("WriteSTDMode2")) {
             endModeChain(true, true);
         }
@@ -443,7 +443,7 @@ void STDPage::sendDataRead(int s)
     const int kind = kindOf(s);
     if (m_bus.isDali()) {
         static const int first[] = {FirstTime, FirstLevel, FirstFade};
-        m_bus.dali()->ReadMemoryBank(STDBank, first[kind] + i - 1);
+        m_bus.started(m_bus.dali()->ReadMemoryBank(STDBank, first[kind] + i - 1));
         return;
     }
     QByteArray &row = kind == 0 ? CMDRDMReadSTDTimeStep : (kind == 1 ? CMDRDMCMDReadSTDPercent : CMDRDMCMDReadSTDFadeTime);
@@ -516,7 +516,7 @@ void STDPage::slot_WriteSTDData()
         timeEdit(i)->setTime(STDValues::countToTime(count, mid));
     }
     if (dali)
-        m_bus.dali()->WriteConsecutiveMemBank(STDBank, FirstTime, FirstTime + 4, TempTimeData);
+        m_bus.started(m_bus.dali()->WriteConsecutiveMemBank(STDBank, FirstTime, FirstTime + 4, TempTimeData));
     else
         sendRdmDataWrite(1);
 }
@@ -561,13 +561,13 @@ void STDPage::slotresult_WriteSTDData(int state)
             for (int i = 1; i <= 5; ++i)
                 levels << PageValues::levelToByte(percentBox(i)->value());
             m_ctl->CMDType = QStringLiteral("WriteSTDPercent");
-            m_bus.dali()->WriteConsecutiveMemBank(STDBank, FirstLevel, FirstLevel + 4, levels);
+            m_bus.started(m_bus.dali()->WriteConsecutiveMemBank(STDBank, FirstLevel, FirstLevel + 4, levels));
         } else if (step == QLatin1String("WriteSTDPercent")) {
             QVector<int> fades;
             for (int i = 1; i <= 5; ++i)
                 fades << STDValues::fadeToByte(fadeBox(i)->value(), fadeInTenths());
             m_ctl->CMDType = QStringLiteral("WriteSTDFadeTime");
-            m_bus.dali()->WriteConsecutiveMemBank(STDBank, FirstFade, FirstFade + 4, fades);
+            m_bus.started(m_bus.dali()->WriteConsecutiveMemBank(STDBank, FirstFade, FirstFade + 4, fades));
         } else if (step == QLatin1String("WriteSTDFadeTime")) {
             endDataChain(true, true);
         }

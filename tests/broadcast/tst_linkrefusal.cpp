@@ -1,7 +1,9 @@
 // A frame the link refuses (another frame is in flight) fails its chain by itself, in normal and in
-// broadcast mode and whatever the answer of the frame before it: the chain ends once with
-// "Communication failed", nothing of it goes out after the refusal, its starters come back, and
-// no listener of it is left (the next run of the same chain writes and reports as usual).
+// broadcast mode and whatever the answer of the frame before it, whether it is the chain's first
+// frame or one in its middle, a page chain's, the address-mode write's or the DALI access
+// object's: the chain ends once with "Communication failed", nothing of it goes out after the
+// refusal, its starters come back, and no listener of it is left (the next run of the same chain
+// writes its own frames and reports as usual).
 #include "BroadcastRig.h"
 
 #include "DRV_toolcmd.h"
@@ -16,10 +18,11 @@ struct Case {
     const char *variant;
     std::function<void(Rig &)> prepare;
     std::function<QAbstractButton *(Ui_MainWindow &)> starter;
-    int refusedFrame; // the chain's frame (from 1) the link refuses
+    QVector<int> refusedFrames; // the chain's frames (from 1) the link refuses, one per run
     // What the driver holds after the chain's successful run.
     std::function<QString(Rig &)> written;
     QString expected;
+    QStringList allowed = {}; // widgets the successful run changes beside the written value
 };
 
 QString daliByte(Rig &r, int bank, int location)
@@ -36,43 +39,77 @@ QString rdmByte(Rig &r, int param)
 const QVector<Case> &cases()
 {
     static const QVector<Case> list = {
-        // DTR0 acknowledged, then the store's first copy refused by the link.
-        {"DALI power-on level", "MainWindow2175DALI", "KAMRO-A44LCA",
+        // A page chain: DTR0, then the store's two copies.
+        {"DALI power-on level",
+         "MainWindow2175DALI",
+         "KAMRO-A44LCA",
          [](Rig &r) { r.ui.P6SpinBoxPoweronLevel->setValue(200); },
-         [](Ui_MainWindow &ui) { return ui.P6ButtonSetPowerOnLevel; }, 2,
+         [](Ui_MainWindow &ui) { return ui.P6ButtonSetPowerOnLevel; },
+         {1, 2},
          [](Rig &r) {
              QMutexLocker l(&r.tool.stateLock());
              return QString::number(r.dali.powerOnLevel);
          },
          "200"},
         // The memory-bank write acknowledged (7 frames), then the read-back's first frame refused.
-        {"DALI address-mode read-back", "MainWindow2175DALI", "KAMRO-A44LCA",
+        {"DALI address mode",
+         "MainWindow2175DALI",
+         "KAMRO-A44LCA",
          [](Rig &r) { r.ui.P10ComBoxAddrMode->setCurrentIndex(1); },
-         [](Ui_MainWindow &ui) { return ui.P10ButtonRDMModeWrite; }, 8,
-         [](Rig &r) { return daliByte(r, 8, 4); }, "1"},
-        // The access object's ENABLE WRITE MEMORY refused by the link.
-        {"DALI standby", "MainWindow2175DALI", "KAMRO-A44LCA",
+         [](Ui_MainWindow &ui) { return ui.P10ButtonRDMModeWrite; },
+         {8},
+         [](Rig &r) { return daliByte(r, 8, 4); },
+         "1"},
+        // One access-object chain: its DTR1 or its ENABLE WRITE MEMORY refused.
+        {"DALI standby",
+         "MainWindow2175DALI",
+         "KAMRO-A44LCA",
          [](Rig &r) { r.ui.P6SpinBoxStandbyTime->setValue(30); },
-         [](Ui_MainWindow &ui) { return ui.P6ButtonWriteStandby; }, 3,
-         [](Rig &r) { return daliByte(r, 8, 11); }, "30"},
+         [](Ui_MainWindow &ui) { return ui.P6ButtonWriteStandby; },
+         {1, 3},
+         [](Rig &r) { return daliByte(r, 8, 11); },
+         "30"},
+        // Two access-object chains of the smart-timer page (7 frames each): the first one's DTR1, or
+        // the second one's DTR0.
+        {"DALI timer mode",
+         "MainWindow2175DALI",
+         "KAMRO-A44LCA",
+         [](Rig &r) { r.ui.P8ComBoxSTDMode->setCurrentIndex(1); },
+         [](Ui_MainWindow &ui) { return ui.P8ButtonWriteSTDMode; },
+         {1, 9},
+         [](Rig &r) { return daliByte(r, 6, 3); },
+         "1",
+         {"P8ButtonReadSTD", "P8ButtonWriteSTD"}},
         // The one frame of the chain refused.
-        {"RDM standby", "MainWindow218ARDM", "KAMRO-A45LCA",
+        {"RDM standby",
+         "MainWindow218ARDM",
+         "KAMRO-A45LCA",
          [](Rig &r) { r.ui.P12SpinBoxStandbyTime->setValue(30); },
-         [](Ui_MainWindow &ui) { return ui.P5ButtonWriteStandby; }, 1, [](Rig &r) { return rdmByte(r, 71); },
+         [](Ui_MainWindow &ui) { return ui.P5ButtonWriteStandby; },
+         {1},
+         [](Rig &r) { return rdmByte(r, 71); },
          "1e"},
-        // The mode written, then its read-back refused.
-        {"RDM address-mode read-back", "MainWindow218ARDM", "KAMRO-A45LCA",
+        // The mode's write refused, or the write taken and its read-back refused.
+        {"RDM address mode",
+         "MainWindow218ARDM",
+         "KAMRO-A45LCA",
          [](Rig &r) { r.ui.P10ComBoxAddrMode->setCurrentIndex(4); },
-         [](Ui_MainWindow &ui) { return ui.P10ButtonRDMModeWrite; }, 2, [](Rig &r) { return rdmByte(r, 65); },
+         [](Ui_MainWindow &ui) { return ui.P10ButtonRDMModeWrite; },
+         {1, 2},
+         [](Rig &r) { return rdmByte(r, 65); },
          "04"},
         // A chain whose broadcast rule forgives an unacknowledged row: a refused one still fails.
-        {"RDM DMX addresses", "MainWindow218ARDM", "KAMRO-A45LCA",
+        {"RDM DMX addresses",
+         "MainWindow218ARDM",
+         "KAMRO-A45LCA",
          [](Rig &r) {
              r.ui.P1ComBoxAddrMode->setCurrentIndex(2);
              r.ui.P5SpinBoxAddressCH01->setValue(100);
          },
-         [](Ui_MainWindow &ui) { return ui.P5ButtonWriteRDMAddr; }, 2,
-         [](Rig &r) { return QString::fromLatin1(r.rdm.value(1, 1).toHex()); }, "0065"},
+         [](Ui_MainWindow &ui) { return ui.P5ButtonWriteRDMAddr; },
+         {2},
+         [](Rig &r) { return QString::fromLatin1(r.rdm.value(1, 1).toHex()); },
+         "0065"},
     };
     return list;
 }
@@ -90,10 +127,14 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("refusedFrame");
         for (int i = 0; i < cases().size(); ++i) {
-            QTest::addRow("%s, normal mode", cases().at(i).name) << i << DriverPageController::ModeNormal;
-            QTest::addRow("%s, broadcast mode", cases().at(i).name)
-                << i << DriverPageController::ModeBroadcast;
+            for (int frame : cases().at(i).refusedFrames) {
+                QTest::addRow("%s, frame %d, normal mode", cases().at(i).name, frame)
+                    << i << DriverPageController::ModeNormal << frame;
+                QTest::addRow("%s, frame %d, broadcast mode", cases().at(i).name, frame)
+                    << i << DriverPageController::ModeBroadcast << frame;
+            }
         }
     }
 
@@ -101,6 +142,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, mode);
+        QFETCH(int, refusedFrame);
         const Case &c = cases().at(index);
         Timing::setScale(Broadcast::AnsweringScale);
         Rig r(c.className, c.variant, mode);
@@ -123,9 +165,9 @@ private slots:
         bool occupied = false;
         const auto occupy = [&] { occupied = r.link.SerialWrite(other, LongWaitPolls); };
         QMetaObject::Connection watch;
-        if (c.refusedFrame > 1) {
+        if (refusedFrame > 1) {
             watch = connect(&r.link, &SerialPort::SigFrameState, &r.host, [&](quint64, int) {
-                if (++completions == c.refusedFrame - 1) {
+                if (++completions == refusedFrame - 1) {
                     disconnect(watch);
                     occupy();
                 }
@@ -134,7 +176,7 @@ private slots:
         const int first = r.tool.frameCount();
         QAbstractButton *starter = c.starter(r.ui);
         QVERIFY(starter->isEnabled());
-        if (c.refusedFrame == 1)
+        if (refusedFrame == 1)
             occupy();
         r.press(starter);
         QVERIFY(r.settle());
@@ -143,22 +185,33 @@ private slots:
 
         QCOMPARE(r.status(), TransCommFailed[true]);
         QVERIFY(!r.ctl->isChainRunning());
+        QVERIFY(starter->isEnabled());
+        // The chain has ended once: a second end, coming later, would write the status line again.
+        const QString ended = QStringLiteral("ended");
+        r.ui.labelStatus->setText(ended);
         // The chain's frames before the refused one, then the other frame (twice: its resend), and
         // nothing after.
-        QVERIFY(r.tool.waitForFrames(first + c.refusedFrame + 1, 60000));
+        QVERIFY(r.tool.waitForFrames(first + refusedFrame + 1, 60000));
         QVERIFY(QTest::qWaitFor([&] { return !r.link.writeInFlight(); }, 60000));
         QTest::qWait(50);
         const QList<QByteArray> sent = r.framesFrom(first);
-        QCOMPARE(sent.mid(c.refusedFrame - 1), (QList<QByteArray>{other, other}));
+        QCOMPARE(sent.mid(refusedFrame - 1), (QList<QByteArray>{other, other}));
+        QCOMPARE(r.status(), ended);
+        QVERIFY(!r.ctl->isChainRunning());
         QCOMPARE(r.boxes.texts.count(TransCommFailed[true]), 0);
-        const QStringList diff = Broadcast::differences(before, Broadcast::snapshot(&r.host, true));
+        const QStringList diff =
+            Broadcast::differences(before, Broadcast::snapshot(&r.host, true), c.allowed);
         QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
 
         // Nothing of the failed run listens any more: the next run writes and tells so once (a
         // failed address-mode write has put its box back).
         c.prepare(r);
+        const int again = r.tool.frameCount();
+        QVERIFY(starter->isEnabled());
         r.press(starter);
         QVERIFY(r.settle());
+        QVERIFY(r.tool.frameCount() > again);
+        QVERIFY(!r.framesFrom(again).contains(other));
         QCOMPARE(r.status(), TransWriteSuccessfully[true]);
         QCOMPARE(c.written(r), c.expected);
         QVERIFY(!r.boxes.texts.contains(TransCommFailed[true]));

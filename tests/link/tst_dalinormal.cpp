@@ -535,11 +535,16 @@ void TstDaliNormal::chainStartedFromALinkCompletion()
 
 void TstDaliNormal::refusedOperations()
 {
-    // Arguments that do not fit a byte, and a data list shorter than its range: nothing is sent,
-    // one queued failure follows.
-    QCOMPARE(runChain([&] { return dali->ReadMemoryBank(256, 0); }), 1);
-    QCOMPARE(runChain([&] { return dali->WriteConsecutiveMemBank(3, 4, 7, {1, 2}); }), 1);
-    QCOMPARE(sim->frameCount(), 0);
+    // Arguments that do not fit a byte, and a data list shorter than its range: refused by the
+    // return value alone; nothing is sent and no signal follows (the caller ends its chain).
+    {
+        QSignalSpy refused(dali.get(), &ModuleDALInormal::SigOPState);
+        QVERIFY(!dali->ReadMemoryBank(256, 0));
+        QVERIFY(!dali->WriteConsecutiveMemBank(3, 4, 7, {1, 2}));
+        QTest::qWait(100);
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(sim->frameCount(), 0);
+    }
 
     // A second chain while one runs: refused by the return value alone, so the running chain's
     // listener sees its own one completion and nothing else.
@@ -551,15 +556,18 @@ void TstDaliNormal::refusedOperations()
     QCOMPARE(dali->OutputPara, QVector<int>{0x07});
     QCOMPARE(sim->frameCount(), 3);
 
-    // A frame of another party on the link: the chain fails once, queued, and stops listening, so
-    // the other party's completion does not step it.
+    // A frame of another party on the link: the chain fails once, queued, with the link's
+    // refusal, and the other party's completion does not step it. Until that end it still runs,
+    // so a chain started in the gap is refused and never takes the end for its own.
     spy.clear();
     sim->setAnswerDelayMs(100);
     QVERIFY(link->SerialWrite(CMDCheckTool, 20));
     QVERIFY(dali->ReadMemoryBank(3, 3));
     QCOMPARE(spy.count(), 0);
+    QVERIFY(dali->isRunning());
+    QVERIFY(!dali->ReadMemoryBank(3, 4));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
-    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), FrameRefused);
     QVERIFY(!dali->isRunning());
     QTest::qWait(500);
     QCOMPARE(spy.count(), 1);

@@ -309,33 +309,39 @@ void TstSerialDrv::broadcastStepRule()
     QCOMPARE(BroadcastWriteStepState(link.get(), 1), 1);
 }
 
-// A write the link refused is judged by itself: the acknowledged answer of the frame before it,
-// still in AckData, does not make it sent; the next write the link takes is judged by its answer.
+// A frame the link refused is judged by its own completion code, not by what the link did around
+// it: a silent broadcast step beside another sender's refusal is the silence (sent), and a refusal
+// stays a failure whatever answer the link took afterwards.
 void TstSerialDrv::broadcastStepLinkRefusal()
 {
-    QSignalSpy spy(link.get(), &SerialPort::SigOPState);
-    QVERIFY(link->SerialWrite(CMDDALIQueryPowerOnLevel, 20));
-    QVERIFY(spy.wait(30000));
-    QCOMPARE(link->AckData, bytes({1, 254}));
-    QVERIFY(!link->LastWriteRefused);
-
-    sim->setAnswerDelayMs(Timing::answerMs(200 * Timing::AnswerPollMs) / 2);
-    QVERIFY(link->SerialWrite(CMDDALIQueryPowerOnLevel, 200));
-    QVERIFY(!link->SerialWrite(CMDDALIDTR0, 20));
-    QVERIFY(link->LastWriteRefused);
-    QVERIFY(spy.wait(30000)); // the frame in flight completes; the refused call stays refused
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(link->AckData, bytes({1, 254}));
-    QCOMPARE(BroadcastWriteStepState(link.get(), 1), 1);
-
-    sim->setAnswerDelayMs(0);
-    sim->setAnswerMode(SimTool::AnswerMode::Negative);
+    const QByteArray dtr0 = bytes({0xA3, 150, 1});
+    sim->setAnswerMode(SimTool::AnswerMode::Silent);
     Timing::setAnswerFloorMs(0);
-    QVERIFY(link->SerialWrite(CMDDALIQueryPowerOnLevel, 20));
-    QVERIFY(!link->LastWriteRefused);
-    QVERIFY(spy.wait(30000));
+    LinkListener step;
+    LinkListener other;
+    QVector<int> stepHeard, otherHeard, stepJudged;
+    step.listen(link.get(), this, [&](int state) {
+        stepHeard << state;
+        stepJudged << BroadcastWriteStepState(link.get(), state);
+    });
+    other.listen(link.get(), this, [&](int state) { otherHeard << state; });
+
+    QVERIFY(step.send(dtr0, 20, false));
+    QVERIFY(!other.send(CMDCheckTool, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(stepHeard.size(), 1, 30000);
+    QTest::qWait(50);
+    QCOMPARE(otherHeard, QVector<int>{FrameRefused});
+    QCOMPARE(stepHeard, QVector<int>{1});
+    QCOMPARE(stepJudged, QVector<int>{0});
+    QCOMPARE(BroadcastWriteStepState(link.get(), FrameRefused), FrameRefused);
+
+    // The next frame the link takes is silent too and forgiven; the refusal heard before it is not.
+    QVERIFY(step.send(dtr0, 20, false));
+    QTRY_COMPARE_WITH_TIMEOUT(stepHeard.size(), 2, 30000);
+    QCOMPARE(stepJudged.at(1), 0);
+    QCOMPARE(BroadcastWriteStepState(link.get(), otherHeard.at(0)), FrameRefused);
     Timing::setAnswerFloorMs(Timing::ScaledAnswerFloorMs);
-    QCOMPARE(BroadcastWriteStepState(link.get(), 1), 0);
+    QCOMPARE(sim->frames(), (QList<QByteArray>{dtr0, dtr0}));
 }
 
 void TstSerialDrv::staleInputIsDiscarded()
@@ -512,13 +518,28 @@ void TstSerialDrv::listenerHearsOnlyItsOwnFrame()
     QCOMPARE(observed.count(), 2);
     QCOMPARE(sim->frames(), (QList<QByteArray>{CMDCheckTool, CMDDALIQueryPowerOnLevel}));
 
-    // A frame refused beside the one in flight: its sender hears nothing, the other chain its own.
+    // A frame refused beside the one in flight: its sender hears the refusal once and nothing of
+    // the frame in flight, the other chain its own frame only.
     firstHeard.clear();
     secondHeard.clear();
     observed.clear();
     first.listen(link.get(), this, [&](int state) { firstHeard << state; });
     QVERIFY(first.send(CMDCheckTool, 20));
     QVERIFY(!second.send(CMDCheckTool, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(observed.count(), 1, 10000);
+    QTest::qWait(100);
+    QCOMPARE(firstHeard, QVector<int>{0});
+    QCOMPARE(secondHeard, QVector<int>{FrameRefused});
+
+    // A refusal whose chain listened anew, stopped or sent again before it came is void: only
+    // the frame sent last completes.
+    secondHeard.clear();
+    observed.clear();
+    QVERIFY(first.send(CMDCheckTool, 20));
+    QVERIFY(!second.send(CMDCheckTool, 20));
+    second.listen(link.get(), this, hearSecond);
+    QVERIFY(!first.send(CMDCheckTool, 20)); // refused beside its own frame: the frame's completion is void
+    first.stop();
     QTRY_COMPARE_WITH_TIMEOUT(observed.count(), 1, 10000);
     QTest::qWait(100);
     QCOMPARE(firstHeard, QVector<int>{0});
