@@ -105,7 +105,7 @@ void DALIPageController::slot_ReadChannelMask()
         return;  // the running chain gives the list back at its end
     ui->P10GroupBoxChannelState->setEnabled(false);
     OutputLink(&DALIPageController::slotresult_ReadChannelMask);
-    DALINormalFunction->ReadSingleAddrMemoryBank(DALIDriverAddr, MaskBank, MaskLocation);
+    AccessStarted(DALINormalFunction->ReadSingleAddrMemoryBank(DALIDriverAddr, MaskBank, MaskLocation));
 }
 
 void DALIPageController::slotresult_ReadChannelMask(int state)
@@ -221,7 +221,7 @@ void DALIPageController::ChannelToggle(int channel)
                                                         &DALIPageController::slotresult_P2Channel3Mask,
                                                         &DALIPageController::slotresult_P2Channel4Mask};
     OutputLink(results[channel]);
-    DALINormalFunction->WriteMemoryBank(MaskBank, MaskLocation, TempState);
+    AccessStarted(DALINormalFunction->WriteMemoryBank(MaskBank, MaskLocation, TempState));
 }
 
 void DALIPageController::ChannelToggleResult(int channel, int state)
