@@ -242,8 +242,13 @@ QString StoredFileName(const QString &serverName)
         if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
             code = QChar::surrogateToUcs4(c, name.at(++i));
         switch (QChar::category(code)) {
+        case QChar::Other_Format: // bidirectional marks, overrides, isolates; zero-width characters
+            // The zero-width non-joiner and joiner and the soft hyphen are parts of ordinary text
+            // in several scripts and change no reading order.
+            if (code == 0x200C || code == 0x200D || code == 0x00AD)
+                break;
+            return QString();
         case QChar::Other_Control:     // C0 and C1 controls, DEL
-        case QChar::Other_Format:      // bidirectional marks, overrides, isolates; zero-width characters
         case QChar::Other_Surrogate:   // a surrogate without its partner
         case QChar::Other_NotAssigned: // unassigned code points and non-characters
         case QChar::Separator_Line:
@@ -688,13 +693,21 @@ bool isFileOfTheProgram(const QString &path, const ServerSettings &settings)
 }
 
 // The files the program writes itself in the Profile folder, besides the settings files (which
-// StoredFileName refuses by kind): the record Read all keeps of a driver, named by its GTIN and
-// its identification number ("<digits>.txt").
+// StoredFileName refuses by kind): the record Read all keeps of a driver, its GTIN (on RDM its
+// product index) and its identification number in decimal without leading zeros, then ".txt".
+// A DALI GTIN has 13 digits (at most 15 in its 48 bits) and the identification number 1 to 20
+// (64 bits); an RDM product index has 3 or 4 digits and the identification number, an RDM UID,
+// 15. So a record's name holds 14 to 35 digits and starts with a digit other than 0; a shorter
+// number such as "2024.txt" names no record.
 bool isDriverRecordName(const QString &name)
 {
-    if (!name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || name.size() <= 4)
+    constexpr int fewestDigits = 14;
+    constexpr int mostDigits = 15 + 20;
+    const int digits = name.size() - 4;
+    if (!name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || digits < fewestDigits ||
+        digits > mostDigits || name.at(0) == QLatin1Char('0'))
         return false;
-    for (int i = 0; i < name.size() - 4; ++i)
+    for (int i = 0; i < digits; ++i)
         if (name.at(i) < QLatin1Char('0') || name.at(i) > QLatin1Char('9'))
             return false;
     return true;

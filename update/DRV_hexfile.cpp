@@ -113,9 +113,10 @@ HexImage ParseHexImage(const QByteArray &text, quint32 first, quint32 last)
         const quint8 type = bytes[3]; // a valid two-digit type is "00" to "05" exactly when this is 0 to 5
         const quint8 *data = bytes + 4;
 
-        if (type == 0x00) {
+        if (type == 0x00 && count > 0) {
+            // A data record without bytes writes nothing: it moves neither end of the image.
             const quint64 address = base + offset;
-            const quint64 lastByte = address + (count > 0 ? count - 1 : 0);
+            const quint64 lastByte = address + count - 1;
             if (address >= first && address <= last) {
                 if (lastByte > last)
                     return failed(r, where() + QStringLiteral("data run past the end of the area."));
@@ -123,7 +124,7 @@ HexImage ParseHexImage(const QByteArray &text, quint32 first, quint32 last)
                 memcpy(image + at, data, size_t(count));
                 high = qMax(high, at + count);
                 low = qMin(low, at);
-            } else if (count > 0 && address < first && lastByte >= first) {
+            } else if (address < first && lastByte >= first) {
                 return failed(r, where() + QStringLiteral("data run into the start of the area."));
             }
         } else if (type == 0x01) {

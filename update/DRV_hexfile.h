@@ -23,8 +23,8 @@ struct HexImage {
 // A data record that starts in the range but runs past its last address, or starts before the
 // range and runs into it, is refused as well: its bytes belong to two areas and flashing either
 // half alone would put a damaged image on the driver. Records entirely outside the range are
-// ignored. The image starts at the range's first address and runs to the last byte written; gaps
-// read 0xFF.
+// ignored, and so is a data record without bytes, wherever it lies. The image starts at the
+// range's first address and runs to the last byte written; gaps read 0xFF.
 HexImage ParseHexImage(const QByteArray &text, quint32 first, quint32 last);
 // The same from a file; a file larger than MaxHexFileBytes is refused unread.
 HexImage ReadHexImage(const QString &path, quint32 first, quint32 last);

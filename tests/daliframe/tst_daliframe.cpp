@@ -465,7 +465,7 @@ private slots:
         if (searchFails)
             driver.silentBank = 8;
         else
-            driver.silenceAt(251, 206, 24, 25); // the READ and its resend
+            driver.silenceAt(251, 206, 24); // the READ and its resend of the same location
         bench.boxes->texts.clear();
 
         QVERIFY(readAll(c));

@@ -615,7 +615,7 @@ private slots:
         // AC UVP unanswered: OVP, SCP, AC OVP new, the rest as before.
         g.setChannelValue(1, 206, 24, 1, 1);
         g.silentLocation = 205 * 256 + 17;
-        g.silentCount = 2; // the resent READ asks for the next location
+        g.silentCount = 1; // the READ and its resend, which re-reads 205/17 after its own DTR0
         t.c->slot_ReadProtectionStatus();
         QVERIFY(t.idle());
         QCOMPARE(t.status(), TransCommFailed[true]);
@@ -639,7 +639,7 @@ private slots:
         // A failure at the lamp counter keeps the new device hours and the old lamp hours.
         t.gear->setValue(205, 4, 4, 3600);
         t.gear->silentLocation = 206 * 256 + 15;
-        t.gear->silentCount = 4; // the resent READ asks for the next location
+        t.gear->silentCount = 1; // the READ and its resend, which re-reads 206/15 after its own DTR0
         t.c->slot_ReadWorkHours();
         QVERIFY(t.idle());
         QCOMPARE(t.status(), TransCommFailed[true]);

@@ -118,6 +118,14 @@ void TestHexFile::goodFiles_data()
         << ("\xEF\xBB\xBF" + data(0, 0x4000, a) + eof) << 0x4000u << 0x1FBFFu << a;
     QTest::newRow("unknown record type is skipped")
         << (rec(6, 0, bytesOf({1})) + data(0, 0x4000, a) + eof) << 0x4000u << 0x1FBFFu << a;
+    // A record of no bytes, as a fuzz run found it: the image ends with the last byte written.
+    QTest::newRow("empty data record past the data adds nothing")
+        << (linear(0x0800) + data(0, 0x2800, seq(64)) + ":00F100000F\n" + eof) << 0x08002800u << 0x0800F7FFu
+        << seq(64);
+    QTest::newRow("empty data record before the data adds nothing")
+        << (linear(0x0800) + data(0, 0x2800, QByteArray()) + data(0, 0x2810, a) +
+            data(0, 0xF7FF, QByteArray()) + eof)
+        << 0x08002800u << 0x0800F7FFu << (QByteArray(16, char(0xFF)) + a);
     QTest::newRow("full information range")
         << (linear(1) + data(0, 0xFC00, seq(255)) + data(0, 0xFCFF, seq(255, 1))
             + data(0, 0xFDFE, seq(255, 2)) + data(0, 0xFEFD, seq(255, 3)) + data(0, 0xFFFC, seq(4, 4))
@@ -215,6 +223,9 @@ void TestHexFile::failedReadLeavesFullBuffer_data()
     QTest::newRow("data elsewhere, 2 KB range")
         << (linear(0x0800) + data(0, 0x4000, seq(16)) + eof) << 0x0800F800u << 0x0800FFFFu << 3071;
     QTest::newRow("only the end record") << eof << 0x1FC00u << 0x1FFFFu << 2047;
+    QTest::newRow("only empty data records")
+        << (linear(1) + data(0, 0xFC00, QByteArray()) + data(0, 0xFC10, QByteArray()) + eof) << 0x1FC00u
+        << 0x1FFFFu << 2047;
 }
 
 void TestHexFile::failedReadLeavesFullBuffer()

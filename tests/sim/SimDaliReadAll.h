@@ -43,7 +43,8 @@ public:
     // Banks 205/206 while DTR2 = 250 + index select output channel index (0..3).
     void setChannel(int index, const SimChannelReadings &c);
     // Reads of bank, locations location..last, go unanswered while DTR2 holds dtr2 (a READ that
-    // goes unanswered still advances DTR0, so a resent READ asks for the next location).
+    // goes unanswered still advances DTR0; the resend re-reads the same location after its own
+    // DTR0, so one silent location fails the READ and its resend).
     void silenceAt(int dtr2, int bank, int location, int last = -1);
 
 protected:

@@ -33,7 +33,8 @@ public:
     static bool perChannel(int bank, int location);
 
     // Reads of silentCount locations from this one (bank * 256 + location) go unanswered. A
-    // READ that goes unanswered still moves DTR0 on, so its resend asks for the next location.
+    // READ that goes unanswered still moves DTR0 on; the DALI access loads DTR0 with the location
+    // again before it reads it once more, so one silent location fails its READ and the resend.
     std::atomic<int> silentLocation{-1};
     std::atomic<int> silentCount{1};
 

@@ -482,8 +482,10 @@ private slots:
               "con.txt", "NUL.hex", "aux", "PRN.log", "COM1", "com9.hex", "LPT1.txt", "Lpt9", "con .txt",
               "name.", "name ", "mycompanyca.PEM", "MYCOMP~1.PEM", "mycomp~1.pem",
               // the files the program writes here itself: the lock Qt keeps beside a settings
-              // file it writes, a driver record of Read all, one by its short name
-              "lan.ini.lock", "Version.INI.LOCK", "50123456789012345.txt", "0.TXT", "801234~1.txt"})
+              // file it writes, driver records of Read all (a 13-digit GTIN and the shortest
+              // identification number, an RDM product index and UID), one by its short name
+              "lan.ini.lock", "Version.INI.LOCK", "50123456789012345.txt", "20091370001417.TXT",
+              "6022140703128616961.txt", "801234~1.txt"})
             QTest::newRow(name) << name << 0 << false << 3;
         // Names that read otherwise than they are (the extension shown is not the real one) or hold
         // an invisible or control character.
@@ -491,6 +493,8 @@ private slots:
             {"right-to-left override", QStringLiteral("fw\u202Exeh.exe")},
             {"right-to-left isolate", QStringLiteral("fw\u2067.hex")},
             {"right-to-left mark", QStringLiteral("fw\u200F.hex")},
+            {"left-to-right mark", QStringLiteral("fw\u200E.hex")},
+            {"Arabic letter mark", QStringLiteral("fw\u061C.hex")},
             {"zero-width space", QStringLiteral("fw\u200B.hex")},
             {"C1 control", QStringLiteral("fw\u0085.hex")},
             {"line separator", QStringLiteral("fw\u2028.hex")},
@@ -502,8 +506,17 @@ private slots:
         QTest::newRow("forwarded to another host name") << "fw.hex" << 3 << false << 1;
         // Names that only look alike are stored.
         for (const char *name : {"console.txt", "COM10.hex", "LPT0", "conf.ini.txt", "fw.hex", "MYCOMP~2.PEM",
-                                 "123abc.txt", "12345.txt.hex", "lan.lock", "801234~2.TXT"})
+                                 "123abc.txt", "12345.txt.hex", "lan.lock", "801234~2.TXT",
+                                 // numbers no record is named by: too short, a leading zero, too long
+                                 "2024.txt", "0.TXT", "2009137000141.txt", "01234567890123.txt",
+                                 "123456789012345678901234567890123456.txt"})
             QTest::newRow(name) << name << 0 << false << -1;
+        // The joiners and the soft hyphen of ordinary text are no disguise.
+        QTest::newRow("zero-width non-joiner")
+            << QStringLiteral("\u0645\u06CC\u200C\u0634\u0648\u062F.hex") << 0 << false << -1;
+        QTest::newRow("zero-width joiner")
+            << QStringLiteral("\u0915\u094D\u200D\u0937.hex") << 0 << false << -1;
+        QTest::newRow("soft hyphen") << QStringLiteral("Firm\u00ADware.hex") << 0 << false << -1;
         QTest::newRow("accented letter and emoji")
             << QStringLiteral("fw\u00E9\U0001F600.hex") << 0 << false << -1;
         QTest::newRow("extra cookies before and after") << "fw.hex" << 0 << true << -1;
