@@ -42,6 +42,10 @@ public:
             return QString();
         if (std::strcmp(context, "QFileDialog") != 0 && std::strcmp(context, "QFileSystemModel") != 0)
             return QString();
+        // Its back, forward and up keys are written as texts, which the translation would turn into
+        // key names no shortcut reads.
+        if (std::strncmp(source, "Alt+", 4) == 0)
+            return QString();
         return m_qt.translate(context, source, disambiguation, n);
     }
     bool isEmpty() const override { return m_chinese.load() == 0 || m_qt.isEmpty(); }

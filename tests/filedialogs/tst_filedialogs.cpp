@@ -33,6 +33,7 @@ struct Seen {
     int headInk = -1;       // height of the first head's text ink, in pixels
     int headInkGap = -1;    // rows of the head below its text ink
     int capHeight = 0;      // the heads' font
+    QStringList keys;       // the shortcuts of back, forward and up
     QStringList boxButtons; // the buttons of the dialog's box for a name that is not there
     QString boxText;
 };
@@ -94,6 +95,8 @@ Seen look(QFileDialog *dialog)
     seen.accept = dialog->labelText(QFileDialog::Accept);
     seen.reject = dialog->labelText(QFileDialog::Reject);
     measureHeadInk(header, seen);
+    for (const char *name : {"backButton", "forwardButton", "toParentButton"})
+        seen.keys << dialog->findChild<QToolButton *>(QLatin1String(name))->shortcut().toString();
     return seen;
 }
 
@@ -189,6 +192,7 @@ void verifySeen(const Seen &seen, bool english, bool folder)
                  (QStringList{QString::fromUtf8("名称"), QString::fromUtf8("体积"), QString::fromUtf8("类型"),
                               QString::fromUtf8("修改日期")}));
     }
+    QCOMPARE(seen.keys, (QStringList{"Alt+Left", "Alt+Right", "Alt+Up"}));
     // The first head's text stands whole in its head, with room below it.
     QVERIFY2(seen.headInk >= seen.capHeight - 1,
              qPrintable(QStringLiteral("head ink %1 px for a cap height of %2 px")
