@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -175,12 +174,11 @@ int UpdateCheck::showUpdateBox(const Result &r, bool withIgnore)
 
 QString UpdateCheck::chooseDownloadFolder()
 {
-    // Owned by the window, like every other dialog of the program.
-    auto *dialog = new QFileDialog(m_window, TransSelectDownloadFolder[lan()]);
-    dialog->setOption(QFileDialog::ShowDirsOnly);
-    dialog->setFileMode(QFileDialog::Directory);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    return RunFileDialog(dialog);
+    // Owned by the window, like every other dialog of the program, and in the window's language.
+    FileDialogRun run;
+    run.owner = m_window;
+    run.english = lan();
+    return RunFolderDialog(run, TransSelectDownloadFolder[lan()]);
 }
 
 void UpdateCheck::runDownload(const Result &r)

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -314,24 +313,18 @@ std::function<QString(bool)> &chooser()
 }
 } // namespace
 
-QString chooseFolder(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal)
+QString chooseFolder(const FileDialogRun &run, const QString &caption)
 {
     if (chooser())
         return chooser()(true);
-    auto *dialog = new QFileDialog(parent, caption);
-    dialog->setFileMode(QFileDialog::Directory);
-    dialog->setOption(QFileDialog::ShowDirsOnly, true);
-    return RunFileDialog(dialog, runModal);
+    return RunFolderDialog(run, caption);
 }
 
-QString chooseFile(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal)
+QString chooseFile(const FileDialogRun &run, const QString &caption)
 {
     if (chooser())
         return chooser()(false);
-    auto *dialog = new QFileDialog(parent, caption, QString(), QStringLiteral("Setting files(*.ini)"));
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    return RunFileDialog(dialog, runModal);
+    return RunOpenFileDialog(run, caption, QStringLiteral("Setting files(*.ini)"));
 }
 
 void setChooser(std::function<QString(bool folder)> c)
@@ -347,13 +340,19 @@ bool runOver(const QPointer<QWidget> &owner, const ConfigRun &run)
 {
     return !owner || (run.ended && run.ended());
 }
+
+// Owned by the controller, in its modal run and its language, over the window.
+FileDialogRun dialogRun(const ConfigRun &run)
+{
+    return {run.parent, run.ui.centralwidget, run.lan, run.runModal};
+}
 } // namespace
 
 QSettings *RunConfigSave(const ConfigRun &run, const QString &modelName, quint64 id)
 {
     const QPointer<QWidget> owner(run.parent);
     run.ui.labelStatus->setText(TransSaveProfile[run.lan]);
-    const QString folder = ConfigDialogs::chooseFolder(run.parent, TransSelectFolder[run.lan], run.runModal);
+    const QString folder = ConfigDialogs::chooseFolder(dialogRun(run), TransSelectFolder[run.lan]);
     if (runOver(owner, run) || folder.isEmpty())
         return nullptr;
     const QString path = ConfigFileName(folder, modelName, id);
@@ -377,7 +376,7 @@ QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &a
 {
     const QPointer<QWidget> owner(run.parent);
     run.ui.labelStatus->setText(TransLoadProfile[run.lan]);
-    const QString path = ConfigDialogs::chooseFile(run.parent, TransSelectFile[run.lan], run.runModal);
+    const QString path = ConfigDialogs::chooseFile(dialogRun(run), TransSelectFile[run.lan]);
     if (runOver(owner, run))
         return nullptr;
     if (path.isEmpty()) {

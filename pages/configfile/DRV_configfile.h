@@ -18,6 +18,7 @@
 #include <functional>
 
 class QDialog;
+struct FileDialogRun;
 class QSettings;
 class QWidget;
 class Ui_MainWindow;
@@ -89,8 +90,8 @@ QSettings *RunConfigLoad(const ConfigRun &run, const std::function<void(int)> &a
 // modal run cannot close), run through runModal; an empty result means the user cancelled or the
 // run was ended.
 namespace ConfigDialogs {
-QString chooseFolder(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal);
-QString chooseFile(QWidget *parent, const QString &caption, const std::function<int(QDialog *)> &runModal);
+QString chooseFolder(const FileDialogRun &run, const QString &caption);
+QString chooseFile(const FileDialogRun &run, const QString &caption);
 // Tests answer the dialogs without showing them: the chooser gets true for the folder dialog,
 // false for the file dialog. An empty function restores the real dialogs.
 void setChooser(std::function<QString(bool folder)> chooser);

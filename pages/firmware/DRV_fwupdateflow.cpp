@@ -20,7 +20,6 @@
 #include "updatepara_ui.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -482,13 +481,12 @@ void FirmwareUpdateFlow::slotresult_FirmwareUpdate(bool failed)
 void FirmwareUpdateFlow::ChooseLocalFile()
 {
     QPointer<FirmwareUpdateFlow> self(this);
-    auto *chooser = new QFileDialog(m_page, Text("Choose hex file", "选择hex文件"), QString(),
-                                    QStringLiteral("Hex files(*.hex)"));
-    chooser->setFileMode(QFileDialog::ExistingFile);
-    chooser->setAcceptMode(QFileDialog::AcceptOpen);
-    // The controller's end closes it like any of its dialogs.
+    // The controller's end closes it like any of its dialogs; it opens over the window.
     DriverPageController *page = m_page;
-    const QString path = RunFileDialog(chooser, [page](QDialog *d) { return page->RunModal(d); });
+    const FileDialogRun run{page, page->ui->centralwidget, page->LanType,
+                            [page](QDialog *d) { return page->RunModal(d); }};
+    const QString path =
+        RunOpenFileDialog(run, Text("Choose hex file", "选择hex文件"), QStringLiteral("Hex files(*.hex)"));
     if (!self || m_chain != Chain::Update || m_page->isEnded())
         return;
     if (path.isEmpty()) {

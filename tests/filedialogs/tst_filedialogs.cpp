@@ -1,0 +1,339 @@
+// Source encoding: UTF-8.
+// The program's file dialogs as the user sees them, opened the way the user opens them: Save and
+// Load from the toolbar, the firmware file from the firmware page's update button, the download
+// folder from the toolbar's Update. Each opens centred over the window, its list's heads whole, and
+// speaks the language of whoever opened it; the program's message boxes keep Qt's English standard
+// buttons in both languages all the same.
+#include "FwBench.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace
+{
+
+enum class Opener { Save, Load, Firmware };
+
+// What the user saw of one file dialog.
+struct Seen {
+    bool shown = false;
+    QPoint offCentre;     // the dialog's centre less the window's, as it opened
+    QStringList texts;    // every label, button, column head, tool tip and menu entry
+    QStringList heads;    // the column heads
+    QString lookIn, name; // the two labels in front of the path box and the name box
+    QString accept, reject;
+    int headInk = -1;       // height of the first head's text ink, in pixels
+    int headInkGap = -1;    // rows of the head below its text ink
+    int capHeight = 0;      // the heads' font
+    QStringList keys;       // the shortcuts of back, forward and up
+    QStringList boxButtons; // the buttons of the dialog's box for a name that is not there
+    QString boxText;
+};
+
+QString shownText(const QString &t)
+{
+    return t.trimmed();
+}
+
+// The first head's text: how tall its ink is, and how much of the head is left below it.
+void measureHeadInk(QHeaderView *header, Seen &seen)
+{
+    const QImage image = header->grab().toImage();
+    const int left = header->sectionViewportPosition(0) + 1;
+    const int right = left + header->sectionSize(0) / 2; // clear of the sort arrow at its right end
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = left; x < right && x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 110) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    seen.capHeight = header->fontMetrics().capHeight();
+    if (top < 0)
+        return;
+    seen.headInk = bottom - top + 1;
+    seen.headInkGap = image.height() - 1 - bottom;
+}
+
+Seen look(QFileDialog *dialog)
+{
+    Seen seen;
+    seen.shown = dialog->isVisible();
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(dialog))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
+            seen.texts << shownText(label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty())
+            seen.texts << shownText(button->text());
+        if (!w->toolTip().isEmpty())
+            seen.texts << shownText(w->toolTip());
+    }
+    for (QAction *action : dialog->findChildren<QAction *>()) {
+        if (!action->text().isEmpty())
+            seen.texts << shownText(action->text());
+    }
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QHeaderView *header = tree->header();
+    for (int i = 0; i < header->count(); ++i)
+        seen.heads << header->model()->headerData(i, Qt::Horizontal).toString();
+    seen.texts << seen.heads;
+    seen.lookIn = dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"))->text();
+    seen.name = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"))->text();
+    seen.accept = dialog->labelText(QFileDialog::Accept);
+    seen.reject = dialog->labelText(QFileDialog::Reject);
+    measureHeadInk(header, seen);
+    for (const char *name : {"backButton", "forwardButton", "toParentButton"})
+        seen.keys << dialog->findChild<QToolButton *>(QLatin1String(name))->shortcut().toString();
+    return seen;
+}
+
+// Watches for the file dialog and, once it is up, looks at it in its detail view (as the user
+// switches to it), then optionally types a name that is not there, then cancels it.
+struct DialogWatch {
+    QPointer<QFileDialog> dialog;
+    Seen seen;
+    bool done = false;
+
+    void install(FwBench &fw, bool typeMissingName)
+    {
+        fw.pilot->holdAny = [this, &fw, typeMissingName](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            if (!d)
+                return false; // message boxes and the rest: the pilot's
+            if (d == dialog)
+                return true;
+            dialog = d;
+            QWidget *window = fw.bench.win.get();
+            // Where it opened, before the view is switched.
+            const QPoint offCentre = d->frameGeometry().center() - window->frameGeometry().center();
+            if (auto *detail = d->findChild<QToolButton *>(QStringLiteral("detailModeButton")))
+                detail->click();
+            QTimer::singleShot(150, d, [this, d, offCentre, typeMissingName] {
+                seen = look(d);
+                seen.offCentre = offCentre;
+                if (typeMissingName) {
+                    auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    edit->setText(QStringLiteral("missing.ini"));
+                    QTest::keyClick(edit, Qt::Key_Return); // its box comes and goes in here
+                }
+                done = true;
+                d->reject();
+            });
+            return true;
+        };
+        fw.pilot->hold = [this](const QMessageBox *box) {
+            if (box->parentWidget() == dialog.data() && dialog) {
+                seen.boxText = box->text();
+                for (QAbstractButton *b : box->buttons())
+                    seen.boxButtons << b->text();
+            }
+            return false;
+        };
+    }
+};
+
+const QRegularExpression &englishWord()
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    return word;
+}
+const QRegularExpression &chineseSign()
+{
+    static const QRegularExpression sign(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    return sign;
+}
+
+// Every text of the dialog in the language asked for; returns what is not.
+QStringList wrongLanguage(const Seen &seen, bool english)
+{
+    QStringList wrong;
+    for (const QString &t : seen.texts) {
+        if (english ? t.contains(chineseSign()) : t.contains(englishWord()))
+            wrong << t;
+    }
+    return wrong;
+}
+
+void verifySeen(const Seen &seen, bool english, bool folder)
+{
+    QVERIFY(seen.shown);
+    // Centred over the window, whatever owns the dialog.
+    QVERIFY2(qAbs(seen.offCentre.x()) <= 3 && qAbs(seen.offCentre.y()) <= 3,
+             qPrintable(QStringLiteral("off the window's centre by %1, %2")
+                            .arg(seen.offCentre.x())
+                            .arg(seen.offCentre.y())));
+    const QStringList wrong = wrongLanguage(seen, english);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+    if (english) {
+        QCOMPARE(seen.lookIn, QStringLiteral("Look in:"));
+        QCOMPARE(seen.name, folder ? QStringLiteral("Directory:") : QStringLiteral("File &name:"));
+        QCOMPARE(seen.accept, folder ? QStringLiteral("&Choose") : QStringLiteral("&Open"));
+        QCOMPARE(seen.reject, QStringLiteral("Cancel"));
+        QCOMPARE(seen.heads.mid(0, 4), (QStringList{"Name", "Size", "Type", "Date Modified"}));
+    } else {
+        QCOMPARE(seen.lookIn, QString::fromUtf8("查找范围："));
+        QCOMPARE(seen.name, folder ? QString::fromUtf8("目录：") : QString::fromUtf8("文件名称(&N)："));
+        QCOMPARE(seen.accept, folder ? QString::fromUtf8("选择(&C)") : QString::fromUtf8("打开(&O)"));
+        QCOMPARE(seen.reject, QString::fromUtf8("取消"));
+        QCOMPARE(seen.heads.mid(0, 4),
+                 (QStringList{QString::fromUtf8("名称"), QString::fromUtf8("体积"), QString::fromUtf8("类型"),
+                              QString::fromUtf8("修改日期")}));
+    }
+    QCOMPARE(seen.keys, (QStringList{"Alt+Left", "Alt+Right", "Alt+Up"}));
+    // The first head's text stands whole in its head, with room below it.
+    QVERIFY2(seen.headInk >= seen.capHeight - 1,
+             qPrintable(QStringLiteral("head ink %1 px for a cap height of %2 px")
+                            .arg(seen.headInk)
+                            .arg(seen.capHeight)));
+    QVERIFY2(seen.headInkGap >= 2,
+             qPrintable(QStringLiteral("%1 px below the head's ink").arg(seen.headInkGap)));
+}
+
+// Connected in the language; the window stands with its centre on the screen's (the test's screen
+// is smaller than the window), so that a dialog centred over it lies whole on the screen.
+bool connectIn(FwBench &fw, bool english)
+{
+    if (!fw.connect(QStringLiteral("KAMRO-A43LCx"), 0x1786, false, english))
+        return false;
+    QWidget *window = fw.bench.win.get();
+    const QRect screen = window->screen()->availableGeometry();
+    const QPoint place = screen.center() - QPoint(window->width() / 2, window->height() / 2);
+    window->move(place);
+    return QTest::qWaitFor([window, place] { return window->frameGeometry().topLeft() == place; });
+}
+
+} // namespace
+
+class TestFileDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controllerDialogs_data()
+    {
+        QTest::addColumn<int>("opener");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Save, English") << int(Opener::Save) << true;
+        QTest::newRow("Save, Chinese") << int(Opener::Save) << false;
+        QTest::newRow("Load, English") << int(Opener::Load) << true;
+        QTest::newRow("Load, Chinese") << int(Opener::Load) << false;
+        QTest::newRow("firmware file, English") << int(Opener::Firmware) << true;
+        QTest::newRow("firmware file, Chinese") << int(Opener::Firmware) << false;
+    }
+    // The dialogs a page controller owns: centred over the window (the controller itself is never
+    // shown), in the controller's language, their own box for a name not there too.
+    void controllerDialogs()
+    {
+        QFETCH(int, opener);
+        QFETCH(bool, english);
+        FwBench fw;
+        QVERIFY(connectIn(fw, english));
+        QCOMPARE(fw.controller()->LanType, english);
+        DialogWatch watch;
+        const bool load = opener == int(Opener::Load);
+        watch.install(fw, load);
+        if (opener == int(Opener::Firmware)) {
+            QVERIFY(fw.startServer());
+            fw.setServerInfo(fw.controller()->DriverModelName, QStringLiteral("0203"), QStringLiteral("x"),
+                             QStringLiteral("y"));
+            QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate));
+        } else {
+            QAction *action = opener == int(Opener::Save) ? fw.ui()->actionSave : fw.ui()->actionLoad;
+            QTimer::singleShot(0, action, [action] { action->trigger(); });
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
+        verifySeen(watch.seen, english, opener == int(Opener::Save));
+        if (load) {
+            QVERIFY(!watch.seen.boxText.isEmpty());
+            QCOMPARE(watch.seen.boxText.contains(chineseSign()), !english);
+            QCOMPARE(watch.seen.boxButtons,
+                     QStringList{english ? QStringLiteral("OK") : QString::fromUtf8("确定")});
+        }
+    }
+
+    // The download folder belongs to the window and follows its language, also after a switch.
+    void downloadFolderFollowsTheWindowsLanguage()
+    {
+        FwBench fw;
+        QVERIFY(connectIn(fw, false));
+        QVERIFY(fw.startServer());
+        fw.setServerInfo(QStringLiteral("GUI"), QStringLiteral("0002"), QStringLiteral("x"),
+                         QStringLiteral("y"));
+        for (const bool english : {false, true}) {
+            if (english)
+                fw.ui()->ButtonEnglish->click();
+            DialogWatch watch;
+            watch.install(fw, false);
+            auto offer = fw.pilot->holdAny;
+            // The offer of a newer program: Download.
+            fw.pilot->holdAny = [offer, english](QWidget *w) {
+                if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                    for (QAbstractButton *b : box->buttons()) {
+                        if (b->text() == TransUpdateDownload[english]) {
+                            QTimer::singleShot(0, b, &QAbstractButton::click);
+                            return true;
+                        }
+                    }
+                    return false;
+                }
+                return offer(w);
+            };
+            QAction *update = fw.ui()->actionUpdate;
+            QTimer::singleShot(0, update, [update] { update->trigger(); });
+            QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
+            verifySeen(watch.seen, english, true);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+        }
+    }
+
+    // Qt's Chinese reaches the file dialogs only: a Yes/Cancel question of the Chinese controller,
+    // asked after one of its file dialogs ran, keeps Qt's English buttons.
+    void messageBoxesKeepTheirEnglishButtons()
+    {
+        FwBench fw;
+        QVERIFY(connectIn(fw, false));
+        DialogWatch watch;
+        watch.install(fw, false);
+        QAction *load = fw.ui()->actionLoad;
+        QTimer::singleShot(0, load, [load] { load->trigger(); });
+        QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
+        QVERIFY(wrongLanguage(watch.seen, false).isEmpty());
+
+        QStringList buttons;
+        fw.pilot->holdAny = [&buttons](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !buttons.isEmpty())
+                return box != nullptr;
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text();
+            QTimer::singleShot(0, box->button(QMessageBox::Cancel), &QAbstractButton::click);
+            return true;
+        };
+        QRadioButton *other = fw.ui()->P4RButtonNTCType10K->isChecked() ? fw.ui()->P4RButtonNTCType33K
+                                                                        : fw.ui()->P4RButtonNTCType10K;
+        QTimer::singleShot(0, other, [other] { other->click(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!buttons.isEmpty(), 10000);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"&Yes", "Cancel"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+    }
+};
+
+QTEST_MAIN(TestFileDialogs)
+#include "tst_filedialogs.moc"
