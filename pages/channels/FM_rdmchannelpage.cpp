@@ -155,17 +155,14 @@ void RDMPageController::ChannelToggle(int channel)
         return;
     QCheckBox *box = maskBox(ui, channel);
     const bool on = box->isChecked();
-    // One mask write at a time, and none while another chain of the controller runs: the click
-    // is taken back at once.
-    if (isChainRunning()) {
-        ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
-        box->setChecked(!on);
-        return;
-    }
     // Until the driver holds it, the click is the box's alone: a Cancel, a failed write or the
     // controller's end takes it back, so that the box keeps showing what its row and lamps show.
     PendingToggle = channel;
     PendingWasChecked = !on;
+    // One mask write at a time, and none while another chain of the controller runs: the click
+    // is taken back at once.
+    if (isChainRunning())
+        return SettleToggle(PendingWasChecked);
     const TransTable &question = channel == 2 ? (on ? TransEnableCH02 : TransDisableCH02)
                                  : channel == 3 ? (on ? TransEnableCH03 : TransDisableCH03)
                                                 : (on ? TransEnableCH04 : TransDisableCH04);
