@@ -1,6 +1,7 @@
 // Source encoding: UTF-8.
 #include "mainwindow.h"
 
+#include "DRV_checkbox.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
@@ -321,7 +322,7 @@ void MainWindow::RefillModelBox(const QStringList &families)
 void MainWindow::SetCommWayUnchecked()
 {
     disconnect(ui->CheckBoxCommWay, &QCheckBox::stateChanged, this, &MainWindow::slot_CheckBoxCommway);
-    ui->CheckBoxCommWay->setChecked(false);
+    SetBoxChecked(ui->CheckBoxCommWay, false);
     connect(ui->CheckBoxCommWay, &QCheckBox::stateChanged, this, &MainWindow::slot_CheckBoxCommway);
 }
 

@@ -1,6 +1,7 @@
 // Source encoding: UTF-8.
 #include "DRV_dalicontroller.h"
 
+#include "DRV_checkbox.h"
 #include "DRV_info.h"
 #include "output/DRV_outputmap.h"
 #include "DRV_serialdrv.h"
@@ -173,7 +174,7 @@ void DALIPageController::SetupChannelPage()
     // earlier connection read belongs to its driver, and a toggle builds its mask from the boxes.
     for (QCheckBox *box : {ui->P10CheckBoxChannel1Mask, ui->P10CheckBoxChannel2Mask,
                            ui->P10CheckBoxChannel3Mask, ui->P10CheckBoxChannel4Mask})
-        box->setChecked(true);
+        SetBoxChecked(box, true);
     if (!SetupChannelMasks(p.channelDrawing))
         return;  // the Channel configuration page is not offered
     ui->P10ComBoxAddrMode->clear();
@@ -210,7 +211,7 @@ void DALIPageController::SetupConfigurationPage()
 
 void DALIPageController::SetupCLOPage()
 {
-    ui->P7CheckBoxCLOEnable->setChecked(false);
+    SetBoxChecked(ui->P7CheckBoxCLOEnable, false);
     ui->P7ComBoxCLOChannel->clear();
     ui->P7ComBoxCLOChannel->addItems(Profile.cloChannels);
     ui->P7ButtonReadCLOCurrentTime->setEnabled(false);

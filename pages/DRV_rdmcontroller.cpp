@@ -1,6 +1,7 @@
 // Source encoding: UTF-8.
 #include "DRV_rdmcontroller.h"
 
+#include "DRV_checkbox.h"
 #include "DRV_info.h"
 #include "DRV_serialdrv.h"
 #include "DRV_toolcmd.h"
@@ -269,7 +270,7 @@ void RDMPageController::SetupConfigurationPage()
 void RDMPageController::SetupCLOPage()
 {
     const RDMFamilyProfile &p = Profile;
-    ui->P7CheckBoxCLOEnable->setChecked(false);
+    SetBoxChecked(ui->P7CheckBoxCLOEnable, false);
     ui->P7ComBoxCLOChannel->clear();
     ui->P7ComBoxCLOChannel->addItem(QStringLiteral("All"));
     for (int c = 1; c <= p.channels; ++c)

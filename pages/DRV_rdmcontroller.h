@@ -166,6 +166,8 @@ private:
     // Ends the toggle under way: its box shows checked (its handler kept off). The controller's
     // end settles it at the state before the click.
     void SettleToggle(bool checked);
+    // Sets one channel box as a take-back of its click, its handler kept off.
+    void TakeBackClick(int channel, bool checked);
     void SetAddrModeIndexes(int index, bool overviewToo);
     void ApplyAddrModeView(int index);
     void NTCChoice(bool tenK) override;

@@ -2,6 +2,7 @@
 // Channel configuration page: the channel-enable mask (read on page entry, one confirmed toggle
 // at a time) and the addressing mode with the controller's DALI target addresses.
 #include "DRV_dalicontroller.h"
+#include "DRV_checkbox.h"
 #include "output/DRV_outputmap.h"
 #include "DRV_timing.h"
 #include "DRV_translation.h"
@@ -114,7 +115,7 @@ void DALIPageController::slotresult_ReadChannelMask(int state)
         return;
     OutputUnlink();
     EndChannelMaskRead();
-    ui->P10CheckBoxChannel1Mask->setChecked(true);
+    SetBoxChecked(ui->P10CheckBoxChannel1Mask, true);
     const QVector<int> &out = DALINormalFunction->OutputPara;
     if (state != 0 || out.isEmpty())
         return;
@@ -127,7 +128,7 @@ void DALIPageController::slotresult_ReadChannelMask(int state)
         const bool on = mask & map.maskBit(c);
         QCheckBox *box = maskBox(ui, c);
         ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(c));
-        box->setChecked(on);
+        SetBoxChecked(box, on);
         SetChannelShown(c, on, true);
     }
 }
@@ -176,13 +177,16 @@ void DALIPageController::SettleToggle(bool checked)
     PendingToggle = 0;
     if (channel < 1)
         return;
-    QCheckBox *box = maskBox(ui, channel);
-    {
-        ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));
-        box->setChecked(checked);
-    }
+    TakeBackClick(channel, checked);
     for (int c = 1; c < MapFor(Profile).channels; ++c)
         maskBox(ui, c)->setEnabled(true);
+}
+
+void DALIPageController::TakeBackClick(int channel, bool checked)
+{
+    QCheckBox *box = maskBox(ui, channel);
+    ScopedUnlink cut(box, &QCheckBox::stateChanged, this, toggleSlot(channel));
+    SetBoxChecked(box, checked);
 }
 
 void DALIPageController::ChannelToggle(int channel)
@@ -192,12 +196,12 @@ void DALIPageController::ChannelToggle(int channel)
         return;
     QCheckBox *box = maskBox(ui, channel);
     const bool nowChecked = box->isChecked();
+    if (isChainRunning())
+        return TakeBackClick(channel, !nowChecked); // one sequence at a time
     // Until the driver holds it, the click is the box's alone: a Cancel, a refusal, a failed write
     // or the controller's end takes it back, so that the box keeps showing what the driver holds.
     PendingToggle = channel;
     PendingWasChecked = !nowChecked;
-    if (isChainRunning())
-        return SettleToggle(PendingWasChecked); // one sequence at a time
 
     for (int c = 1; c < map.channels; ++c)
         maskBox(ui, c)->setEnabled(false);

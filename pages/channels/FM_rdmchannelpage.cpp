@@ -4,6 +4,7 @@
 // delayed read-back), with the address-mode view of the other pages.
 #include "output/DRV_outputdata.h"
 #include "DRV_rdmcontroller.h"
+#include "DRV_checkbox.h"
 
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
@@ -96,7 +97,7 @@ bool askYes(DriverPageController *controller, const QString &text)
 
 void RDMPageController::SetChannelShown(int channel, bool on, bool controls)
 {
-    maskBox(ui, channel)->setChecked(on);
+    SetBoxChecked(maskBox(ui, channel), on);
     for (QPushButton *lamp : lamps(ui, LayoutFor(Profile).view, channel))
         lamp->setEnabled(on);
     if (!controls || channel < 2 || channel > 4)
@@ -142,11 +143,15 @@ void RDMPageController::SettleToggle(bool checked)
 {
     const int channel = PendingToggle;
     PendingToggle = 0;
-    if (channel < 2)
-        return;
+    if (channel >= 2)
+        TakeBackClick(channel, checked);
+}
+
+void RDMPageController::TakeBackClick(int channel, bool checked)
+{
     QCheckBox *box = maskBox(ui, channel);
     ScopedUnlink u(box, &QCheckBox::stateChanged, this, kToggles[channel - 2]);
-    box->setChecked(checked);
+    SetBoxChecked(box, checked);
 }
 
 void RDMPageController::ChannelToggle(int channel)
@@ -155,14 +160,15 @@ void RDMPageController::ChannelToggle(int channel)
         return;
     QCheckBox *box = maskBox(ui, channel);
     const bool on = box->isChecked();
+    // One mask write at a time, and none while another chain of the controller runs: this click
+    // is taken back at once, and a click whose write is still in flight stays the one that a
+    // failure or the controller's end takes back.
+    if (isChainRunning())
+        return TakeBackClick(channel, !on);
     // Until the driver holds it, the click is the box's alone: a Cancel, a failed write or the
     // controller's end takes it back, so that the box keeps showing what its row and lamps show.
     PendingToggle = channel;
     PendingWasChecked = !on;
-    // One mask write at a time, and none while another chain of the controller runs: the click
-    // is taken back at once.
-    if (isChainRunning())
-        return SettleToggle(PendingWasChecked);
     const TransTable &question = channel == 2 ? (on ? TransEnableCH02 : TransDisableCH02)
                                  : channel == 3 ? (on ? TransEnableCH03 : TransDisableCH03)
                                                 : (on ? TransEnableCH04 : TransDisableCH04);

@@ -1,6 +1,7 @@
 // Source encoding: UTF-8.
 #include "CLO_page.h"
 
+#include "DRV_checkbox.h"
 #include "DRV_pagecontroller.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
@@ -162,7 +163,7 @@ void CLOPage::slotresult_ReadCLOState(int state)
     // flag write, and the controls that depend on it follow as a confirmed write would have left
     // them.
     m_reverting = true;
-    box->setChecked(flag != 0);
+    SetBoxChecked(box, flag != 0);
     m_reverting = false;
     applyFlagControls();
 }
@@ -175,7 +176,7 @@ void CLOPage::slot_ChangeCLOState()
     if (!m_ctl->BeginChain(QStringLiteral("ChangeCLOState"))) {
         // Another chain holds the link: the change is not taken.
         m_reverting = true;
-        box->setChecked(!box->isChecked());
+        SetBoxChecked(box, !box->isChecked());
         m_reverting = false;
         return;
     }
@@ -197,7 +198,7 @@ void CLOPage::slotresult_ChangeCLOState(int state)
     if (state != 0) {
         showStatus(TransCommFailed[m_ctl->LanType]);
         m_reverting = true;
-        box->setChecked(!box->isChecked());
+        SetBoxChecked(box, !box->isChecked());
         m_reverting = false;
         return;
     }

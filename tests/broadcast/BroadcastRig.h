@@ -22,6 +22,7 @@
 #include "SimRdmDevice.h"
 #include "SimTool.h"
 #include "main_ui.h"
+#include "PressBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -103,7 +104,7 @@ struct Rig {
         if (qobject_cast<QPushButton *>(button))
             QTest::mouseClick(button, Qt::LeftButton);
         else
-            button->click(); // a check box or radio button: its indicator, wherever it is drawn
+            pressBox(button); // a check box or radio button: on its indicator
     }
 };
 

@@ -7,6 +7,7 @@
 #include "DRV_pagefactory.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
+#include "PressBox.h"
 #include "SimDaliDriver.h"
 #include "SimLumenTimer.h"
 #include "SimTool.h"
@@ -121,7 +122,7 @@ struct LumenTimerBench {
     bool setCLO(bool on)
     {
         if (ui.P7CheckBoxCLOEnable->isChecked() != on)
-            ui.P7CheckBoxCLOEnable->click();
+            pressBox(ui.P7CheckBoxCLOEnable);
         return waitIdle() && ui.P7CheckBoxCLOEnable->isChecked() == on;
     }
     // Writes an STD mode with the page's mode Write button: the schedule buttons follow it.

@@ -4,6 +4,7 @@
 
 #include "DRV_translation.h"
 #include "LumenTimerBench.h"
+#include "PressBox.h"
 #include "clo/CLO_values.h"
 #include "std/STD_values.h"
 
@@ -193,7 +194,7 @@ private slots:
         b.tool->setAnswerMode(SimTool::AnswerMode::Negative);
         b.ui.P7CLOSetting->setEnabled(false);
         b.tool->clearFrames();
-        b.ui.P7CheckBoxCLOEnable->setChecked(true);
+        pressBox(b.ui.P7CheckBoxCLOEnable);
         QVERIFY(b.waitIdle());
         QCOMPARE(b.status(), kFailed);
         QVERIFY(!b.ui.P7CheckBoxCLOEnable->isChecked());
@@ -385,7 +386,7 @@ private slots:
     {
         LumenTimerBench b("MainWindow1741DALI", 255, false);
         QVERIFY(!b.ui.P7ButtonReadCLO->isEnabled());
-        b.ui.P7CheckBoxCLOEnable->setChecked(true);
+        pressBox(b.ui.P7CheckBoxCLOEnable);
         QVERIFY(b.waitIdle());
         QCOMPARE(b.status(), kWriteOk);
         QVERIFY(b.ui.P7CheckBoxCLOEnable->isChecked());
@@ -407,11 +408,33 @@ private slots:
         QCOMPARE(b.tool->frameCount() - base, 2);
     }
 
-    // One chain at a time: other starts are refused while the profile read runs.
+    // One chain at a time: other starts are refused while the profile read runs. The enable box
+    // pressed during the read is taken back each time, and its next press is taken like the first:
+    // the flag write goes out and the driver holds what the box shows.
+    void cloOneChainAtATime_data()
+    {
+        QTest::addColumn<QByteArray>("controller");
+        QTest::addColumn<Press>("press");
+        QTest::newRow("DALI, mouse") << QByteArray("MainWindow218ADALI") << Press::Mouse;
+        QTest::newRow("DALI, Space") << QByteArray("MainWindow218ADALI") << Press::Space;
+        QTest::newRow("RDM, mouse") << QByteArray("MainWindow2164RDM") << Press::Mouse;
+        QTest::newRow("RDM, Space") << QByteArray("MainWindow2164RDM") << Press::Space;
+    }
     void cloOneChainAtATime()
     {
-        LumenTimerBench b("MainWindow218ADALI");
+        QFETCH(QByteArray, controller);
+        QFETCH(Press, press);
+        const bool dali = controller.endsWith("DALI");
+        LumenTimerBench b(controller.constData());
+        const auto flag = [&] {
+            if (dali)
+                return int(b.gear.memory(5, 3).value_or(-1));
+            const QByteArray v = b.rdm.value(22);
+            return v.isEmpty() ? -1 : int(quint8(v.at(0)));
+        };
+        QCheckBox *box = b.ui.P7CheckBoxCLOEnable;
         QVERIFY(b.setCLO(true));
+        QCOMPARE(flag(), 1);
         b.tool->clearFrames();
         QTest::mouseClick(b.ui.P7ButtonReadCLO, Qt::LeftButton);
         QVERIFY(b.ctl->isChainRunning());
@@ -420,13 +443,27 @@ private slots:
             QVERIFY(!other->isEnabled());
             QTest::mouseClick(other, Qt::LeftButton);
         }
-        b.ui.P7CheckBoxCLOEnable->click(); // not taken while the link is busy
-        QVERIFY(b.ui.P7CheckBoxCLOEnable->isChecked());
+        for (int i = 0; i < 2; ++i) {
+            pressBox(box, press); // not taken while the link is busy
+            QVERIFY(box->isChecked());
+        }
         QVERIFY(b.waitIdle());
         QCOMPARE(b.status(), kReadOk);
-        QCOMPARE(b.tool->frameCount(), 48);
-        QVERIFY(daliWrites(b.tool->frames()).isEmpty());
+        if (dali) {
+            QCOMPARE(b.tool->frameCount(), 48);
+            QVERIFY(daliWrites(b.tool->frames()).isEmpty());
+        } else {
+            QVERIFY(!rdmFrames(b.tool->frames()).join(' ').contains("FA 07 15 16 00"));
+        }
         QVERIFY(b.ui.ItemFunctions->isEnabled());
+
+        pressBox(box, press);
+        QVERIFY(!box->isChecked());
+        QVERIFY(b.waitIdle());
+        QCOMPARE(b.status(), kWriteOk);
+        QCOMPARE(flag(), 0);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!b.ui.P7CLOSetting->isEnabled());
     }
 
     // ------------------------------------------------------------ STD editing and chart
@@ -687,7 +724,7 @@ private slots:
         QCOMPARE(rdmFrames(b.tool->frames()), QStringList{"FA 07 15 16 10 00 3C"});
         QVERIFY(b.ui.P7ButtonReadCLOCurrentTime->isEnabled());
         b.tool->clearFrames();
-        b.ui.P7CheckBoxCLOEnable->setChecked(false);
+        pressBox(b.ui.P7CheckBoxCLOEnable);
         QVERIFY(b.waitIdle());
         QCOMPARE(rdmFrames(b.tool->frames()), QStringList{"FA 07 15 16 00 00 2C"});
         QVERIFY(!b.ui.P7CLOSetting->isEnabled());
@@ -779,14 +816,14 @@ private slots:
     {
         LumenTimerBench b("MainWindow218ARDM", 255);
         b.rdm.setAllReplies(SimRdmDevice::Reply::Negative);
-        b.ui.P7CheckBoxCLOEnable->setChecked(true);
+        pressBox(b.ui.P7CheckBoxCLOEnable);
         QVERIFY(b.waitIdle());
         QCOMPARE(b.status(), kWriteOk);
         QVERIFY(b.ui.P7CheckBoxCLOEnable->isChecked());
         QVERIFY(!b.ui.P7ButtonReadCLOCurrentTime->isEnabled());
         QVERIFY(b.ui.P7ButtonWriteCLOCurrentTime->isEnabled());
         b.rdm.setAllReplies(SimRdmDevice::Reply::Silent);
-        b.ui.P7CheckBoxCLOEnable->setChecked(false);
+        pressBox(b.ui.P7CheckBoxCLOEnable);
         QVERIFY(b.waitIdle());
         QCOMPARE(b.status(), kWriteOk);
         QVERIFY(!b.ui.P7CheckBoxCLOEnable->isChecked());

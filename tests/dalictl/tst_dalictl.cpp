@@ -8,6 +8,7 @@
 #include "DRV_translation.h"
 #include "DRV_uistyle.h"
 #include "DriverBench.h"
+#include "PressBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -654,7 +655,7 @@ private slots:
         QVERIFY(bench.start());
         Ui_MainWindow *ui = bench.ui();
         if (broadcastBox)
-            ui->CheckBoxCommWay->setChecked(true);
+            pressBoxTo(ui->CheckBoxCommWay, true);
         bench.chooseFamily(0, "KAMRO-A43LCx");
         ui->ComboBoxInterface->setCurrentIndex(1);  // A43LCx is offered on RDM too: the list stays
         ui->ComboBoxModelName->setCurrentIndex(ui->ComboBoxModelName->findText("KAMRO-A40LDx"));
@@ -716,7 +717,7 @@ private slots:
         QVERIFY(bench.start());
         bench.win->DALIAddr = 9;
         Ui_MainWindow *ui = bench.ui();
-        ui->CheckBoxCommWay->setChecked(true);
+        pressBoxTo(ui->CheckBoxCommWay, true);
         QTRY_COMPARE(bench.boxes->texts.size(), 1);
         bench.chooseFamily(0, family);
         QVERIFY(bench.pressConnect());

@@ -15,6 +15,7 @@
 #include "SimTool.h"
 #include "main_ui.h"
 #include "DaliOutputRig.h"
+#include "PressBox.h"
 
 #include <QAbstractButton>
 #include <QChart>
@@ -389,7 +390,7 @@ private slots:
         // Cancel: the box comes back, nothing is sent, no second question.
         r.boxes.answerYes = false;
         r.tool.clearFrames();
-        r.ui.P10CheckBoxChannel2Mask->setChecked(true);
+        pressBox(r.ui.P10CheckBoxChannel2Mask);
         QCOMPARE(r.boxes.questions, QStringList{TransEnableCH02[true]});
         QVERIFY(!r.ui.P10CheckBoxChannel2Mask->isChecked());
         QVERIFY(r.ui.P10CheckBoxChannel2Mask->isEnabled());
@@ -397,7 +398,7 @@ private slots:
 
         // Yes: 1 + 2 + 4.
         r.boxes.answerYes = true;
-        r.ui.P10CheckBoxChannel2Mask->setChecked(true);
+        pressBox(r.ui.P10CheckBoxChannel2Mask);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.byteAt(3, 3), 7);
         QCOMPARE(r.status(), TransWriteSuccessfully[true]);
@@ -408,7 +409,7 @@ private slots:
         r.driver.lockedBank = 3;
         r.driver.lockedFrom = 3;
         r.boxes.texts.clear();
-        r.ui.P10CheckBoxChannel3Mask->setChecked(false);
+        pressBox(r.ui.P10CheckBoxChannel3Mask);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.boxes.questions.last(), TransDisableCH03[true]);
         QVERIFY(r.boxes.texts.contains(TransCommFailed[true]));
@@ -424,7 +425,7 @@ private slots:
     {
         Rig r(F178D, 255, false);
         QVERIFY(r.ctl);
-        r.ui.P10CheckBoxChannel2Mask->setChecked(false);
+        pressBox(r.ui.P10CheckBoxChannel2Mask);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.status(), TransWriteSuccessfully[true]);
         QVERIFY(!r.ui.P10CheckBoxChannel2Mask->isChecked());
@@ -432,7 +433,7 @@ private slots:
 
         r.tool.setAnswerMode(SimTool::AnswerMode::PassOnNegative);
         r.boxes.texts.clear();
-        r.ui.P10CheckBoxChannel2Mask->setChecked(true);
+        pressBox(r.ui.P10CheckBoxChannel2Mask);
         QVERIFY(r.waitIdle(60000));
         QCOMPARE(r.status(), TransWriteSuccessfully[true]);
         QVERIFY(r.ui.P10CheckBoxChannel2Mask->isChecked());
@@ -641,12 +642,12 @@ private slots:
         QVERIFY(r.boxes.texts.isEmpty());
 
         r.boxes.answerYes = false;
-        r.ui.P4RButtonNTCType10K->click();
+        pressBox(r.ui.P4RButtonNTCType10K);
         QVERIFY(r.ui.P4RButtonNTCType33K->isChecked());
         QCOMPARE(r.daliWrites(), 0);
 
         r.boxes.answerYes = true;
-        r.ui.P4RButtonNTCType10K->click();
+        pressBox(r.ui.P4RButtonNTCType10K);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.byteAt(6, 63), 1);
         QVERIFY(r.ui.P1RButtonNTCType10K->isChecked());
@@ -656,7 +657,7 @@ private slots:
         // A failed write: only the page's radio shows the new type.
         r.driver.lockedBank = 6;
         r.driver.lockedFrom = 63;
-        r.ui.P4RButtonNTCType33K->click();
+        pressBox(r.ui.P4RButtonNTCType33K);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.status(), TransCommFailed[true]);
         QVERIFY(r.ui.P4RButtonNTCType33K->isChecked());
@@ -744,7 +745,7 @@ private slots:
         QVERIFY(r.ctl->isChainRunning());
         QVERIFY(!r.ui.P4ButtonOTPWrite->isEnabled());
         r.ctl->slot_WriteOTP();
-        r.ui.P4RButtonNTCType33K->click(); // taken back without a question
+        pressBox(r.ui.P4RButtonNTCType33K); // taken back without a question
         QVERIFY(r.ui.P4RButtonNTCType10K->isChecked());
         QVERIFY(r.waitIdle());
         QCOMPARE(r.status(), TransReadSuccessfully[true]);

@@ -9,6 +9,7 @@
 #include "DRV_translation.h"
 #include "DriverBench.h"
 #include "SimDiagDriver.h"
+#include "PressBox.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,7 +65,7 @@ struct Connected {
             return false;
         ui = bench.ui();
         if (broadcast) {
-            ui->CheckBoxCommWay->setChecked(true);
+            pressBoxTo(ui->CheckBoxCommWay, true);
             if (!QTest::qWaitFor([this] { return bench.boxes->texts.size() == 1; }, 5000))
                 return false;
         }

@@ -21,6 +21,7 @@
 #include "SimTool.h"
 #include "configfile/DRV_configfile.h"
 #include "main_ui.h"
+#include "PressBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -623,7 +624,7 @@ void TestLifecycle::nextActionAfterEnd()
         QVERIFY(ui->ButtonDetect->isEnabled());
     } else if (next == Next::BroadcastWrite) {
         VersionDialogCloser versions(0, VersionDialogCloser::Way::Confirm);
-        ui->CheckBoxCommWay->setChecked(true);
+        pressBoxTo(ui->CheckBoxCommWay, true);
         QVERIFY(ui->CheckBoxCommWay->isChecked());
         QVERIFY(w.connectDriver(1, QStringLiteral("KAMRO-A41LRx")));
         QVERIFY(w.controller()->isBroadcast());
@@ -830,7 +831,7 @@ void TestLifecycle::dialogOfEndedController()
     if (dialog == Dialog::VersionChoice) {
         // The broadcast set-up asks for the firmware version; the tool goes while it asks.
         w.toolFrames.rdmProductIndex = 0x2164;
-        ui->CheckBoxCommWay->setChecked(true);
+        pressBoxTo(ui->CheckBoxCommWay, true);
         w.chooseFamily(1, QStringLiteral("KAMRO-A46RKx"));
         step = std::make_unique<When>(
             [] { return qobject_cast<WinCheckFWChange *>(QApplication::activeModalWidget()) != nullptr; }, endNow);

@@ -12,6 +12,7 @@
 #include "SimTool.h"
 #include "main_ui.h"
 #include "DaliOutputRig.h"
+#include "PressBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,7 +116,7 @@ private slots:
         QVERIFY(!r.ui.P10CheckBoxChannel2Mask->isChecked());
         QVERIFY(r.ui.P10CheckBoxChannel3Mask->isChecked());
         QVERIFY(!r.ui.P3SpinBoxProgramCurrentValueCH02->isEnabled());
-        r.ui.P10CheckBoxChannel2Mask->setChecked(true);
+        pressBox(r.ui.P10CheckBoxChannel2Mask);
         QVERIFY(r.waitIdle());
         QCOMPARE(r.byteAt(3, 3), 7);
         QCOMPARE(r.status(), TransWriteSuccessfully[true]);

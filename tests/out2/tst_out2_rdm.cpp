@@ -6,6 +6,7 @@
 #include "DRV_translation.h"
 #include "DRV_uistyle.h"
 #include "out2_rig.h"
+#include "PressBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -241,7 +242,7 @@ void TestOut2Rdm::channelMaskWrite()
     QVERIFY(rig.boxes.texts.isEmpty());
 
     rig.tool.clearFrames();
-    maskBox(rig.ui, channel)->setChecked(on);  // the user's click: confirmation, then the write
+    pressBox(maskBox(rig.ui, channel));  // the user's click: confirmation, then the write
     QVERIFY(rig.idle());
     QCOMPARE(rig.boxes.texts.value(0), QStringLiteral("CH0%1 will be %2. Please confirm.")
                                            .arg(channel)
@@ -265,7 +266,7 @@ void TestOut2Rdm::channelMaskCancelAndFailure()
     RdmRig rig;
     QVERIFY(rig.make(RDMProfiles::p2175()));
     rig.boxes.answer = QMessageBox::Cancel;
-    rig.ui.P10CheckBoxChannel2Mask->setChecked(false);
+    pressBox(rig.ui.P10CheckBoxChannel2Mask);
     QTest::qWait(100);
     QVERIFY(rig.ui.P10CheckBoxChannel2Mask->isChecked());
     QCOMPARE(rig.boxes.texts.size(), 1);  // no second confirmation for the flip back
@@ -275,7 +276,7 @@ void TestOut2Rdm::channelMaskCancelAndFailure()
     rig.boxes.texts.clear();
     rig.boxes.titles.clear();
     rig.dev.setReply(40, SimRdmDevice::Reply::Negative);
-    rig.ui.P10CheckBoxChannel2Mask->setChecked(false);
+    pressBox(rig.ui.P10CheckBoxChannel2Mask);
     QVERIFY(rig.idle());
     QCOMPARE(rig.status(), QStringLiteral("Communication failed"));
     QCOMPARE(rig.boxes.titles.value(1), QStringLiteral("Tip"));
@@ -338,7 +339,7 @@ void TestOut2Rdm::otpAndNTC()
     QVERIFY(rig.make(RDMProfiles::p2175()));
     // Before anything was read: Cancel on a click on 33K gives the form's 10K back.
     rig.boxes.answer = QMessageBox::Cancel;
-    rig.ui.P4RButtonNTCType33K->click();
+    pressBox(rig.ui.P4RButtonNTCType33K);
     QVERIFY(rig.ui.P4RButtonNTCType10K->isChecked());
     rig.boxes.answer = QMessageBox::Yes;
     rig.boxes.texts.clear();
@@ -377,12 +378,12 @@ void TestOut2Rdm::otpAndNTC()
     // A click on 33K: Cancel restores 10K and sends nothing; Yes writes 0.
     rig.tool.clearFrames();
     rig.boxes.answer = QMessageBox::Cancel;
-    rig.ui.P4RButtonNTCType33K->click();
+    pressBox(rig.ui.P4RButtonNTCType33K);
     QVERIFY(rig.idle());
     QVERIFY(rig.ui.P4RButtonNTCType10K->isChecked());
     QVERIFY(rig.frames().isEmpty());
     rig.boxes.answer = QMessageBox::Yes;
-    rig.ui.P4RButtonNTCType33K->click();
+    pressBox(rig.ui.P4RButtonNTCType33K);
     QVERIFY(rig.idle());
     QCOMPARE(rig.frames(), QStringList{"FA 07 15 37 00 00 4D"});
     QVERIFY(rig.ui.P1RButtonNTCType33K->isChecked());

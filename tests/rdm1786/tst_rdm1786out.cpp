@@ -6,6 +6,7 @@
 
 #include "DRV_translation.h"
 #include "out2_rig.h"
+#include "PressBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(rig.boxes.texts.isEmpty());
 
         rig.tool.clearFrames();
-        rig.ui.P4RButtonNTCType10K->click();
+        pressBox(rig.ui.P4RButtonNTCType10K);
         QVERIFY(rig.idle());
         QCOMPARE(rig.boxes.texts, QStringList{QStringLiteral("NTC type will be changed into 10K. Please confirm.")});
         QCOMPARE(rig.frames(), QStringList{"FA 07 15 37 00 01 4E"});
@@ -213,7 +214,7 @@ private slots:
         QVERIFY(!rig.ui.P10CheckBoxChannel4Mask->isVisible());
 
         rig.tool.clearFrames();
-        boxes[channel - 1]->click();
+        pressBox(boxes[channel - 1]);
         QVERIFY(rig.idle());
         QCOMPARE(rig.boxes.texts.size(), 1);
         QCOMPARE(rig.frames(), QStringList{rdm({0x28, 0, written})});
@@ -340,7 +341,7 @@ private slots:
         type(rig.ui.P1SpinBoxCH1Current, 1000);
         type(rig.ui.P1SpinBoxCH2Current, 1500);
         type(rig.ui.P1SpinBoxCH3Current, 2000);
-        rig.ui.P1RButtonNTCType33K->click();
+        pressBox(rig.ui.P1RButtonNTCType33K);
         type(rig.ui.P1SpinBoxOTPStartPoint, 100);
         type(rig.ui.P1SpinBoxOTPEndPoint, 120);
         rig.tool.clearFrames();

@@ -6,6 +6,7 @@
 
 #include "DRV_uistyle.h"
 #include "RdmBench.h"
+#include "PressBox.h"
 
 #include <QAction>
 #include <QChartView>
@@ -356,7 +357,7 @@ private slots:
 
         // A DALI family hides the RDM configuration row.
         bench.chooseFamily(0, "KAMRO-A46RKx");
-        ui->CheckBoxCommWay->setChecked(true);
+        pressBoxTo(ui->CheckBoxCommWay, true);
         QVERIFY(bench.pressConnect());
         QVERIFY(bench.win->DALIWindow);
         QVERIFY(ui->ItemFunctions->item(4)->isHidden());
@@ -647,7 +648,7 @@ private slots:
         QVERIFY(bench.connectRDM("KAMRO-A46RKx", -1, true));
         QVERIFY(bench.disconnect());
         bench.chooseFamily(0, "KAMRO-A43LCx");
-        ui->CheckBoxCommWay->setChecked(true);
+        pressBoxTo(ui->CheckBoxCommWay, true);
         QVERIFY(bench.pressConnect());
         QVERIFY(bench.disconnect());
         QVERIFY(bench.connectRDM("KAMRO-A46RKx", -1, true));

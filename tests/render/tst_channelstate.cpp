@@ -7,6 +7,7 @@
 // SIVEN_SCREENSHOT_DIR set, the channel page is saved there at each step as a picture.
 #include "DRV_dalicontroller.h"
 #include "DRV_uistyle.h"
+#include "PressBox.h"
 #include "RdmBench.h"
 
 #include <QDir>
@@ -49,6 +50,36 @@ public:
     QStringList questions;
 
 private:
+    QTimer m_timer;
+};
+
+// Answers each question as it opens (once per box), with what reply does, and keeps its text; every
+// other box is left to the bench's closer.
+class QuestionAnswerer : public QObject
+{
+public:
+    QuestionAnswerer(BenchBoxCloser *closer, std::function<void(QMessageBox *)> reply) : m_closer(closer)
+    {
+        closer->hold = [](const QMessageBox *box) { return box->button(QMessageBox::Yes) != nullptr; };
+        connect(&m_timer, &QTimer::timeout, this, [this, reply] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->button(QMessageBox::Yes) || box == m_last)
+                return;
+            m_last = box;
+            questions << box->text();
+            reply(box);
+        });
+        m_timer.start(5);
+    }
+    ~QuestionAnswerer() override { m_closer->hold = nullptr; }
+    QStringList questions;
+
+    static void yes(QMessageBox *box) { box->button(QMessageBox::Yes)->click(); }
+    static void cancel(QMessageBox *box) { box->button(QMessageBox::Cancel)->click(); }
+
+private:
+    BenchBoxCloser *m_closer;
+    QPointer<QMessageBox> m_last;
     QTimer m_timer;
 };
 
@@ -98,7 +129,7 @@ class TestChannelState : public QObject
             bench->driver->setMemory(MaskBank, MaskLocation, quint8(mask));
         }
         bench->chooseFamily(0, family);
-        ui()->CheckBoxCommWay->setChecked(false);
+        pressBoxTo(ui()->CheckBoxCommWay, false);
         return bench->pressConnect() && bench->win->DALIWindow && idle();
     }
 
@@ -230,12 +261,6 @@ class TestChannelState : public QObject
         return out.join(QLatin1Char(' '));
     }
 
-    // A click on a channel box's indicator, as the user toggles it.
-    static void clickBox(QCheckBox *box)
-    {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, box->height() / 2));
-    }
-
     int rdmMask() const
     {
         const QByteArray v = bench->device.value(RdmMaskParam);
@@ -301,7 +326,7 @@ private slots:
 
         YesAnswerer yes(bench->boxes.get());
         QCheckBox *ch4 = ui()->P10CheckBoxChannel4Mask;
-        QTest::mouseClick(ch4, Qt::LeftButton, {}, QPoint(10, ch4->height() / 2)); // on its indicator
+        pressBox(ch4);
         QVERIFY(QTest::qWaitFor([&yes] { return !yes.questions.isEmpty(); }, 5000));
         QVERIFY(idle());
         QTRY_COMPARE(ui()->labelStatus->text(), TransWriteSuccessfully[true]);
@@ -332,7 +357,7 @@ private slots:
         QCOMPARE(shown(4), QStringLiteral("on on on"));
 
         YesAnswerer yes(bench->boxes.get());
-        clickBox(ui()->P10CheckBoxChannel3Mask);
+        pressBox(ui()->P10CheckBoxChannel3Mask);
         QTRY_COMPARE(yes.questions, QStringList{TransDisableCH03[true]});
         QVERIFY(idle());
         QTRY_COMPARE(ui()->labelStatus->text(), TransWriteSuccessfully[true]);
@@ -351,6 +376,7 @@ private slots:
         QTest::newRow("question") << QStringLiteral("question");
         QTest::newRow("failure tip") << QStringLiteral("tip");
         QTest::newRow("write in flight") << QStringLiteral("write");
+        QTest::newRow("write in flight, CH03 clicked meanwhile") << QStringLiteral("second click");
     }
     void rdmUnwrittenClickIsTakenBackAtTheEnd()
     {
@@ -364,7 +390,8 @@ private slots:
             YesAnswerer yes(bench->boxes.get(), under != QLatin1String("question"), TransCommFailed[true]);
             if (under == QLatin1String("tip"))
                 bench->device.setReply(RdmMaskParam, SimRdmDevice::Reply::Negative);
-            if (under == QLatin1String("write")) {
+            const bool inFlight = under == QLatin1String("write") || under == QLatin1String("second click");
+            if (inFlight) {
                 Timing::setScale(1.0); // the unanswered write stays in flight for seconds
                 bench->device.setReply(RdmMaskParam, SimRdmDevice::Reply::Silent);
             }
@@ -385,10 +412,16 @@ private slots:
                     return;
                 ended = true;
                 clickShown = !ui()->P10CheckBoxChannel2Mask->isChecked(); // the click, not yet written
+                if (under == QLatin1String("second click")) {
+                    // One mask write at a time: CH03's click is taken back at once, and CH02's
+                    // stays the one the end takes back.
+                    pressBox(ui()->P10CheckBoxChannel3Mask);
+                    clickShown = clickShown && ui()->P10CheckBoxChannel3Mask->isChecked();
+                }
                 ui()->ButtonConnect->click();                             // Disconnect
             });
             when.start(5);
-            clickBox(ui()->P10CheckBoxChannel2Mask);
+            pressBox(ui()->P10CheckBoxChannel2Mask);
             QTRY_VERIFY(ended);
             Timing::setScale(0.1);
             QVERIFY(clickShown);
@@ -403,12 +436,105 @@ private slots:
         QVERIFY(connectRDM(QStringLiteral("KAMRO-A43LCx"), 0x1786, 2, 7));
         QCOMPARE(shown(3), QStringLiteral("on on"));
         YesAnswerer yes(bench->boxes.get());
-        clickBox(ui()->P10CheckBoxChannel3Mask);
+        pressBox(ui()->P10CheckBoxChannel3Mask);
         QTRY_COMPARE(yes.questions, QStringList{TransDisableCH03[true]});
         QTRY_COMPARE(ui()->labelStatus->text(), TransWriteSuccessfully[true]);
         QCOMPARE(rdmMask(), 11); // CH04's hidden box is checked, as in the form
         QCOMPARE(shown(3), fromMask(rdmMask(), 3));
+
+        // The box the end set back asks again.
+        yes.questions.clear();
+        pressBox(ui()->P10CheckBoxChannel2Mask);
+        QTRY_COMPARE(yes.questions, QStringList{TransDisableCH02[true]});
+        QTRY_COMPARE(rdmMask(), 1);
+        QVERIFY(QTest::qWaitFor([this] { return !controller()->isChainRunning(); }, 20000));
+        QCOMPARE(shown(3), fromMask(rdmMask(), 3));
         bench->boxes->hold = nullptr;
+    }
+
+    // A channel click the page takes back inside the user's own press (Cancel, a chain start
+    // refused after Yes, another chain running, the controller's end under the question) leaves a
+    // box that answers its next press like the first: it asks again, and the next toggle writes
+    // what the page shows, on both buses, pressed with the mouse or with Space.
+    void takenBackClickAsksAgain_data()
+    {
+        QTest::addColumn<bool>("rdm");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Press>("press");
+        for (bool rdm : {false, true}) {
+            const char *bus = rdm ? "RDM" : "DALI";
+            for (const char *path : {"cancel", "refused start", "chain running", "end under the question"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(bus, path))) << rdm << path << Press::Mouse;
+            QTest::newRow(qPrintable(QStringLiteral("%1, cancel, Space").arg(bus))) << rdm << "cancel" << Press::Space;
+            QTest::newRow(qPrintable(QStringLiteral("%1, chain running, Space").arg(bus)))
+                << rdm << "chain running" << Press::Space;
+        }
+    }
+    void takenBackClickAsksAgain()
+    {
+        QFETCH(bool, rdm);
+        QFETCH(QString, path);
+        QFETCH(Press, press);
+        const auto connectAgain = [&] {
+            return rdm ? connectRDM(QStringLiteral("KAMRO-A43LCx"), 0x1786, 2, 7)
+                       : connectDALI(QStringLiteral("KAMRO-A43LCx"), 0x1786, 7);
+        };
+        const auto driverMask = [&] { return rdm ? rdmMask() : daliMask(); };
+        QVERIFY(connectAgain());
+        QVERIFY(openChannelPage());
+        QCOMPARE(shown(3), QStringLiteral("on on"));
+        QCheckBox *ch2 = ui()->P10CheckBoxChannel2Mask;
+        bench->tool->clearFrames();
+
+        if (path == QLatin1String("chain running")) {
+            // The address-mode read holds the link; the click is taken back at once, unasked.
+            QuestionAnswerer none(bench->boxes.get(), QuestionAnswerer::cancel);
+            QTest::mouseClick(ui()->P10ButtonRDMModeRead, Qt::LeftButton);
+            QVERIFY(controller()->isChainRunning());
+            pressBox(ch2, press);
+            QVERIFY(ch2->isChecked());
+            QVERIFY(idle());
+            QVERIFY(none.questions.isEmpty());
+        } else {
+            QuestionAnswerer first(bench->boxes.get(), [&](QMessageBox *box) {
+                if (path == QLatin1String("cancel"))
+                    return QuestionAnswerer::cancel(box);
+                if (path == QLatin1String("refused start")) {
+                    QVERIFY(controller()->BeginChain(QStringLiteral("HeldByAnother")));
+                    return QuestionAnswerer::yes(box);
+                }
+                // Disconnect, from the event loop inside the question's modal run.
+                QTimer::singleShot(0, ui()->ButtonConnect, [this] { ui()->ButtonConnect->click(); });
+            });
+            pressBox(ch2, press);
+            QTRY_COMPARE(first.questions, QStringList{TransDisableCH02[true]});
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            if (path == QLatin1String("refused start"))
+                controller()->EndChain();
+        }
+        if (path == QLatin1String("end under the question")) {
+            QCOMPARE(ui()->ButtonConnect->text(), TransConnect[true]);
+            QVERIFY(connectAgain());
+        }
+        QCOMPARE(driverMask(), 7);
+        QCOMPARE(shown(3), QStringLiteral("on on"));
+
+        // The same box again: the question comes again; Cancel.
+        {
+            QuestionAnswerer again(bench->boxes.get(), QuestionAnswerer::cancel);
+            pressBox(ch2, press);
+            QTRY_COMPARE(again.questions, QStringList{TransDisableCH02[true]});
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QVERIFY(ch2->isChecked());
+        }
+        // CH03 off with Yes: the driver holds CH02 on and CH03 off, as the page shows.
+        QuestionAnswerer yes(bench->boxes.get(), QuestionAnswerer::yes);
+        pressBox(ui()->P10CheckBoxChannel3Mask, press);
+        QTRY_COMPARE(yes.questions, QStringList{TransDisableCH03[true]});
+        QVERIFY(idle());
+        QTRY_COMPARE(ui()->labelStatus->text(), TransWriteSuccessfully[true]);
+        QCOMPARE(driverMask(), rdm ? 11 : 3); // the RDM write carries the hidden CH04 box, checked
+        QCOMPARE(shown(3), QStringLiteral("on off"));
     }
 
     // KAMRO-A43LCx over RDM read with CH02 off, then KAMRO-A46RKx: the shared CH02 row stays off and

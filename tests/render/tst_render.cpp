@@ -15,6 +15,7 @@
 #include "WinDownloading_ui.h"
 #include "WinProgrress_ui.h"
 #include "updatepara_ui.h"
+#include "PressBox.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -643,7 +644,7 @@ class TestRender : public QObject
         }
         bench->driver->setProductIndex(quint16(s.productIndex < 0 ? 0 : s.productIndex));
         bench->chooseFamily(0, QLatin1String(s.family));
-        ui()->CheckBoxCommWay->setChecked(broadcast);
+        pressBoxTo(ui()->CheckBoxCommWay, broadcast);
         return bench->pressConnect() && bench->win->DALIWindow &&
                QTest::qWaitFor([this] { return !daliController()->isChainRunning(); }, 20000);
     }

@@ -9,6 +9,7 @@
 #include "SimTool.h"
 #include "main_ui.h"
 #include "mainwindow.h"
+#include "PressBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -289,7 +290,7 @@ private slots:
         ui->ComboBoxModelName->setCurrentIndex(4);
         {
             BoxCloser closer;
-            ui->CheckBoxCommWay->setChecked(true);  // shows the broadcast message
+            pressBoxTo(ui->CheckBoxCommWay, true);  // shows the broadcast message
             QTRY_COMPARE(closer.texts.size(), 1);
         }
 
@@ -351,7 +352,7 @@ private slots:
         BoxCloser closer;
         bool detectWhileShown = false;
         closer.onShow = [&] { detectWhileShown = ui->ButtonDetect->isEnabled(); };
-        ui->CheckBoxCommWay->setChecked(true);
+        pressBoxTo(ui->CheckBoxCommWay, true);
         QTRY_COMPARE(closer.texts.size(), 1);
         QCOMPARE(closer.texts.last(), TransBroadEnable[true]);
         QCOMPARE(closer.titles.last(), QString("Tip"));
@@ -360,7 +361,7 @@ private slots:
         QVERIFY(ui->ComboBoxInterface->isEnabled() && ui->ComboBoxModelName->isEnabled());
 
         closer.onShow = [&] { detectWhileShown = ui->ButtonDetect->isEnabled(); };
-        ui->CheckBoxCommWay->setChecked(false);
+        pressBoxTo(ui->CheckBoxCommWay, false);
         QTRY_COMPARE(closer.texts.size(), 2);
         QCOMPARE(closer.texts.last(), TransBroadDisable[true]);
         QVERIFY(!detectWhileShown);

@@ -9,6 +9,7 @@
 #include "DRV_versionchoose.h"
 #include "DriverBench.h"
 #include "SimRdmDevice.h"
+#include "PressBox.h"
 
 #include <QPointer>
 
@@ -69,7 +70,7 @@ struct RdmBench : DriverBench {
     {
         toolFrames.rdmProductIndex = productIndex;
         chooseFamily(1, family);
-        ui()->CheckBoxCommWay->setChecked(broadcast);
+        pressBoxTo(ui()->CheckBoxCommWay, broadcast);
         if (!pressConnect())
             return false;
         // (pressConnect knows the English "Connecting" only)
