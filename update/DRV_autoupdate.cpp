@@ -226,6 +226,36 @@ bool isSettingsFileName(const QString &name)
     return name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)
            || name.endsWith(QLatin1String(".ini.lock"), Qt::CaseInsensitive);
 }
+// The code point that ends just before position i of text, and the one that starts at i (0 for
+// none, a lone surrogate as it stands).
+uint codeBefore(const QString &text, int i)
+{
+    if (i <= 0)
+        return 0;
+    const QChar c = text.at(i - 1);
+    if (c.isLowSurrogate() && i >= 2 && text.at(i - 2).isHighSurrogate())
+        return QChar::surrogateToUcs4(text.at(i - 2), c);
+    return c.unicode();
+}
+
+uint codeAt(const QString &text, int i)
+{
+    if (i >= text.size())
+        return 0;
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    return c.unicode();
+}
+
+// Whether the character at position i (one UTF-16 unit) stands between a letter, or a combining
+// mark that belongs to one, and a letter.
+bool insideWord(const QString &text, int i)
+{
+    const uint before = codeBefore(text, i);
+    const uint after = codeAt(text, i + 1);
+    return before && after && (QChar::isLetter(before) || QChar::isMark(before)) && QChar::isLetter(after);
+}
 } // namespace
 
 QString StoredFileName(const QString &serverName)
@@ -244,8 +274,10 @@ QString StoredFileName(const QString &serverName)
         switch (QChar::category(code)) {
         case QChar::Other_Format: // bidirectional marks, overrides, isolates; zero-width characters
             // The zero-width non-joiner and joiner and the soft hyphen are parts of ordinary text
-            // in several scripts and change no reading order.
-            if (code == 0x200C || code == 0x200D || code == 0x00AD)
+            // in several scripts and change no reading order, but only inside a word: between a
+            // letter (or the mark that ends one) and the next letter. Anywhere else they are
+            // invisible, and a name would read as another ("fw<soft hyphen>.hex" as "fw.hex").
+            if ((code == 0x200C || code == 0x200D || code == 0x00AD) && insideWord(name, i))
                 break;
             return QString();
         case QChar::Other_Control:     // C0 and C1 controls, DEL

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The image bundle: every picture the forms and controllers name, with its format and size, and
@@ -178,7 +179,9 @@ void TestImageBundle::darkStyleIcons()
 
 void TestImageBundle::contactSheet()
 {
-    // Every program picture on one sheet, for looking at the artwork. Written next to the test.
+    // Every program picture on one sheet, for looking at the artwork: saved into the folder that
+    // SIVEN_SCREENSHOT_DIR names, and otherwise into a temporary folder, so that a run leaves the
+    // tree and the build folder as they were.
     const int cell = 200, cols = 6;
     const int n = int(sizeof(kImages) / sizeof(kImages[0]));
     QImage sheet(cols * cell, ((n + cols - 1) / cols) * (cell + 16), QImage::Format_RGB32);
@@ -195,7 +198,14 @@ void TestImageBundle::contactSheet()
                    QString::fromLatin1(kImages[i].file));
     }
     p.end();
-    QVERIFY(sheet.save(QStringLiteral("contact_sheet.png")));
+    QTemporaryDir scratch;
+    QString dir = qEnvironmentVariable("SIVEN_SCREENSHOT_DIR");
+    if (dir.isEmpty()) {
+        QVERIFY(scratch.isValid());
+        dir = scratch.path();
+    }
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(sheet.save(QDir(dir).filePath(QStringLiteral("contact_sheet.png"))));
 }
 
 QTEST_MAIN(TestImageBundle)

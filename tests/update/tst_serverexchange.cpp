@@ -498,7 +498,14 @@ private slots:
             {"zero-width space", QStringLiteral("fw\u200B.hex")},
             {"C1 control", QStringLiteral("fw\u0085.hex")},
             {"line separator", QStringLiteral("fw\u2028.hex")},
-            {"non-character", QStringLiteral("fw\uFFFF.hex")}};
+            {"non-character", QStringLiteral("fw\uFFFF.hex")},
+            // the joiners and the soft hyphen outside a word
+            {"soft hyphen before the dot", QStringLiteral("fw\u00AD.hex")},
+            {"joiner first", QStringLiteral("\u200Dfw.hex")},
+            {"non-joiner last", QStringLiteral("fw.hex\u200C")},
+            {"soft hyphen between digits", QStringLiteral("fw1\u00AD2.hex")},
+            {"two joiners in a row", QStringLiteral("f\u200C\u200Dw.hex")},
+            {"only joiners and a soft hyphen", QStringLiteral("\u200C\u200D\u00AD")}};
         for (const auto &name : disguised)
             QTest::newRow(name.first) << name.second << 0 << false << 3;
         QTest::newRow("another host name") << "fw.hex" << 1 << false << 0;
