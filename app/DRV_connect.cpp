@@ -103,7 +103,7 @@ void MainWindow::slot_Connect()
     if (m_connectBus == 0) {
         m_connectLink = connect(DALINormalFunction, &ModuleDALInormal::SigOPState, this, &MainWindow::slotresult_Connect);
         if (!DALINormalFunction->ReadConsecutiveMemBank(2, 3, 4))
-            FailRefusedStep(&MainWindow::slotresult_Connect);
+            FailRefusedStep(m_connectLink, &MainWindow::slotresult_Connect);
     } else {
         // A refused frame reaches slotresult_Connect through the listener, as its completion.
         m_connectLink =

@@ -105,7 +105,7 @@ void MainWindow::DetectSend(const QByteArray &frame)
 void MainWindow::DetectStartRead(bool started)
 {
     if (!started)
-        FailRefusedStep(&MainWindow::slotresult_Detect);
+        FailRefusedStep(m_detectLink, &MainWindow::slotresult_Detect);
 }
 
 void MainWindow::DetectEndButtons()

@@ -482,8 +482,10 @@ void MainWindow::EndOperations()
     WinProgress::CloseAllOpen();
 }
 
-void MainWindow::FailRefusedStep(void (MainWindow::*handler)(int))
+void MainWindow::FailRefusedStep(QMetaObject::Connection &link, void (MainWindow::*handler)(int))
 {
+    disconnect(link);
+    link = QMetaObject::Connection();
     const quint64 ends = m_ends;
     QTimer::singleShot(0, this, [this, handler, ends] {
         if (ends == m_ends)

@@ -108,9 +108,11 @@ private:
     // end enabled.
     void ApplyToolPresence();
     bool HasTool() const;
-    // A step whose start was refused (a frame of an ended operation still on the link) fails as a
-    // step without answer would; only this chain hears of it.
-    void FailRefusedStep(void (MainWindow::*handler)(int));
+    // A step whose start the access object refused (it still runs another chain) fails as a step
+    // without answer would: link, the step's listener, is cut first, so that the end of the other
+    // chain never reaches the handler, which hears 1 once, from the event loop (not at all once an
+    // end of the window's operations came meanwhile).
+    void FailRefusedStep(QMetaObject::Connection &link, void (MainWindow::*handler)(int));
     quint64 m_ends = 0;           // counts EndOperations, so a nested run can tell that one came
     QVector<QPointer<QMessageBox>> m_openBoxes; // the boxes ShowDebugInfo is running
     bool m_detecting = false;     // the detection chain runs

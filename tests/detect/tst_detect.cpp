@@ -7,6 +7,7 @@
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
 #include "DriverBench.h"
+#include "FM_dalinormalfunc.h"
 #include "SimDaliMultiBus.h"
 
 namespace {
@@ -62,6 +63,7 @@ class TestDetect : public QObject
 
 private slots:
     void initTestCase() { Timing::setScale(0.1); }
+    void cleanup() { Timing::setScale(0.1); }
 
     // A single-address driver with a GTIN of the tables: found by the first read, no addressing.
     void foundOverDALI_data()
@@ -260,6 +262,57 @@ private slots:
         at = indexOfFrom(frames, QByteArray::fromHex("FA0401FF"), at);
         QVERIFY(at >= 0);
         QCOMPARE(bench.toolFrames.bootloaderChecks.load(), 4);  // two checks, each resent once
+    }
+
+    // The window's access object still runs a chain of its own, so Detect's first memory read, or
+    // Connect's product-index read, is refused: the step ends once, as a read without answer
+    // (Detect goes on through its other steps and fails, Connect fails), the button comes back, the
+    // other chain's end reaches neither, and the next press works.
+    void refusedReadEndsItsStep_data()
+    {
+        QTest::addColumn<bool>("detecting");
+        QTest::newRow("Detect") << true;
+        QTest::newRow("Connect") << false;
+    }
+    void refusedReadEndsItsStep()
+    {
+        QFETCH(bool, detecting);
+        Timing::setScale(1.0); // the other chain's unanswered read holds the object for seconds
+        DriverBench bench;
+        SimDaliDriver *driver = bench.addDriver(gtinOf("KAMRO-A43LCA"), 0x1786);
+        QVERIFY(bench.start());
+        Ui_MainWindow *ui = bench.ui();
+        bench.chooseFamily(0, QStringLiteral("KAMRO-A43LCx"));
+        ModuleDALInormal *access = bench.win->DALINormalFunction;
+        driver->silentBank.store(5);
+        QVERIFY(access->ReadMemoryBank(5, 3));
+        QVERIFY(access->isRunning());
+
+        QPushButton *button = detecting ? ui->ButtonDetect : ui->ButtonConnect;
+        const QString buttonText = (detecting ? TransDetect : TransConnect)[true];
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelStatus->text(),
+                                  (detecting ? TransDetectDetectFailed : TransConnectFailed)[true], 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled() && button->text() == buttonText, 10000);
+        QVERIFY(access->isRunning()); // the refusal did not wait for the other chain
+        const QString ended = QStringLiteral("ended");
+        ui->labelStatus->setText(ended);
+        QTRY_VERIFY_WITH_TIMEOUT(!access->isRunning(), 30000);
+        QTest::qWait(100);
+        QCOMPARE(ui->labelStatus->text(), ended);
+        QCOMPARE(button->text(), buttonText);
+        QVERIFY(!QApplication::activeModalWidget());
+
+        driver->silentBank.store(-1);
+        if (detecting) {
+            QVERIFY(detect(bench));
+            QCOMPARE(ui->labelStatus->text(), TransFindDALI[true] + QStringLiteral("KAMRO-A43LCA"));
+        } else {
+            bench.chooseFamily(0, QStringLiteral("KAMRO-A43LCx")); // the failure reset the bar
+            QVERIFY(bench.pressConnect());
+            QCOMPARE(ui->ButtonConnect->text(), TransDisconnect[true]);
+            QVERIFY(bench.win->DALIWindow);
+        }
     }
 };
 
