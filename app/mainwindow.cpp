@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "DRV_checkbox.h"
+#include "DRV_focuskeeper.h"
 #include "DRV_serialdrv.h"
 #include "DRV_timing.h"
 #include "DRV_toolcmd.h"
@@ -204,6 +205,9 @@ MainWindow::MainWindow(SerialPort *toolSerial, QWidget *parent)
     , ToolSerial(toolSerial)
 {
     ui->setupUi(this);
+    // A chain disables the control the user pressed: the focus waits on the central widget, which
+    // acts on no key, and comes back to that control when the chain ends.
+    new FocusKeeper(this, ui->centralwidget);
 
     // Taken once: the settings files live in the Profile folder under the working directory.
     const QDir profile(QDir(QDir::currentPath()).filePath(QStringLiteral("Profile")));
