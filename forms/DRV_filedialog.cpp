@@ -18,9 +18,10 @@ namespace {
 // Qt's own Chinese texts of its file dialog (the program's resources carry Qt's translation file),
 // for the file dialogs of the program and nothing else. The program installs no translation of its
 // own: its message boxes keep Qt's English standard buttons in both languages. So this translator
-// answers only the contexts of the file dialog and its file list, and only while a Chinese file
-// dialog is made and runs; its standard buttons, which share their texts with every message box,
-// are labelled by the dialog itself.
+// answers only the contexts of the file dialog's own widgets, and only while a Chinese file dialog
+// is made and runs (the program's other widgets cannot be used then: the dialog is modal); its
+// standard buttons, which share their texts with every message box, are labelled by the dialog
+// itself.
 class QtFileDialogTexts : public QTranslator
 {
 public:
@@ -38,9 +39,7 @@ public:
     QString translate(const char *context, const char *source, const char *disambiguation,
                       int n) const override
     {
-        if (m_chinese.load() == 0 || !context)
-            return QString();
-        if (std::strcmp(context, "QFileDialog") != 0 && std::strcmp(context, "QFileSystemModel") != 0)
+        if (m_chinese.load() == 0 || !context || !source || !isDialogContext(context))
             return QString();
         // Its back, forward and up keys are written as texts, which the translation would turn into
         // key names no shortcut reads.
@@ -65,6 +64,18 @@ private:
     explicit QtFileDialogTexts(QObject *parent) : QTranslator(parent)
     {
         m_qt.load(QStringLiteral(":/rc/translations/qtbase_zh_CN.qm"));
+    }
+
+    // The dialog and its file list, the context menu of its name box (undo to select all) and those
+    // of its lists' scroll bars (scroll here to scroll down). The key names in the name box's menu
+    // (Ctrl+Z ...) are not among them: they stay names a shortcut reads.
+    static bool isDialogContext(const char *context)
+    {
+        for (const char *own : {"QFileDialog", "QFileSystemModel", "QLineEdit", "QScrollBar"}) {
+            if (std::strcmp(context, own) == 0)
+                return true;
+        }
+        return false;
     }
 
     QTranslator m_qt;

@@ -2,20 +2,27 @@
 // The program's file dialogs as the user sees them, opened the way the user opens them: Save and
 // Load from the toolbar, the firmware file from the firmware page's update button, the download
 // folder from the toolbar's Update. Each opens centred over the window, its list's heads whole, and
-// speaks the language of whoever opened it; the program's message boxes keep Qt's English standard
-// buttons in both languages all the same.
+// speaks the language of whoever opened it, its menus too; the program's message boxes keep Qt's
+// English standard buttons in both languages all the same.
 #include "FwBench.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -36,6 +43,8 @@ struct Seen {
     QStringList keys;       // the shortcuts of back, forward and up
     QStringList boxButtons; // the buttons of the dialog's box for a name that is not there
     QString boxText;
+    QStringList nameMenu;   // the entries of the name box's context menu
+    QStringList scrollMenu; // the entries of the list's vertical scroll bar's context menu
 };
 
 QString shownText(const QString &t)
@@ -65,6 +74,67 @@ void measureHeadInk(QHeaderView *header, Seen &seen)
         return;
     seen.headInk = bottom - top + 1;
     seen.headInkGap = image.height() - 1 - bottom;
+}
+
+// The entries of a widget's context menu, opened as a right click on the widget opens it: through
+// its window, where Qt turns the press into the context-menu event. The menu is read once it is
+// up (a scroll bar's menu runs a loop of its own: it is read from there) and closed with Escape.
+QStringList contextMenuOf(QWidget *widget)
+{
+    QStringList entries;
+    bool read = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&entries, &read] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || read || !menu->isVisible())
+            return;
+        read = true;
+        for (QAction *a : menu->actions()) {
+            if (!a->isSeparator())
+                entries << a->text();
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    poll.start(5);
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(window, widget->rect().center()));
+    if (!QTest::qWaitFor([&read] { return read && !QApplication::activePopupWidget(); }, 10000))
+        entries << QStringLiteral("(no menu came up, or it stayed open)");
+    return entries;
+}
+
+// A folder with more entries than the dialog's list shows at once.
+struct CrowdedFolder {
+    static constexpr int Entries = 60;
+    QTemporaryDir dir;
+    CrowdedFolder()
+    {
+        for (int i = 0; i < Entries; ++i)
+            QDir(dir.path()).mkdir(QStringLiteral("folder %1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+};
+
+// In the Load dialog: goes to a folder with more entries than the list shows (typed into the name
+// box, as the user goes there), then opens the name box's and the list's scroll bar's menus.
+void readMenus(QFileDialog *dialog, const QString &crowdedFolder, Seen &seen)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    edit->setText(QDir::toNativeSeparators(crowdedFolder));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QScrollBar *bar = tree->verticalScrollBar();
+    // Once the folder's entries are all listed and laid out.
+    const auto listed = [dialog, tree, bar, crowdedFolder] {
+        return QDir(dialog->directory()) == QDir(crowdedFolder) &&
+               tree->model()->rowCount(tree->rootIndex()) == CrowdedFolder::Entries && bar->isVisible();
+    };
+    if (!QTest::qWaitFor(listed, 20000)) {
+        seen.scrollMenu << QStringLiteral("(the list never had a scroll bar)");
+        return;
+    }
+    seen.nameMenu = contextMenuOf(edit);
+    seen.scrollMenu = contextMenuOf(bar);
 }
 
 Seen look(QFileDialog *dialog)
@@ -101,11 +171,13 @@ Seen look(QFileDialog *dialog)
 }
 
 // Watches for the file dialog and, once it is up, looks at it in its detail view (as the user
-// switches to it), then optionally types a name that is not there, then cancels it.
+// switches to it), then optionally types a name that is not there, then optionally opens its
+// menus in a crowded folder, then cancels it.
 struct DialogWatch {
     QPointer<QFileDialog> dialog;
     Seen seen;
     bool done = false;
+    QString crowdedFolder; // where the menus are opened; none: they are not
 
     void install(FwBench &fw, bool typeMissingName)
     {
@@ -120,7 +192,7 @@ struct DialogWatch {
             // Where it opened, before the view is switched.
             const QPoint offCentre = d->frameGeometry().center() - window->frameGeometry().center();
             if (auto *detail = d->findChild<QToolButton *>(QStringLiteral("detailModeButton")))
-                detail->click();
+                QTest::mouseClick(detail, Qt::LeftButton);
             QTimer::singleShot(150, d, [this, d, offCentre, typeMissingName] {
                 seen = look(d);
                 seen.offCentre = offCentre;
@@ -129,6 +201,8 @@ struct DialogWatch {
                     edit->setText(QStringLiteral("missing.ini"));
                     QTest::keyClick(edit, Qt::Key_Return); // its box comes and goes in here
                 }
+                if (!crowdedFolder.isEmpty())
+                    readMenus(d, crowdedFolder, seen);
                 done = true;
                 d->reject();
             });
@@ -165,6 +239,41 @@ QStringList wrongLanguage(const Seen &seen, bool english)
             wrong << t;
     }
     return wrong;
+}
+
+// A menu entry's text in the language, and its shortcut hint (after the tab) a key sequence that
+// reads back as written, in key names a shortcut knows; returns what is not.
+QStringList wrongMenuEntries(const QStringList &entries, bool english)
+{
+    QStringList wrong;
+    for (const QString &entry : entries) {
+        const QString text = entry.section(QLatin1Char('\t'), 0, 0);
+        const QString hint = entry.section(QLatin1Char('\t'), 1);
+        if (english ? text.contains(chineseSign()) : text.contains(englishWord()))
+            wrong << entry;
+        if (hint.isEmpty())
+            continue;
+        const QKeySequence keys = QKeySequence::fromString(hint, QKeySequence::NativeText);
+        bool known = !keys.isEmpty();
+        for (int i = 0; i < keys.count(); ++i)
+            known = known && keys[i] != Qt::Key_unknown;
+        if (!known || keys.toString(QKeySequence::NativeText) != hint)
+            wrong << entry;
+    }
+    return wrong;
+}
+
+// The name box's menu (undo to select all) and the scroll bar's (scroll here to scroll down), every
+// entry in the language.
+void verifyMenus(const Seen &seen, bool english)
+{
+    QVERIFY2(seen.nameMenu.size() >= 7, qPrintable(seen.nameMenu.join(QStringLiteral(" | "))));
+    QVERIFY2(seen.scrollMenu.size() >= 7, qPrintable(seen.scrollMenu.join(QStringLiteral(" | "))));
+    QVERIFY2(std::any_of(seen.nameMenu.cbegin(), seen.nameMenu.cend(),
+                         [](const QString &e) { return e.contains(QLatin1Char('\t')); }),
+             "the name box's menu shows no shortcut");
+    const QStringList wrong = wrongMenuEntries(seen.nameMenu + seen.scrollMenu, english);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
 }
 
 void verifySeen(const Seen &seen, bool english, bool folder)
@@ -215,6 +324,49 @@ bool connectIn(FwBench &fw, bool english)
     return QTest::qWaitFor([window, place] { return window->frameGeometry().topLeft() == place; });
 }
 
+// As connectIn, with the update server up and offering a newer program.
+bool connectWithOffer(FwBench &fw, bool english)
+{
+    if (!connectIn(fw, english) || !fw.startServer())
+        return false;
+    fw.setServerInfo(QStringLiteral("GUI"), QStringLiteral("0002"), QStringLiteral("x"), QStringLiteral("y"));
+    return true;
+}
+
+// Clicks the toolbar's button of an action, as the user does. The click comes from the event
+// loop, so that the dialog it opens runs inside the test's wait.
+void clickToolbar(FwBench &fw, QAction *action)
+{
+    QWidget *button = fw.ui()->toolBar->widgetForAction(action);
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
+// Opens the download folder's dialog as the user does when the program, looking for a newer
+// version as it does at its start, offers one: Download in the offer. (The toolbar's Update is not
+// used: the window disables it whenever it finds no tool, which it does once at its start.) The
+// watch installed before sees the dialog.
+void openDownloadFolder(FwBench &fw, bool english)
+{
+    auto watchDialog = fw.pilot->holdAny;
+    auto clicked = std::make_shared<bool>(false);
+    fw.pilot->holdAny = [watchDialog, english, clicked](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box)
+            return watchDialog(w);
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() != TransUpdateDownload[english])
+                continue;
+            if (!*clicked)
+                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            *clicked = true;
+            return true;
+        }
+        return false;
+    };
+    UpdateCheck *check = fw.bench.win->ProgramUpdate;
+    QTimer::singleShot(0, check, [check] { check->ReadServerVersion(); });
+}
+
 } // namespace
 
 class TestFileDialogs : public QObject
@@ -244,6 +396,9 @@ private slots:
         QCOMPARE(fw.controller()->LanType, english);
         DialogWatch watch;
         const bool load = opener == int(Opener::Load);
+        CrowdedFolder crowded;
+        if (load)
+            watch.crowdedFolder = crowded.dir.path();
         watch.install(fw, load);
         if (opener == int(Opener::Firmware)) {
             QVERIFY(fw.startServer());
@@ -251,8 +406,7 @@ private slots:
                              QStringLiteral("y"));
             QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate));
         } else {
-            QAction *action = opener == int(Opener::Save) ? fw.ui()->actionSave : fw.ui()->actionLoad;
-            QTimer::singleShot(0, action, [action] { action->trigger(); });
+            clickToolbar(fw, opener == int(Opener::Save) ? fw.ui()->actionSave : fw.ui()->actionLoad);
         }
         QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
@@ -262,6 +416,7 @@ private slots:
             QCOMPARE(watch.seen.boxText.contains(chineseSign()), !english);
             QCOMPARE(watch.seen.boxButtons,
                      QStringList{english ? QStringLiteral("OK") : QString::fromUtf8("确定")});
+            verifyMenus(watch.seen, english);
         }
     }
 
@@ -269,31 +424,13 @@ private slots:
     void downloadFolderFollowsTheWindowsLanguage()
     {
         FwBench fw;
-        QVERIFY(connectIn(fw, false));
-        QVERIFY(fw.startServer());
-        fw.setServerInfo(QStringLiteral("GUI"), QStringLiteral("0002"), QStringLiteral("x"),
-                         QStringLiteral("y"));
+        QVERIFY(connectWithOffer(fw, false));
         for (const bool english : {false, true}) {
             if (english)
-                fw.ui()->ButtonEnglish->click();
+                QTest::mouseClick(fw.ui()->ButtonEnglish, Qt::LeftButton);
             DialogWatch watch;
             watch.install(fw, false);
-            auto offer = fw.pilot->holdAny;
-            // The offer of a newer program: Download.
-            fw.pilot->holdAny = [offer, english](QWidget *w) {
-                if (auto *box = qobject_cast<QMessageBox *>(w)) {
-                    for (QAbstractButton *b : box->buttons()) {
-                        if (b->text() == TransUpdateDownload[english]) {
-                            QTimer::singleShot(0, b, &QAbstractButton::click);
-                            return true;
-                        }
-                    }
-                    return false;
-                }
-                return offer(w);
-            };
-            QAction *update = fw.ui()->actionUpdate;
-            QTimer::singleShot(0, update, [update] { update->trigger(); });
+            openDownloadFolder(fw, english);
             QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
             QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
             verifySeen(watch.seen, english, true);
@@ -302,18 +439,20 @@ private slots:
     }
 
     // Qt's Chinese reaches the file dialogs only: a Yes/Cancel question of the Chinese controller,
-    // asked after one of its file dialogs ran, keeps Qt's English buttons.
+    // asked after one of its file dialogs and the dialog's menus ran, keeps Qt's English buttons.
     void messageBoxesKeepTheirEnglishButtons()
     {
         FwBench fw;
         QVERIFY(connectIn(fw, false));
         DialogWatch watch;
+        CrowdedFolder crowded;
+        watch.crowdedFolder = crowded.dir.path(); // its menus too were Chinese
         watch.install(fw, false);
-        QAction *load = fw.ui()->actionLoad;
-        QTimer::singleShot(0, load, [load] { load->trigger(); });
+        clickToolbar(fw, fw.ui()->actionLoad);
         QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
         QVERIFY(wrongLanguage(watch.seen, false).isEmpty());
+        verifyMenus(watch.seen, false);
 
         QStringList buttons;
         fw.pilot->holdAny = [&buttons](QWidget *w) {
