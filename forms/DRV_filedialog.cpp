@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTranslator>
+#include <QWindow>
 
 #include <atomic>
 #include <cstring>
@@ -133,6 +134,10 @@ private:
         QWidget *window = m_over ? m_over->window() : nullptr;
         if (!window || !window->isVisible())
             return; // Qt's own placement
+        // It stays above that window: Qt would keep it above its parent's window, never shown for a
+        // page controller or the sheet-free parent.
+        if (QWindow *handle = m_dialog->windowHandle())
+            handle->setTransientParent(window->windowHandle());
         const QRect outer = window->frameGeometry();
         // The dialog's frame is not known before it is mapped: the window's stands in for it.
         const QSize frame = outer.size() - window->geometry().size();
@@ -170,11 +175,37 @@ private:
     bool m_chinese;
 };
 
+// Whether a style sheet of the widget or of one above it would reach a dialog under it: Qt applies
+// the sheets of all a widget's parents, across windows too (the main window's pads every widget
+// it reaches by 4 px).
+bool underSheet(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (!w->styleSheet().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The dialog's parent in place of an owner whose sheets would reach it: a widget outside the
+// owner, never shown, held by the owner. Should the owner go while the dialog runs, this goes with
+// it, and the dialog with this.
+class SheetFreeParent : public QObject
+{
+public:
+    explicit SheetFreeParent(QWidget *owner) : QObject(owner) {}
+    QWidget *widget() { return &m_widget; }
+
+private:
+    QWidget m_widget;
+};
+
 QString runFileDialog(const FileDialogRun &run, const QString &caption, const QString &filter, bool folder)
 {
     const bool chinese = !run.english;
     const ChineseScope texts(chinese);
-    auto *dialog = new QFileDialog(run.owner, caption, QString(), filter);
+    QPointer<SheetFreeParent> sheetFree = underSheet(run.owner) ? new SheetFreeParent(run.owner) : nullptr;
+    auto *dialog = new QFileDialog(sheetFree ? sheetFree->widget() : run.owner, caption, QString(), filter);
     QPointer<QFileDialog> guard(dialog);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     if (folder) {
@@ -186,16 +217,12 @@ QString runFileDialog(const FileDialogRun &run, const QString &caption, const QS
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     if (chinese)
         dialog->setLabelText(QFileDialog::Reject, QtFileDialogTexts::instance().buttonText("Cancel"));
-    // The window's sheet pads every widget it reaches; in the list's header that padding cuts the
-    // heads' text in half.
-    dialog->setStyleSheet(QStringLiteral("QHeaderView { padding: 0px; }"));
     new DialogPlacer(dialog, run.over ? run.over : run.owner, chinese);
 
     const int result = run.runModal ? run.runModal(dialog) : dialog->exec();
-    if (!guard)
-        return QString();
-    const QStringList chosen = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
-    delete dialog;
+    const QStringList chosen = guard && result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+    delete guard.data();
+    delete sheetFree.data();
     return chosen.value(0);
 }
 

@@ -1,25 +1,32 @@
 // Source encoding: UTF-8.
 // The program's file dialogs as the user sees them, opened the way the user opens them: Save and
 // Load from the toolbar, the firmware file from the firmware page's update button, the download
-// folder from the toolbar's Update. Each opens centred over the window, its list's heads whole, and
-// speaks the language of whoever opened it, its menus too; the program's message boxes keep Qt's
-// English standard buttons in both languages all the same.
+// folder from the offer of a newer program. Each opens centred over the window and kept above it,
+// its list's heads whole, and speaks the language of whoever opened it, its menus too; the
+// program's message boxes keep Qt's English standard buttons in both languages all the same. The
+// download folder's dialog, which the window owns, is laid out as the controller's dialogs are.
+#include "DRV_filedialog.h"
 #include "FwBench.h"
+#include "main_ui_sheets.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -43,8 +50,11 @@ struct Seen {
     QStringList keys;       // the shortcuts of back, forward and up
     QStringList boxButtons; // the buttons of the dialog's box for a name that is not there
     QString boxText;
-    QStringList nameMenu;   // the entries of the name box's context menu
-    QStringList scrollMenu; // the entries of the list's vertical scroll bar's context menu
+    QStringList nameMenu;     // the entries of the name box's context menu
+    QStringList scrollMenu;   // the entries of the list's vertical scroll bar's context menu
+    QStringList layout;       // its size hint as it opened, its parts' places and sizes (layoutOf)
+    QStringList padded;       // views whose rows do not start right inside their frame
+    bool aboveWindow = false; // transient for the window: kept above it
 };
 
 QString shownText(const QString &t)
@@ -74,6 +84,82 @@ void measureHeadInk(QHeaderView *header, Seen &seen)
         return;
     seen.headInk = bottom - top + 1;
     seen.headInkGap = image.height() - 1 - bottom;
+}
+
+QString placed(const char *name, const QWidget *w, const QWidget *dialog)
+{
+    const QPoint at = w->mapTo(dialog, QPoint());
+    return QStringLiteral("%1 %2x%3 at %4,%5")
+        .arg(QLatin1String(name))
+        .arg(w->width())
+        .arg(w->height())
+        .arg(at.x())
+        .arg(at.y());
+}
+
+// A box with a label in front of it: its height and row, and (a line of its own) its width and
+// column, which follow the label's text.
+QStringList placedAfterLabel(const char *name, const QWidget *w, const QWidget *dialog)
+{
+    const QPoint at = w->mapTo(dialog, QPoint());
+    return {QStringLiteral("%1 %2 high at y %3").arg(QLatin1String(name)).arg(w->height()).arg(at.y()),
+            QStringLiteral("%1 %2 wide at x %3").arg(QLatin1String(name)).arg(w->width()).arg(at.x())};
+}
+
+const QLatin1String kWidthAfterLabel(" wide at x ");
+
+// Where the parts the user works with lie, and how large they are: one line each, so that two
+// dialogs compare part by part.
+QStringList layoutOf(QFileDialog *dialog)
+{
+    auto *sidebar = dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QStringList lines{QStringLiteral("dialog %1x%2").arg(dialog->width()).arg(dialog->height()),
+                      placed("side bar", sidebar, dialog), placed("list", tree, dialog),
+                      placed("list head", tree->header(), dialog)};
+    lines << placedAfterLabel("name box", dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")),
+                              dialog)
+          << placedAfterLabel("look in", dialog->findChild<QWidget *>(QStringLiteral("lookInCombo")), dialog);
+    QList<QAbstractButton *> buttons =
+        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons();
+    std::sort(buttons.begin(), buttons.end(),
+              [](QAbstractButton *a, QAbstractButton *b) { return a->y() < b->y(); });
+    for (QAbstractButton *b : buttons)
+        lines << placed("button", b, dialog);
+    const QRect row = sidebar->visualRect(sidebar->model()->index(0, 0));
+    const QPoint rowAt = sidebar->viewport()->mapTo(dialog, row.topLeft());
+    lines << QStringLiteral("first side-bar row %1x%2 at %3,%4")
+                 .arg(row.width())
+                 .arg(row.height())
+                 .arg(rowAt.x())
+                 .arg(rowAt.y());
+    return lines;
+}
+
+// The side bar's rows and the list's heads start right inside the frame the program's style
+// draws around a view; returns the views where they do not.
+QStringList paddedViews(QFileDialog *dialog)
+{
+    const int frame = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QPoint corner(frame, frame);
+    QStringList padded;
+    auto *sidebar = dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+    const QRect row = sidebar->visualRect(sidebar->model()->index(0, 0));
+    const QPoint rowAt = sidebar->viewport()->mapTo(sidebar, row.topLeft());
+    if (rowAt != corner || row.width() != sidebar->width() - 2 * frame)
+        padded << QStringLiteral("side bar's first row %1 wide at %2,%3 in a frame of %4 px")
+                      .arg(row.width())
+                      .arg(rowAt.x())
+                      .arg(rowAt.y())
+                      .arg(frame);
+    QHeaderView *heads = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))->header();
+    const QPoint headsAt = heads->mapTo(heads->parentWidget(), QPoint());
+    if (headsAt != corner)
+        padded << QStringLiteral("list's heads at %1,%2 in a frame of %3 px")
+                      .arg(headsAt.x())
+                      .arg(headsAt.y())
+                      .arg(frame);
+    return padded;
 }
 
 // The entries of a widget's context menu, opened as a right click on the widget opens it: through
@@ -167,6 +253,8 @@ Seen look(QFileDialog *dialog)
     measureHeadInk(header, seen);
     for (const char *name : {"backButton", "forwardButton", "toParentButton"})
         seen.keys << dialog->findChild<QToolButton *>(QLatin1String(name))->shortcut().toString();
+    seen.layout = layoutOf(dialog);
+    seen.padded = paddedViews(dialog);
     return seen;
 }
 
@@ -191,11 +279,17 @@ struct DialogWatch {
             QWidget *window = fw.bench.win.get();
             // Where it opened, before the view is switched.
             const QPoint offCentre = d->frameGeometry().center() - window->frameGeometry().center();
+            const QString hint =
+                QStringLiteral("size hint %1x%2").arg(d->sizeHint().width()).arg(d->sizeHint().height());
+            const bool above =
+                d->windowHandle() && d->windowHandle()->transientParent() == window->windowHandle();
             if (auto *detail = d->findChild<QToolButton *>(QStringLiteral("detailModeButton")))
                 QTest::mouseClick(detail, Qt::LeftButton);
-            QTimer::singleShot(150, d, [this, d, offCentre, typeMissingName] {
+            QTimer::singleShot(150, d, [this, d, offCentre, hint, above, typeMissingName] {
                 seen = look(d);
                 seen.offCentre = offCentre;
+                seen.layout.prepend(hint);
+                seen.aboveWindow = above;
                 if (typeMissingName) {
                     auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
                     edit->setText(QStringLiteral("missing.ini"));
@@ -309,6 +403,8 @@ void verifySeen(const Seen &seen, bool english, bool folder)
                             .arg(seen.capHeight)));
     QVERIFY2(seen.headInkGap >= 2,
              qPrintable(QStringLiteral("%1 px below the head's ink").arg(seen.headInkGap)));
+    QVERIFY2(seen.padded.isEmpty(), qPrintable(seen.padded.join(QStringLiteral(" | "))));
+    QVERIFY(seen.aboveWindow);
 }
 
 // Connected in the language; the window stands with its centre on the screen's (the test's screen
@@ -374,6 +470,10 @@ class TestFileDialogs : public QObject
     Q_OBJECT
 
 private slots:
+    // Qt's file dialogs keep their state (last folder, view, side-bar width) in the user's Qt
+    // settings: the test keeps its own, apart from the user's and from other programs running.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void controllerDialogs_data()
     {
         QTest::addColumn<int>("opener");
@@ -436,6 +536,75 @@ private slots:
             verifySeen(watch.seen, english, true);
             QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
         }
+    }
+
+    void downloadFolderLaidOutAsSaveAndLoad_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << true;
+        QTest::newRow("Chinese") << false;
+    }
+    // The window owns the download folder's dialog, yet its sheet reaches none of the dialog's
+    // parts: the dialog opens with the size hint and the size of the controller's Save and Load
+    // dialogs, its side bar, list, name box and buttons as large and in the same places, its rows
+    // unpadded. (Next to Load, the name and look-in boxes are as high and on the same rows; their
+    // widths follow the label in front of the name box, "Directory:" in a folder's dialog.)
+    void downloadFolderLaidOutAsSaveAndLoad()
+    {
+        QFETCH(bool, english);
+        FwBench fw;
+        QVERIFY(connectWithOffer(fw, english));
+        QMap<QString, QStringList> layouts;
+        for (QAction *action : {fw.ui()->actionSave, fw.ui()->actionLoad, static_cast<QAction *>(nullptr)}) {
+            DialogWatch watch;
+            watch.install(fw, false);
+            if (action)
+                clickToolbar(fw, action);
+            else
+                openDownloadFolder(fw, english);
+            QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+            verifySeen(watch.seen, english, action != fw.ui()->actionLoad);
+            layouts[action ? action->objectName() : QStringLiteral("download")] = watch.seen.layout;
+        }
+        QCOMPARE(layouts["download"], layouts["actionSave"]);
+        const auto sameWidths = [](QStringList lines) {
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [](const QString &l) { return l.contains(kWidthAfterLabel); }),
+                        lines.end());
+            return lines;
+        };
+        QCOMPARE(sameWidths(layouts["download"]), sameWidths(layouts["actionLoad"]));
+    }
+
+    // An owner under a sheet, as the window is, that goes while its dialog runs takes the dialog
+    // with it; the run reports no folder and leaves nothing behind.
+    void dialogGoesWithItsOwner()
+    {
+        const int windows = QApplication::topLevelWidgets().size();
+        auto *owner = new QWidget;
+        owner->setStyleSheet(FormSheet::Window);
+        owner->show();
+        QPointer<QFileDialog> dialog;
+        bool goneWithOwner = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, owner, [&dialog, &goneWithOwner, owner] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!d || dialog)
+                return;
+            dialog = d;
+            QTimer::singleShot(0, [&dialog, &goneWithOwner, owner] {
+                delete owner;
+                goneWithOwner = dialog.isNull();
+            });
+        });
+        watch.start(5);
+        FileDialogRun run;
+        run.owner = owner;
+        QCOMPARE(RunFolderDialog(run, QStringLiteral("Folder")), QString());
+        QVERIFY(goneWithOwner);
+        QTRY_COMPARE(QApplication::topLevelWidgets().size(), windows);
     }
 
     // Qt's Chinese reaches the file dialogs only: a Yes/Cancel question of the Chinese controller,
