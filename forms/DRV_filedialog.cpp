@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTranslator>
+#include <QWindow>
 
 #include <atomic>
 #include <cstring>
@@ -18,9 +19,10 @@ namespace {
 // Qt's own Chinese texts of its file dialog (the program's resources carry Qt's translation file),
 // for the file dialogs of the program and nothing else. The program installs no translation of its
 // own: its message boxes keep Qt's English standard buttons in both languages. So this translator
-// answers only the contexts of the file dialog and its file list, and only while a Chinese file
-// dialog is made and runs; its standard buttons, which share their texts with every message box,
-// are labelled by the dialog itself.
+// answers only the contexts of the file dialog's own widgets, and only while a Chinese file dialog
+// is made and runs (the program's other widgets cannot be used then: the dialog is modal); its
+// standard buttons, which share their texts with every message box, are labelled by the dialog
+// itself.
 class QtFileDialogTexts : public QTranslator
 {
 public:
@@ -38,9 +40,7 @@ public:
     QString translate(const char *context, const char *source, const char *disambiguation,
                       int n) const override
     {
-        if (m_chinese.load() == 0 || !context)
-            return QString();
-        if (std::strcmp(context, "QFileDialog") != 0 && std::strcmp(context, "QFileSystemModel") != 0)
+        if (m_chinese.load() == 0 || !context || !source || !isDialogContext(context))
             return QString();
         // Its back, forward and up keys are written as texts, which the translation would turn into
         // key names no shortcut reads.
@@ -65,6 +65,18 @@ private:
     explicit QtFileDialogTexts(QObject *parent) : QTranslator(parent)
     {
         m_qt.load(QStringLiteral(":/rc/translations/qtbase_zh_CN.qm"));
+    }
+
+    // The dialog and its file list, the context menu of its name box (undo to select all) and those
+    // of its lists' scroll bars (scroll here to scroll down). The key names in the name box's menu
+    // (Ctrl+Z ...) are not among them: they stay names a shortcut reads.
+    static bool isDialogContext(const char *context)
+    {
+        for (const char *own : {"QFileDialog", "QFileSystemModel", "QLineEdit", "QScrollBar"}) {
+            if (std::strcmp(context, own) == 0)
+                return true;
+        }
+        return false;
     }
 
     QTranslator m_qt;
@@ -122,6 +134,10 @@ private:
         QWidget *window = m_over ? m_over->window() : nullptr;
         if (!window || !window->isVisible())
             return; // Qt's own placement
+        // It stays above that window: Qt would keep it above its parent's window, never shown for a
+        // page controller or the sheet-free parent.
+        if (QWindow *handle = m_dialog->windowHandle())
+            handle->setTransientParent(window->windowHandle());
         const QRect outer = window->frameGeometry();
         // The dialog's frame is not known before it is mapped: the window's stands in for it.
         const QSize frame = outer.size() - window->geometry().size();
@@ -159,11 +175,37 @@ private:
     bool m_chinese;
 };
 
+// Whether a style sheet of the widget or of one above it would reach a dialog under it: Qt applies
+// the sheets of all a widget's parents, across windows too (the main window's pads every widget
+// it reaches by 4 px).
+bool underSheet(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (!w->styleSheet().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The dialog's parent in place of an owner whose sheets would reach it: a widget outside the
+// owner, never shown, held by the owner. Should the owner go while the dialog runs, this goes with
+// it, and the dialog with this.
+class SheetFreeParent : public QObject
+{
+public:
+    explicit SheetFreeParent(QWidget *owner) : QObject(owner) {}
+    QWidget *widget() { return &m_widget; }
+
+private:
+    QWidget m_widget;
+};
+
 QString runFileDialog(const FileDialogRun &run, const QString &caption, const QString &filter, bool folder)
 {
     const bool chinese = !run.english;
     const ChineseScope texts(chinese);
-    auto *dialog = new QFileDialog(run.owner, caption, QString(), filter);
+    QPointer<SheetFreeParent> sheetFree = underSheet(run.owner) ? new SheetFreeParent(run.owner) : nullptr;
+    auto *dialog = new QFileDialog(sheetFree ? sheetFree->widget() : run.owner, caption, QString(), filter);
     QPointer<QFileDialog> guard(dialog);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     if (folder) {
@@ -175,16 +217,12 @@ QString runFileDialog(const FileDialogRun &run, const QString &caption, const QS
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     if (chinese)
         dialog->setLabelText(QFileDialog::Reject, QtFileDialogTexts::instance().buttonText("Cancel"));
-    // The window's sheet pads every widget it reaches; in the list's header that padding cuts the
-    // heads' text in half.
-    dialog->setStyleSheet(QStringLiteral("QHeaderView { padding: 0px; }"));
     new DialogPlacer(dialog, run.over ? run.over : run.owner, chinese);
 
     const int result = run.runModal ? run.runModal(dialog) : dialog->exec();
-    if (!guard)
-        return QString();
-    const QStringList chosen = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
-    delete dialog;
+    const QStringList chosen = guard && result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+    delete guard.data();
+    delete sheetFree.data();
     return chosen.value(0);
 }
 

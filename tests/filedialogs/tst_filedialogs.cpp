@@ -1,21 +1,35 @@
 // Source encoding: UTF-8.
 // The program's file dialogs as the user sees them, opened the way the user opens them: Save and
 // Load from the toolbar, the firmware file from the firmware page's update button, the download
-// folder from the toolbar's Update. Each opens centred over the window, its list's heads whole, and
-// speaks the language of whoever opened it; the program's message boxes keep Qt's English standard
-// buttons in both languages all the same.
+// folder from the offer of a newer program. Each opens centred over the window and kept above it,
+// its list's heads whole, and speaks the language of whoever opened it, its menus too; the
+// program's message boxes keep Qt's English standard buttons in both languages all the same. The
+// download folder's dialog, which the window owns, is laid out as the controller's dialogs are.
+#include "DRV_filedialog.h"
 #include "FwBench.h"
+#include "main_ui_sheets.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -36,6 +50,11 @@ struct Seen {
     QStringList keys;       // the shortcuts of back, forward and up
     QStringList boxButtons; // the buttons of the dialog's box for a name that is not there
     QString boxText;
+    QStringList nameMenu;     // the entries of the name box's context menu
+    QStringList scrollMenu;   // the entries of the list's vertical scroll bar's context menu
+    QStringList layout;       // its size hint as it opened, its parts' places and sizes (layoutOf)
+    QStringList padded;       // views whose rows do not start right inside their frame
+    bool aboveWindow = false; // transient for the window: kept above it
 };
 
 QString shownText(const QString &t)
@@ -65,6 +84,143 @@ void measureHeadInk(QHeaderView *header, Seen &seen)
         return;
     seen.headInk = bottom - top + 1;
     seen.headInkGap = image.height() - 1 - bottom;
+}
+
+QString placed(const char *name, const QWidget *w, const QWidget *dialog)
+{
+    const QPoint at = w->mapTo(dialog, QPoint());
+    return QStringLiteral("%1 %2x%3 at %4,%5")
+        .arg(QLatin1String(name))
+        .arg(w->width())
+        .arg(w->height())
+        .arg(at.x())
+        .arg(at.y());
+}
+
+// A box with a label in front of it: its height and row, and (a line of its own) its width and
+// column, which follow the label's text.
+QStringList placedAfterLabel(const char *name, const QWidget *w, const QWidget *dialog)
+{
+    const QPoint at = w->mapTo(dialog, QPoint());
+    return {QStringLiteral("%1 %2 high at y %3").arg(QLatin1String(name)).arg(w->height()).arg(at.y()),
+            QStringLiteral("%1 %2 wide at x %3").arg(QLatin1String(name)).arg(w->width()).arg(at.x())};
+}
+
+const QLatin1String kWidthAfterLabel(" wide at x ");
+
+// Where the parts the user works with lie, and how large they are: one line each, so that two
+// dialogs compare part by part.
+QStringList layoutOf(QFileDialog *dialog)
+{
+    auto *sidebar = dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QStringList lines{QStringLiteral("dialog %1x%2").arg(dialog->width()).arg(dialog->height()),
+                      placed("side bar", sidebar, dialog), placed("list", tree, dialog),
+                      placed("list head", tree->header(), dialog)};
+    lines << placedAfterLabel("name box", dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")),
+                              dialog)
+          << placedAfterLabel("look in", dialog->findChild<QWidget *>(QStringLiteral("lookInCombo")), dialog);
+    QList<QAbstractButton *> buttons =
+        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons();
+    std::sort(buttons.begin(), buttons.end(),
+              [](QAbstractButton *a, QAbstractButton *b) { return a->y() < b->y(); });
+    for (QAbstractButton *b : buttons)
+        lines << placed("button", b, dialog);
+    const QRect row = sidebar->visualRect(sidebar->model()->index(0, 0));
+    const QPoint rowAt = sidebar->viewport()->mapTo(dialog, row.topLeft());
+    lines << QStringLiteral("first side-bar row %1x%2 at %3,%4")
+                 .arg(row.width())
+                 .arg(row.height())
+                 .arg(rowAt.x())
+                 .arg(rowAt.y());
+    return lines;
+}
+
+// The side bar's rows and the list's heads start right inside the frame the program's style
+// draws around a view; returns the views where they do not.
+QStringList paddedViews(QFileDialog *dialog)
+{
+    const int frame = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QPoint corner(frame, frame);
+    QStringList padded;
+    auto *sidebar = dialog->findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+    const QRect row = sidebar->visualRect(sidebar->model()->index(0, 0));
+    const QPoint rowAt = sidebar->viewport()->mapTo(sidebar, row.topLeft());
+    if (rowAt != corner || row.width() != sidebar->width() - 2 * frame)
+        padded << QStringLiteral("side bar's first row %1 wide at %2,%3 in a frame of %4 px")
+                      .arg(row.width())
+                      .arg(rowAt.x())
+                      .arg(rowAt.y())
+                      .arg(frame);
+    QHeaderView *heads = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))->header();
+    const QPoint headsAt = heads->mapTo(heads->parentWidget(), QPoint());
+    if (headsAt != corner)
+        padded << QStringLiteral("list's heads at %1,%2 in a frame of %3 px")
+                      .arg(headsAt.x())
+                      .arg(headsAt.y())
+                      .arg(frame);
+    return padded;
+}
+
+// The entries of a widget's context menu, opened as a right click on the widget opens it: through
+// its window, where Qt turns the press into the context-menu event. The menu is read once it is
+// up (a scroll bar's menu runs a loop of its own: it is read from there) and closed with Escape.
+QStringList contextMenuOf(QWidget *widget)
+{
+    QStringList entries;
+    bool read = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&entries, &read] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || read || !menu->isVisible())
+            return;
+        read = true;
+        for (QAction *a : menu->actions()) {
+            if (!a->isSeparator())
+                entries << a->text();
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    poll.start(5);
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(window, widget->rect().center()));
+    if (!QTest::qWaitFor([&read] { return read && !QApplication::activePopupWidget(); }, 10000))
+        entries << QStringLiteral("(no menu came up, or it stayed open)");
+    return entries;
+}
+
+// A folder with more entries than the dialog's list shows at once.
+struct CrowdedFolder {
+    static constexpr int Entries = 60;
+    QTemporaryDir dir;
+    CrowdedFolder()
+    {
+        for (int i = 0; i < Entries; ++i)
+            QDir(dir.path()).mkdir(QStringLiteral("folder %1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+};
+
+// In the Load dialog: goes to a folder with more entries than the list shows (typed into the name
+// box, as the user goes there), then opens the name box's and the list's scroll bar's menus.
+void readMenus(QFileDialog *dialog, const QString &crowdedFolder, Seen &seen)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    edit->setText(QDir::toNativeSeparators(crowdedFolder));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QScrollBar *bar = tree->verticalScrollBar();
+    // Once the folder's entries are all listed and laid out.
+    const auto listed = [dialog, tree, bar, crowdedFolder] {
+        return QDir(dialog->directory()) == QDir(crowdedFolder) &&
+               tree->model()->rowCount(tree->rootIndex()) == CrowdedFolder::Entries && bar->isVisible();
+    };
+    if (!QTest::qWaitFor(listed, 20000)) {
+        seen.scrollMenu << QStringLiteral("(the list never had a scroll bar)");
+        return;
+    }
+    seen.nameMenu = contextMenuOf(edit);
+    seen.scrollMenu = contextMenuOf(bar);
 }
 
 Seen look(QFileDialog *dialog)
@@ -97,15 +253,19 @@ Seen look(QFileDialog *dialog)
     measureHeadInk(header, seen);
     for (const char *name : {"backButton", "forwardButton", "toParentButton"})
         seen.keys << dialog->findChild<QToolButton *>(QLatin1String(name))->shortcut().toString();
+    seen.layout = layoutOf(dialog);
+    seen.padded = paddedViews(dialog);
     return seen;
 }
 
 // Watches for the file dialog and, once it is up, looks at it in its detail view (as the user
-// switches to it), then optionally types a name that is not there, then cancels it.
+// switches to it), then optionally types a name that is not there, then optionally opens its
+// menus in a crowded folder, then cancels it.
 struct DialogWatch {
     QPointer<QFileDialog> dialog;
     Seen seen;
     bool done = false;
+    QString crowdedFolder; // where the menus are opened; none: they are not
 
     void install(FwBench &fw, bool typeMissingName)
     {
@@ -119,16 +279,24 @@ struct DialogWatch {
             QWidget *window = fw.bench.win.get();
             // Where it opened, before the view is switched.
             const QPoint offCentre = d->frameGeometry().center() - window->frameGeometry().center();
+            const QString hint =
+                QStringLiteral("size hint %1x%2").arg(d->sizeHint().width()).arg(d->sizeHint().height());
+            const bool above =
+                d->windowHandle() && d->windowHandle()->transientParent() == window->windowHandle();
             if (auto *detail = d->findChild<QToolButton *>(QStringLiteral("detailModeButton")))
-                detail->click();
-            QTimer::singleShot(150, d, [this, d, offCentre, typeMissingName] {
+                QTest::mouseClick(detail, Qt::LeftButton);
+            QTimer::singleShot(150, d, [this, d, offCentre, hint, above, typeMissingName] {
                 seen = look(d);
                 seen.offCentre = offCentre;
+                seen.layout.prepend(hint);
+                seen.aboveWindow = above;
                 if (typeMissingName) {
                     auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
                     edit->setText(QStringLiteral("missing.ini"));
                     QTest::keyClick(edit, Qt::Key_Return); // its box comes and goes in here
                 }
+                if (!crowdedFolder.isEmpty())
+                    readMenus(d, crowdedFolder, seen);
                 done = true;
                 d->reject();
             });
@@ -167,6 +335,41 @@ QStringList wrongLanguage(const Seen &seen, bool english)
     return wrong;
 }
 
+// A menu entry's text in the language, and its shortcut hint (after the tab) a key sequence that
+// reads back as written, in key names a shortcut knows; returns what is not.
+QStringList wrongMenuEntries(const QStringList &entries, bool english)
+{
+    QStringList wrong;
+    for (const QString &entry : entries) {
+        const QString text = entry.section(QLatin1Char('\t'), 0, 0);
+        const QString hint = entry.section(QLatin1Char('\t'), 1);
+        if (english ? text.contains(chineseSign()) : text.contains(englishWord()))
+            wrong << entry;
+        if (hint.isEmpty())
+            continue;
+        const QKeySequence keys = QKeySequence::fromString(hint, QKeySequence::NativeText);
+        bool known = !keys.isEmpty();
+        for (int i = 0; i < keys.count(); ++i)
+            known = known && keys[i] != Qt::Key_unknown;
+        if (!known || keys.toString(QKeySequence::NativeText) != hint)
+            wrong << entry;
+    }
+    return wrong;
+}
+
+// The name box's menu (undo to select all) and the scroll bar's (scroll here to scroll down), every
+// entry in the language.
+void verifyMenus(const Seen &seen, bool english)
+{
+    QVERIFY2(seen.nameMenu.size() >= 7, qPrintable(seen.nameMenu.join(QStringLiteral(" | "))));
+    QVERIFY2(seen.scrollMenu.size() >= 7, qPrintable(seen.scrollMenu.join(QStringLiteral(" | "))));
+    QVERIFY2(std::any_of(seen.nameMenu.cbegin(), seen.nameMenu.cend(),
+                         [](const QString &e) { return e.contains(QLatin1Char('\t')); }),
+             "the name box's menu shows no shortcut");
+    const QStringList wrong = wrongMenuEntries(seen.nameMenu + seen.scrollMenu, english);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+}
+
 void verifySeen(const Seen &seen, bool english, bool folder)
 {
     QVERIFY(seen.shown);
@@ -200,6 +403,8 @@ void verifySeen(const Seen &seen, bool english, bool folder)
                             .arg(seen.capHeight)));
     QVERIFY2(seen.headInkGap >= 2,
              qPrintable(QStringLiteral("%1 px below the head's ink").arg(seen.headInkGap)));
+    QVERIFY2(seen.padded.isEmpty(), qPrintable(seen.padded.join(QStringLiteral(" | "))));
+    QVERIFY(seen.aboveWindow);
 }
 
 // Connected in the language; the window stands with its centre on the screen's (the test's screen
@@ -215,6 +420,49 @@ bool connectIn(FwBench &fw, bool english)
     return QTest::qWaitFor([window, place] { return window->frameGeometry().topLeft() == place; });
 }
 
+// As connectIn, with the update server up and offering a newer program.
+bool connectWithOffer(FwBench &fw, bool english)
+{
+    if (!connectIn(fw, english) || !fw.startServer())
+        return false;
+    fw.setServerInfo(QStringLiteral("GUI"), QStringLiteral("0002"), QStringLiteral("x"), QStringLiteral("y"));
+    return true;
+}
+
+// Clicks the toolbar's button of an action, as the user does. The click comes from the event
+// loop, so that the dialog it opens runs inside the test's wait.
+void clickToolbar(FwBench &fw, QAction *action)
+{
+    QWidget *button = fw.ui()->toolBar->widgetForAction(action);
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
+// Opens the download folder's dialog as the user does when the program, looking for a newer
+// version as it does at its start, offers one: Download in the offer. (The toolbar's Update is not
+// used: the window disables it whenever it finds no tool, which it does once at its start.) The
+// watch installed before sees the dialog.
+void openDownloadFolder(FwBench &fw, bool english)
+{
+    auto watchDialog = fw.pilot->holdAny;
+    auto clicked = std::make_shared<bool>(false);
+    fw.pilot->holdAny = [watchDialog, english, clicked](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box)
+            return watchDialog(w);
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() != TransUpdateDownload[english])
+                continue;
+            if (!*clicked)
+                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            *clicked = true;
+            return true;
+        }
+        return false;
+    };
+    UpdateCheck *check = fw.bench.win->ProgramUpdate;
+    QTimer::singleShot(0, check, [check] { check->ReadServerVersion(); });
+}
+
 } // namespace
 
 class TestFileDialogs : public QObject
@@ -222,6 +470,10 @@ class TestFileDialogs : public QObject
     Q_OBJECT
 
 private slots:
+    // Qt's file dialogs keep their state (last folder, view, side-bar width) in the user's Qt
+    // settings: the test keeps its own, apart from the user's and from other programs running.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void controllerDialogs_data()
     {
         QTest::addColumn<int>("opener");
@@ -244,6 +496,9 @@ private slots:
         QCOMPARE(fw.controller()->LanType, english);
         DialogWatch watch;
         const bool load = opener == int(Opener::Load);
+        CrowdedFolder crowded;
+        if (load)
+            watch.crowdedFolder = crowded.dir.path();
         watch.install(fw, load);
         if (opener == int(Opener::Firmware)) {
             QVERIFY(fw.startServer());
@@ -251,8 +506,7 @@ private slots:
                              QStringLiteral("y"));
             QVERIFY(fw.press(fw.ui()->P9ButtonFirmwareUpdate));
         } else {
-            QAction *action = opener == int(Opener::Save) ? fw.ui()->actionSave : fw.ui()->actionLoad;
-            QTimer::singleShot(0, action, [action] { action->trigger(); });
+            clickToolbar(fw, opener == int(Opener::Save) ? fw.ui()->actionSave : fw.ui()->actionLoad);
         }
         QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
@@ -262,6 +516,7 @@ private slots:
             QCOMPARE(watch.seen.boxText.contains(chineseSign()), !english);
             QCOMPARE(watch.seen.boxButtons,
                      QStringList{english ? QStringLiteral("OK") : QString::fromUtf8("确定")});
+            verifyMenus(watch.seen, english);
         }
     }
 
@@ -269,31 +524,13 @@ private slots:
     void downloadFolderFollowsTheWindowsLanguage()
     {
         FwBench fw;
-        QVERIFY(connectIn(fw, false));
-        QVERIFY(fw.startServer());
-        fw.setServerInfo(QStringLiteral("GUI"), QStringLiteral("0002"), QStringLiteral("x"),
-                         QStringLiteral("y"));
+        QVERIFY(connectWithOffer(fw, false));
         for (const bool english : {false, true}) {
             if (english)
-                fw.ui()->ButtonEnglish->click();
+                QTest::mouseClick(fw.ui()->ButtonEnglish, Qt::LeftButton);
             DialogWatch watch;
             watch.install(fw, false);
-            auto offer = fw.pilot->holdAny;
-            // The offer of a newer program: Download.
-            fw.pilot->holdAny = [offer, english](QWidget *w) {
-                if (auto *box = qobject_cast<QMessageBox *>(w)) {
-                    for (QAbstractButton *b : box->buttons()) {
-                        if (b->text() == TransUpdateDownload[english]) {
-                            QTimer::singleShot(0, b, &QAbstractButton::click);
-                            return true;
-                        }
-                    }
-                    return false;
-                }
-                return offer(w);
-            };
-            QAction *update = fw.ui()->actionUpdate;
-            QTimer::singleShot(0, update, [update] { update->trigger(); });
+            openDownloadFolder(fw, english);
             QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
             QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
             verifySeen(watch.seen, english, true);
@@ -301,19 +538,90 @@ private slots:
         }
     }
 
+    void downloadFolderLaidOutAsSaveAndLoad_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << true;
+        QTest::newRow("Chinese") << false;
+    }
+    // The window owns the download folder's dialog, yet its sheet reaches none of the dialog's
+    // parts: the dialog opens with the size hint and the size of the controller's Save and Load
+    // dialogs, its side bar, list, name box and buttons as large and in the same places, its rows
+    // unpadded. (Next to Load, the name and look-in boxes are as high and on the same rows; their
+    // widths follow the label in front of the name box, "Directory:" in a folder's dialog.)
+    void downloadFolderLaidOutAsSaveAndLoad()
+    {
+        QFETCH(bool, english);
+        FwBench fw;
+        QVERIFY(connectWithOffer(fw, english));
+        QMap<QString, QStringList> layouts;
+        for (QAction *action : {fw.ui()->actionSave, fw.ui()->actionLoad, static_cast<QAction *>(nullptr)}) {
+            DialogWatch watch;
+            watch.install(fw, false);
+            if (action)
+                clickToolbar(fw, action);
+            else
+                openDownloadFolder(fw, english);
+            QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+            verifySeen(watch.seen, english, action != fw.ui()->actionLoad);
+            layouts[action ? action->objectName() : QStringLiteral("download")] = watch.seen.layout;
+        }
+        QCOMPARE(layouts["download"], layouts["actionSave"]);
+        const auto sameWidths = [](QStringList lines) {
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [](const QString &l) { return l.contains(kWidthAfterLabel); }),
+                        lines.end());
+            return lines;
+        };
+        QCOMPARE(sameWidths(layouts["download"]), sameWidths(layouts["actionLoad"]));
+    }
+
+    // An owner under a sheet, as the window is, that goes while its dialog runs takes the dialog
+    // with it; the run reports no folder and leaves nothing behind.
+    void dialogGoesWithItsOwner()
+    {
+        const int windows = QApplication::topLevelWidgets().size();
+        auto *owner = new QWidget;
+        owner->setStyleSheet(FormSheet::Window);
+        owner->show();
+        QPointer<QFileDialog> dialog;
+        bool goneWithOwner = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, owner, [&dialog, &goneWithOwner, owner] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!d || dialog)
+                return;
+            dialog = d;
+            QTimer::singleShot(0, [&dialog, &goneWithOwner, owner] {
+                delete owner;
+                goneWithOwner = dialog.isNull();
+            });
+        });
+        watch.start(5);
+        FileDialogRun run;
+        run.owner = owner;
+        QCOMPARE(RunFolderDialog(run, QStringLiteral("Folder")), QString());
+        QVERIFY(goneWithOwner);
+        QTRY_COMPARE(QApplication::topLevelWidgets().size(), windows);
+    }
+
     // Qt's Chinese reaches the file dialogs only: a Yes/Cancel question of the Chinese controller,
-    // asked after one of its file dialogs ran, keeps Qt's English buttons.
+    // asked after one of its file dialogs and the dialog's menus ran, keeps Qt's English buttons.
     void messageBoxesKeepTheirEnglishButtons()
     {
         FwBench fw;
         QVERIFY(connectIn(fw, false));
         DialogWatch watch;
+        CrowdedFolder crowded;
+        watch.crowdedFolder = crowded.dir.path(); // its menus too were Chinese
         watch.install(fw, false);
-        QAction *load = fw.ui()->actionLoad;
-        QTimer::singleShot(0, load, [load] { load->trigger(); });
+        clickToolbar(fw, fw.ui()->actionLoad);
         QTRY_VERIFY_WITH_TIMEOUT(watch.done, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!watch.dialog, 5000);
         QVERIFY(wrongLanguage(watch.seen, false).isEmpty());
+        verifyMenus(watch.seen, false);
 
         QStringList buttons;
         fw.pilot->holdAny = [&buttons](QWidget *w) {
