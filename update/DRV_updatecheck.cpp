@@ -119,10 +119,18 @@ void UpdateCheck::slot_ReadServerVersion(bool state)
     if (m_action)
         m_action->setEnabled(true);
     IgnoreGUIVersion = readIgnoredVersion(dirVersionFile);
+    // The question and the download run modal loops; should the window go meanwhile, with this
+    // check, nothing of it acts afterwards.
+    QPointer<UpdateCheck> self(this);
     if (r.version != IgnoreGUIVersion && r.version > CurrentGUIVersion) {
-        switch (showUpdateBox(r, true)) {
+        const int choice = showUpdateBox(r, true);
+        if (!self)
+            return;
+        switch (choice) {
         case 0:
             runDownload(r);
+            if (!self)
+                return;
             break;
         case 1:
             if (!writeIgnoredVersion(dirVersionFile, r.version)) {
@@ -148,9 +156,11 @@ void UpdateCheck::slotresult_ActionUpdate(bool state)
         emit SigLookupHandled(1);
         return;
     }
-    if (showUpdateBox(r, false) == 0)
+    QPointer<UpdateCheck> self(this);
+    if (showUpdateBox(r, false) == 0 && self)
         runDownload(r);
-    emit SigLookupHandled(0);
+    if (self)
+        emit SigLookupHandled(0);
 }
 
 int UpdateCheck::showUpdateBox(const Result &r, bool withIgnore)
