@@ -268,9 +268,9 @@ QString StoredFileName(const QString &serverName)
         const QChar c = name.at(i);
         if (forbidden.contains(c))
             return QString();
-        uint code = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
-            code = QChar::surrogateToUcs4(c, name.at(++i));
+        const uint code = codeAt(name, i);
+        if (QChar::requiresSurrogates(code))
+            ++i; // the pair's second half
         switch (QChar::category(code)) {
         case QChar::Other_Format: // bidirectional marks, overrides, isolates; zero-width characters
             // The zero-width non-joiner and joiner and the soft hyphen are parts of ordinary text
