@@ -27,21 +27,6 @@ constexpr int RowOTP = 3;
 constexpr int RowCLO = 6;
 constexpr int RowSTD = 7;
 
-// A click on a row of the function list, where the engineer would click it.
-void clickRow(Ui_MainWindow *ui, int row)
-{
-    QListWidget *list = ui->ItemFunctions;
-    QListWidgetItem *item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-// A click on a check box's indicator.
-void clickBox(QCheckBox *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-}
-
 // The DALI memory writes among the recorded frames (WRITE MEMORY LOCATION).
 int daliMemoryWrites(const QList<QByteArray> &frames)
 {
@@ -191,7 +176,7 @@ private slots:
         bench.tool->clearFrames();
         bench.device.clearAccesses();
 
-        clickRow(ui, RowCLO);
+        pressRow(ui->ItemFunctions, RowCLO);
         QVERIFY(idle(bench));
         QCOMPARE(ui->stackedWidget->currentIndex(), 6);
         QCOMPARE(ui->P7CheckBoxCLOEnable->isChecked(), flag != 0);
@@ -209,7 +194,7 @@ private slots:
 
         // The engineer's click writes the other state, once.
         bench.tool->clearFrames();
-        clickBox(ui->P7CheckBoxCLOEnable);
+        pressBox(ui->P7CheckBoxCLOEnable);
         QTRY_COMPARE_WITH_TIMEOUT(ui->labelStatus->text(), TransWriteSuccessfully[true], 30000);
         QVERIFY(idle(bench));
         const int written = flag != 0 ? 0 : 1;
@@ -248,7 +233,7 @@ private slots:
         ui->P8ComBoxSTDMode->setCurrentIndex(startIndex);
         ui->P8SpinBoxSTDMidnightShift->setValue(0);
 
-        clickRow(ui, RowSTD);
+        pressRow(ui->ItemFunctions, RowSTD);
         QVERIFY(idle(bench));
         QCOMPARE(ui->stackedWidget->currentIndex(), 7);
         QCOMPARE(ui->P8ComBoxSTDMode->currentIndex(), index);
@@ -283,13 +268,13 @@ private slots:
             atBack = {c && c->isChainRunning(), bench.device.getCount(STDModeParam),
                       bench.device.getCount(STDShiftParam), bench.device.getCount(NTCTypeParam), -1};
             QTimer::singleShot(0, ui->ItemFunctions, [&, c] {
-                clickRow(ui, RowOTP);
+                pressRow(ui->ItemFunctions, RowOTP);
                 afterClick = {c && c->isChainRunning(), bench.device.getCount(STDModeParam),
                               bench.device.getCount(STDShiftParam), bench.device.getCount(NTCTypeParam),
                               ui->stackedWidget->currentIndex()};
             });
         });
-        clickRow(ui, RowSTD);
+        pressRow(ui->ItemFunctions, RowSTD);
         QVERIFY(QTest::qWaitFor([&] { return afterClick.page >= 0; }, 30000));
         QVERIFY(idle(bench));
 

@@ -9,6 +9,7 @@
 #include "DRV_pagecontroller.h"
 #include "DRV_translation.h"
 #include "DriverBench.h"
+#include "PressBox.h"
 #include "SimLumenTimer.h"
 
 #include <QAbstractSpinBox>
@@ -121,14 +122,6 @@ bool actsOnKeys(const QWidget *w)
            || qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QLineEdit *>(w);
 }
 
-// A click on a row of the function list, where the user would click it.
-void clickRow(QListWidget *list, int row)
-{
-    QListWidgetItem *item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
 } // namespace
 
 class TestFocus : public QObject
@@ -157,7 +150,7 @@ private slots:
         FocusBench bench;
         QVERIFY(bench.connect());
         Ui_MainWindow *ui = bench.ui();
-        clickRow(ui->ItemFunctions, RowDALI);
+        pressRow(ui->ItemFunctions, RowDALI);
         QCOMPARE(ui->stackedWidget->currentWidget(), ui->pageDALIConfiguration);
         auto *write = bench.win->findChild<QPushButton *>(button);
         auto *box = bench.win->findChild<QSpinBox *>(valueBox);
@@ -191,7 +184,7 @@ private slots:
         FocusBench bench;
         QVERIFY(bench.connect());
         Ui_MainWindow *ui = bench.ui();
-        clickRow(ui->ItemFunctions, RowDALI);
+        pressRow(ui->ItemFunctions, RowDALI);
         QVERIFY(bench.tabTo(ui->P6ButtonWriteStandby));
 
         bench.key(Qt::Key_Space);
@@ -216,7 +209,7 @@ private slots:
         FocusBench bench;
         QVERIFY(bench.connect());
         Ui_MainWindow *ui = bench.ui();
-        clickRow(ui->ItemFunctions, RowDALI);
+        pressRow(ui->ItemFunctions, RowDALI);
         const QString list = ui->ItemFunctions->objectName();
         QCOMPARE(focusName(), list);
         const QList<QWidget *> entered = {ui->pageCLO, ui->pageSTD};

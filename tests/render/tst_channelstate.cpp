@@ -147,7 +147,7 @@ class TestChannelState : public QObject
     {
         QListWidget *list = ui()->ItemFunctions;
         list->clearSelection();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        pressRow(list, 1);
         return ui()->stackedWidget->currentIndex() == 9 &&
                QTest::qWaitFor([this, list] { return list->isEnabled(); }, 20000) && idle();
     }

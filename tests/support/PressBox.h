@@ -1,11 +1,12 @@
 #pragma once
-// Presses a check box or radio button as the user does: a left click on its indicator, or Space
+// Presses a check box, radio button or list row as the user does: a left click on its indicator, or Space
 // with the keyboard. Unlike QAbstractButton::click() or setChecked, both go through Qt's own press,
 // which holds the button's refresh while the state flips; a box the program sets back inside its
 // own press is only caught this way.
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QRadioButton>
 #include <QStyle>
@@ -45,6 +46,14 @@ inline void pressBox(QAbstractButton *box, Press how = Press::Mouse)
         qobject_cast<QRadioButton *>(box) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
     const QRect rect = box->style()->subElementRect(indicator, &option, box);
     QTest::mouseClick(box, Qt::LeftButton, {}, rect.isValid() ? rect.center() : QPoint(10, box->height() / 2));
+}
+
+// A click on a row of a list, where the user would click it.
+inline void pressRow(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
 // Brings a box to the given state with a press, as the user does; no press where it shows it already.
