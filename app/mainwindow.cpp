@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QThread>
@@ -286,6 +287,15 @@ void MainWindow::InitializeUI()
     ui->ItemFunctions->setEnabled(false);
     ui->stackedWidget->setEnabled(false);
     ui->stackedWidget->setCurrentIndex(0);
+    // The list goes back with the Overview it leaves shown: no row selected, no current row, as
+    // the form builds it. Otherwise it would mark a page that is not shown, and a click on that
+    // row would change no selection and open nothing. Every controller has ended by now; the
+    // change is kept from the list's receivers all the same.
+    {
+        const QSignalBlocker quiet(ui->ItemFunctions);
+        ui->ItemFunctions->clearSelection();
+        ui->ItemFunctions->setCurrentRow(-1);
+    }
 
     ui->label_34->setText(TransP1MaxEfficiency[LanType]);
 }

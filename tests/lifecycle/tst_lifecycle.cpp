@@ -13,6 +13,7 @@
 #include "DRV_toolcmd.h"
 #include "DRV_translation.h"
 #include "DRV_updatecheck.h"
+#include "DaliAccessTrace.h"
 #include "DriverBench.h"
 #include "RdmBench.h"
 #include "SimDaliDriver.h"
@@ -65,6 +66,8 @@ enum class Next { Connect, Detect, BroadcastWrite, Replug, SecondTool };
 enum class Dialog { ChannelQuestion, ChannelFailureTip, VersionChoice, LoadNotice, SaveFolder, LoadFile };
 // A DALI write of the configuration page that has no busy dialog: Disconnect is within reach.
 enum class DaliWrite { Standby, PowerOnLevel };
+// How the next connection comes up after the end of one with a page open.
+enum class Reconnect { Normal, Broadcast, UpdateOnly };
 
 // Runs an action once, from the event loop, as soon as a condition holds: also inside the modal
 // runs of the program, where the test's own code does not get control.
@@ -336,6 +339,7 @@ Q_DECLARE_METATYPE(End)
 Q_DECLARE_METATYPE(Next)
 Q_DECLARE_METATYPE(Dialog)
 Q_DECLARE_METATYPE(DaliWrite)
+Q_DECLARE_METATYPE(Reconnect)
 
 class TestLifecycle : public QObject
 {
@@ -360,6 +364,8 @@ private slots:
     void busyDialogOfDetect();
     void detectWithoutTool();
     void twoModeListAfterDisconnect();
+    void functionListAfterReconnect_data();
+    void functionListAfterReconnect();
     void languageSwitchKeepsAddressMode_data();
     void languageSwitchKeepsAddressMode();
     void portHeldByAnotherProgram();
@@ -972,6 +978,155 @@ void TestLifecycle::twoModeListAfterDisconnect()
     QCOMPARE(ui->ButtonConnect->text(), TransConnect[true]);
     QCOMPARE(ui->P10ComBoxAddrMode->count(), 6);
     QCOMPARE(ui->P10ComBoxAddrMode->itemText(0), TransP10Mode[true].first());
+}
+
+void TestLifecycle::functionListAfterReconnect_data()
+{
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<End>("end");
+    QTest::addColumn<Reconnect>("next");
+    QTest::newRow("DALI, Disconnect") << 0 << End::Disconnect << Reconnect::Normal;
+    QTest::newRow("DALI, tool lost") << 0 << End::ToolVanishes << Reconnect::Normal;
+    QTest::newRow("DALI, Disconnect, broadcast") << 0 << End::Disconnect << Reconnect::Broadcast;
+    QTest::newRow("DALI, Disconnect, update only") << 0 << End::Disconnect << Reconnect::UpdateOnly;
+    QTest::newRow("RDM, Disconnect") << 1 << End::Disconnect << Reconnect::Normal;
+    QTest::newRow("RDM, tool lost") << 1 << End::ToolVanishes << Reconnect::Normal;
+    QTest::newRow("RDM, Disconnect, broadcast") << 1 << End::Disconnect << Reconnect::Broadcast;
+}
+
+// The function list goes back to its start with the window: after a connection that had the
+// channel configuration page open ends, the list, disabled, marks no row (as painted too) and the
+// ended controller sends nothing; on the next connection one click on that same row opens its page
+// and reads the channel mask once. In update-only mode the list stays disabled and marks nothing.
+void TestLifecycle::functionListAfterReconnect()
+{
+    QFETCH(int, bus);
+    QFETCH(End, end);
+    QFETCH(Reconnect, next);
+    constexpr int RowChannel = 1;
+    constexpr int PageChannel = 9;
+    constexpr int RdmMaskParam = 40;
+    const QColor selectedRow(204, 223, 248); // the list's sheet for a selected row
+
+    World w;
+    w.driver.setProductIndex(0x1786);
+    w.driver.addBank(3, 0x10);
+    w.driver.setMemory(3, 3, 0x07);
+    w.toolFrames.rdmProductIndex = 0x1786;
+    w.rdm.setFirmwareVersion(0x0102);
+    w.rdm.setByte(RdmMaskParam, 0x07);
+    QVERIFY(w.start());
+    Ui_MainWindow *ui = w.ui();
+    QListWidget *list = ui->ItemFunctions;
+    const QString family = QStringLiteral("KAMRO-A43LCx");
+    VersionDialogCloser versions(0, VersionDialogCloser::Way::Confirm); // broadcast mode on RDM
+    // The list as painted: how many pixels carry the selected row's background.
+    const auto highlighted = [list, selectedRow] {
+        const QImage image = list->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == selectedRow;
+        }
+        return n;
+    };
+    // Connect and Disconnect pressed with the mouse, from the event loop: Connect asks first.
+    const auto pressConnectButton = [ui] {
+        QTimer::singleShot(0, ui->ButtonConnect, [ui] { QTest::mouseClick(ui->ButtonConnect, Qt::LeftButton); });
+    };
+    const auto connectNow = [&w, ui, &family, bus, &pressConnectButton] {
+        w.chooseFamily(bus, family);
+        pressConnectButton();
+        return QTest::qWaitFor([ui] { return ui->ButtonConnect->text() == TransDisconnect[true]; }, 20000) &&
+               QTest::qWaitFor([&w] { return w.controller() && !w.controller()->isChainRunning(); }, 20000);
+    };
+    // One click on the channel row: its page shows and its entry read goes out once.
+    const auto openChannelPage = [&](SimTool *tool) {
+        tool->clearFrames();
+        w.rdm.clearAccesses();
+        pressRow(list, RowChannel);
+        QCOMPARE(ui->stackedWidget->currentIndex(), PageChannel);
+        QVERIFY(QTest::qWaitFor([&w, list] { return list->isEnabled() && !w.controller()->isChainRunning(); },
+                                20000));
+        QVERIFY(tool->waitInputTaken());
+        QCOMPARE(list->currentRow(), RowChannel);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(RowChannel)});
+        if (bus == 0) {
+            QCOMPARE(DaliAccesses(tool->frames()), QStringList{QStringLiteral("255 3/3")});
+        } else {
+            QCOMPARE(w.rdm.getCount(RdmMaskParam), 1);
+            QCOMPARE(tool->frames().size(), 1);
+        }
+        QCOMPARE(ui->P10CheckBoxChannel3Mask->isChecked(), true);
+    };
+
+    QVERIFY(connectNow());
+    openChannelPage(w.tool.get());
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(highlighted() > 0);
+
+    // The end, and (the tool lost) the tool plugged in again.
+    SimTool *tool = w.tool.get();
+    std::unique_ptr<SimTool> replugged;
+    if (end == End::Disconnect) {
+        tool->clearFrames();
+        QTest::mouseClick(ui->ButtonConnect, Qt::LeftButton);
+        QCOMPARE(ui->ButtonConnect->text(), TransConnect[true]);
+    } else {
+        w.end(end);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui->btnState->isEnabled(), 5000);
+        replugged = w.newTool();
+        tool = replugged.get();
+        w.pointPortAt(tool->devicePath());
+        QTRY_VERIFY_WITH_TIMEOUT(ui->btnState->isEnabled(), 10000);
+    }
+    QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+    QVERIFY(!list->isEnabled());
+    QCOMPARE(highlighted(), 0);
+    QCOMPARE(list->currentRow(), -1);
+    QVERIFY(list->selectedItems().isEmpty());
+    // Nothing went out from the ended controller: only the probe of the tool found again.
+    QTest::qWait(Timing::ms(Timing::ResendPauseMs) + 200);
+    QCOMPARE(tool->frames(), end == End::Disconnect ? QList<QByteArray>() : QList<QByteArray>{CMDCheckTool});
+
+    if (next == Reconnect::UpdateOnly) {
+        w.driver.silentBank = 2; // the product index goes unanswered: the bootloader check decides
+        w.toolFrames.inBootloader = true;
+    }
+    if (next == Reconnect::Broadcast) {
+        pressBoxTo(ui->CheckBoxCommWay, true);
+        QVERIFY(ui->CheckBoxCommWay->isChecked());
+    }
+    QVERIFY(connectNow());
+    QCOMPARE(w.controller()->isBroadcast(), next == Reconnect::Broadcast);
+    QCOMPARE(highlighted(), 0);
+    QCOMPARE(list->currentRow(), -1);
+    QVERIFY(list->selectedItems().isEmpty());
+    if (next == Reconnect::UpdateOnly) {
+        QVERIFY(!list->isEnabled());
+        QCOMPARE(ui->stackedWidget->currentIndex(), 8);
+        tool->clearFrames();
+        pressRow(list, RowChannel);
+        QCOMPARE(ui->stackedWidget->currentIndex(), 8);
+        QCOMPARE(highlighted(), 0);
+        QVERIFY(tool->waitInputTaken());
+        QVERIFY(tool->frames().isEmpty());
+        return;
+    }
+    QVERIFY(list->isEnabled());
+    QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+    openChannelPage(tool);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(highlighted() > 0);
+
+    // Within the connection the rule stands: the row already chosen opens nothing again.
+    tool->clearFrames();
+    pressRow(list, RowChannel);
+    QVERIFY(tool->waitInputTaken());
+    QVERIFY(tool->frames().isEmpty());
+    QVERIFY(list->isEnabled());
 }
 
 void TestLifecycle::languageSwitchKeepsAddressMode_data()
