@@ -248,13 +248,40 @@ uint codeAt(const QString &text, int i)
     return c.unicode();
 }
 
-// Whether the character at position i (one UTF-16 unit) stands between a letter, or a combining
-// mark that belongs to one, and a letter.
+// Whether the character at position i (one UTF-16 unit) stands between two letters. The combining
+// marks that follow a letter (an accent, a nukta, a virama) belong to it; a mark with no letter
+// under it, or on a digit, makes no word.
 bool insideWord(const QString &text, int i)
 {
-    const uint before = codeBefore(text, i);
+    int at = i;
+    uint before = codeBefore(text, at);
+    while (before && QChar::isMark(before)) {
+        at -= QChar::requiresSurrogates(before) ? 2 : 1;
+        before = codeBefore(text, at);
+    }
     const uint after = codeAt(text, i + 1);
-    return before && after && (QChar::isLetter(before) || QChar::isMark(before)) && QChar::isLetter(after);
+    return before && after && QChar::isLetter(before) && QChar::isLetter(after);
+}
+
+// Code points that draw nothing: Unicode's default-ignorable code points (the soft hyphen, the
+// zero-width characters and joiners, the bidirectional marks, the variation selectors, the Hangul
+// fillers, the tags and the ranges kept for more of their kind) and the Braille blank, an empty
+// cell. Blanks that take up room (the spaces) are not among them.
+bool drawsNothing(uint code)
+{
+    static const struct {
+        uint first, last;
+    } ranges[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x2800, 0x2800},
+        {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    for (const auto &r : ranges) {
+        if (code >= r.first && code <= r.last)
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -271,15 +298,17 @@ QString StoredFileName(const QString &serverName)
         const uint code = codeAt(name, i);
         if (QChar::requiresSurrogates(code))
             ++i; // the pair's second half
-        switch (QChar::category(code)) {
-        case QChar::Other_Format: // bidirectional marks, overrides, isolates; zero-width characters
-            // The zero-width non-joiner and joiner and the soft hyphen are parts of ordinary text
-            // in several scripts and change no reading order, but only inside a word: between a
-            // letter (or the mark that ends one) and the next letter. Anywhere else they are
-            // invisible, and a name would read as another ("fw<soft hyphen>.hex" as "fw.hex").
-            if ((code == 0x200C || code == 0x200D || code == 0x00AD) && insideWord(name, i))
-                break;
+        // The zero-width non-joiner and joiner and the soft hyphen are parts of ordinary text in
+        // several scripts and change no reading order, but only inside a word: between a letter
+        // (with the marks it carries) and the next letter.
+        if ((code == 0x200C || code == 0x200D || code == 0x00AD) && insideWord(name, i))
+            continue;
+        // Anything else that draws nothing would make a name read as another ("fw<soft
+        // hyphen>.hex" or "fw<Braille blank>.hex" as "fw.hex").
+        if (drawsNothing(code))
             return QString();
+        switch (QChar::category(code)) {
+        case QChar::Other_Format:      // bidirectional marks, overrides, isolates; other formats
         case QChar::Other_Control:     // C0 and C1 controls, DEL
         case QChar::Other_Surrogate:   // a surrogate without its partner
         case QChar::Other_NotAssigned: // unassigned code points and non-characters

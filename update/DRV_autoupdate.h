@@ -67,12 +67,14 @@ QString ExplorerFileName(const QString &page);
 // Empty when that part is not a safe plain file name: empty, dots only, ending in a dot or a
 // blank, holding a path separator, a drive colon, a character Windows forbids in names, a control
 // or format character (the bidirectional overrides and isolates such as U+202E among them, which
-// make a name read otherwise than it is; the zero-width non-joiner and joiner U+200C, U+200D and
-// the soft hyphen U+00AD of ordinary text pass), a line or paragraph separator, an unpaired
-// surrogate or an unassigned code point; a device name of Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to
-// LPT9, with or without an extension); or an INI name, the kind of every settings file of the
-// program, or the lock file Qt keeps beside one while it writes it (case is ignored throughout,
-// on every platform).
+// make a name read otherwise than it is), a character that draws nothing (Unicode's
+// default-ignorable code points, the Hangul fillers among them, and the Braille blank U+2800), a
+// line or paragraph separator, an unpaired surrogate or an unassigned code point; a device name of
+// Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with or without an extension); or an INI
+// name, the kind of every settings file of the program, or the lock file Qt keeps beside one while
+// it writes it (case is ignored throughout, on every platform). The zero-width non-joiner and
+// joiner U+200C, U+200D and the soft hyphen U+00AD pass only inside a word: between two letters,
+// the first with any combining marks it carries. Visible blanks (spaces) pass.
 QString StoredFileName(const QString &serverName);
 
 // The most that is read of one page or of "ServerInfo.txt": a longer answer fails its exchange.

@@ -505,7 +505,21 @@ private slots:
             {"non-joiner last", QStringLiteral("fw.hex\u200C")},
             {"soft hyphen between digits", QStringLiteral("fw1\u00AD2.hex")},
             {"two joiners in a row", QStringLiteral("f\u200C\u200Dw.hex")},
-            {"only joiners and a soft hyphen", QStringLiteral("\u200C\u200D\u00AD")}};
+            {"only joiners and a soft hyphen", QStringLiteral("\u200C\u200D\u00AD")},
+            {"joiner after a mark on a digit", QStringLiteral("fw1\u0301\u200Da.hex")},
+            {"joiner after a mark that starts the name", QStringLiteral("\u0301\u200Dfw.hex")},
+            // characters that draw nothing, besides the formats
+            {"combining grapheme joiner", QStringLiteral("fw\u034F.hex")},
+            {"variation selector", QStringLiteral("fw\uFE0F.hex")},
+            {"variation selector 17", QStringLiteral("fw\U000E0100.hex")},
+            {"Mongolian free variation selector", QStringLiteral("fw\u180B.hex")},
+            {"Khmer inherent vowel", QStringLiteral("fw\u17B4.hex")},
+            {"Hangul choseong filler", QStringLiteral("fw\u115F.hex")},
+            {"Hangul jungseong filler", QStringLiteral("fw\u1160.hex")},
+            {"Hangul filler", QStringLiteral("fw\u3164.hex")},
+            {"halfwidth Hangul filler", QStringLiteral("fw\uFFA0.hex")},
+            {"Braille blank", QStringLiteral("fw\u2800.hex")},
+            {"only a Braille blank", QStringLiteral("\u2800")}};
         for (const auto &name : disguised)
             QTest::newRow(name.first) << name.second << 0 << false << 3;
         QTest::newRow("another host name") << "fw.hex" << 1 << false << 0;
@@ -524,6 +538,11 @@ private slots:
         QTest::newRow("zero-width joiner")
             << QStringLiteral("\u0915\u094D\u200D\u0937.hex") << 0 << false << -1;
         QTest::newRow("soft hyphen") << QStringLiteral("Firm\u00ADware.hex") << 0 << false << -1;
+        QTest::newRow("joiner after a letter with two marks")
+            << QStringLiteral("\u0915\u093C\u094D\u200D\u0937.hex") << 0 << false << -1;
+        // Blanks that show as blanks are no disguise either.
+        QTest::newRow("ideographic space") << QStringLiteral("\u56FA\u4EF6\u3000v2.hex") << 0 << false << -1;
+        QTest::newRow("no-break space") << QStringLiteral("fw\u00A0v2.hex") << 0 << false << -1;
         QTest::newRow("accented letter and emoji")
             << QStringLiteral("fw\u00E9\U0001F600.hex") << 0 << false << -1;
         QTest::newRow("extra cookies before and after") << "fw.hex" << 0 << true << -1;
