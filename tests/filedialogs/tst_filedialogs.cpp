@@ -29,6 +29,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -258,6 +259,36 @@ Seen look(QFileDialog *dialog)
     return seen;
 }
 
+// Calls then once the dialog has settled in its detail view: its folder listed (the file system
+// model fetches it on a thread of its own) and its parts where they stay, the same on three
+// looks in a row. On a loaded machine the list may still be filling, or its scroll bar still
+// coming, a fixed while after the switch.
+void whenSettled(QFileDialog *dialog, std::function<void()> then)
+{
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *timer = new QTimer(dialog);
+    auto last = std::make_shared<QString>();
+    auto same = std::make_shared<int>(0);
+    auto looks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, dialog, [=] {
+        const QModelIndex root = tree->rootIndex();
+        const bool listed = tree->model() && !tree->model()->canFetchMore(root);
+        const QString now = layoutOf(dialog).join(QLatin1Char('\n')) +
+                            QStringLiteral(" rows %1 bar %2")
+                                .arg(tree->model() ? tree->model()->rowCount(root) : -1)
+                                .arg(tree->verticalScrollBar()->isVisible());
+        *same = listed && now == *last ? *same + 1 : 0;
+        *last = now;
+        // Three equal looks, or (never on a sound run) 20 s of looks that do not agree.
+        if (*same < 2 && ++*looks < 400)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        then();
+    });
+    timer->start(50);
+}
+
 // Watches for the file dialog and, once it is up, looks at it in its detail view (as the user
 // switches to it), then optionally types a name that is not there, then optionally opens its
 // menus in a crowded folder, then cancels it.
@@ -285,7 +316,7 @@ struct DialogWatch {
                 d->windowHandle() && d->windowHandle()->transientParent() == window->windowHandle();
             if (auto *detail = d->findChild<QToolButton *>(QStringLiteral("detailModeButton")))
                 QTest::mouseClick(detail, Qt::LeftButton);
-            QTimer::singleShot(150, d, [this, d, offCentre, hint, above, typeMissingName] {
+            whenSettled(d, [this, d, offCentre, hint, above, typeMissingName] {
                 seen = look(d);
                 seen.offCentre = offCentre;
                 seen.layout.prepend(hint);
