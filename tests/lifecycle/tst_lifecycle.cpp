@@ -247,10 +247,13 @@ struct World {
     {
         QTimer::singleShot(0, button, [button] { button->click(); });
     }
+    // Chooses the family and presses Connect with the mouse, from the event loop (Connect asks
+    // first), and waits for the connection's start-up to end.
     bool connectDriver(int bus, const QString &family)
     {
         chooseFamily(bus, family);
-        press(ui()->ButtonConnect);
+        QPushButton *button = ui()->ButtonConnect;
+        QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
         if (!QTest::qWaitFor([this] { return ui()->ButtonConnect->text() == TransDisconnect[true]; }, 10000))
             return false;
         return QTest::qWaitFor([this] { return controller() && !controller()->isChainRunning(); }, 10000);
@@ -1030,16 +1033,6 @@ void TestLifecycle::functionListAfterReconnect()
         }
         return n;
     };
-    // Connect and Disconnect pressed with the mouse, from the event loop: Connect asks first.
-    const auto pressConnectButton = [ui] {
-        QTimer::singleShot(0, ui->ButtonConnect, [ui] { QTest::mouseClick(ui->ButtonConnect, Qt::LeftButton); });
-    };
-    const auto connectNow = [&w, ui, &family, bus, &pressConnectButton] {
-        w.chooseFamily(bus, family);
-        pressConnectButton();
-        return QTest::qWaitFor([ui] { return ui->ButtonConnect->text() == TransDisconnect[true]; }, 20000) &&
-               QTest::qWaitFor([&w] { return w.controller() && !w.controller()->isChainRunning(); }, 20000);
-    };
     // One click on the channel row: its page shows and its entry read goes out once.
     const auto openChannelPage = [&](SimTool *tool) {
         tool->clearFrames();
@@ -1060,7 +1053,7 @@ void TestLifecycle::functionListAfterReconnect()
         QCOMPARE(ui->P10CheckBoxChannel3Mask->isChecked(), true);
     };
 
-    QVERIFY(connectNow());
+    QVERIFY(w.connectDriver(bus, family));
     openChannelPage(w.tool.get());
     if (QTest::currentTestFailed())
         return;
@@ -1098,7 +1091,7 @@ void TestLifecycle::functionListAfterReconnect()
         pressBoxTo(ui->CheckBoxCommWay, true);
         QVERIFY(ui->CheckBoxCommWay->isChecked());
     }
-    QVERIFY(connectNow());
+    QVERIFY(w.connectDriver(bus, family));
     QCOMPARE(w.controller()->isBroadcast(), next == Reconnect::Broadcast);
     QCOMPARE(highlighted(), 0);
     QCOMPARE(list->currentRow(), -1);
